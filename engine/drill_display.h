@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// The five values the drill form shows. The engine writes them; the form
+// shows them when the engine calls DrillDisplay::Refresh().
+struct DisplayValues {
+    std::string question, result, comments;
+    int level = 0;
+    int score = 0;
+};
+
+// What the engine needs from the drill form. Texts are bytes in the
+// system's code page. The engine calls these from inside its own
+// operations only; an implementation must not call back into the engine.
+class DrillDisplay {
+public:
+    virtual ~DrillDisplay() = default;
+    // Shows the five display values (texts as they are, integers in decimal).
+    virtual void Refresh(const DisplayValues& values) = 0;
+    virtual std::string GetAnswerText() = 0;
+    virtual void SetAnswerText(const std::string& text) = 0;
+    virtual void EnableAnswer(bool enable) = 0;
+    virtual void FocusAnswer() = 0;
+    virtual void SetButtonText(const std::string& text) = 0;
+    virtual void EnableButton(bool enable) = 0;
+    virtual void FocusButton() = 0;
+    // Both dialogs are modal: they return once the user has closed them.
+    virtual void ShowMasteredDialog() = 0;
+    virtual void ShowFailedDialog() = 0;
+};

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Installs the Debian packages the build, the program and its tests need.
+# Does nothing when all are present; uses sudo when not run as root.
+set -eu
+
+PACKAGES="
+cmake
+g++
+make
+pkg-config
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+qt6-base-dev
+libx11-dev
+libxkbcommon-dev
+fonts-noto-cjk
+fonts-liberation
+clang
+libclang-rt-14-dev
+dpkg-dev
+fakeroot
+file
+"
+
+missing=""
+for package in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+# shellcheck disable=SC2086
+$SUDO apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,205 @@
+#include "dialog_builder.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+#include "res_images.h"
+
+namespace {
+
+bool Has(unsigned style, unsigned bit) {
+    return (style & bit) != 0;
+}
+
+QString FirstInstalled(std::initializer_list<const char*> faces) {
+    const QStringList families = QFontDatabase::families();
+    for (const char* face : faces) {
+        if (families.contains(QString::fromLatin1(face), Qt::CaseInsensitive)) {
+            return QString::fromLatin1(face);
+        }
+    }
+    return {};
+}
+
+// Win32 rounds dialog-unit conversions to the nearest pixel.
+int MulDivRound(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) /
+                            denominator);
+}
+
+Qt::Alignment TextAlignment(unsigned style) {
+    return Has(style, kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QWidget* MakeControl(const ControlData& control, QWidget& host) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new QPushButton(text, &host);
+            button->setAutoDefault(false);
+            button->setDefault(control.kind == ControlKind::DefPushButton);
+            return button;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, &host);
+            edit->setReadOnly(Has(control.style, kReadOnly));
+            edit->setFrame(Has(control.style, kBorder));
+            edit->setAlignment(TextAlignment(control.style) | Qt::AlignVCenter);
+            if (Has(control.style, kNumber)) {
+                edit->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            }
+            return edit;
+        }
+        case ControlKind::StaticText: {
+            auto* label = new QLabel(text, &host);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(TextAlignment(control.style) | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Icon: {
+            auto* label = new QLabel(&host);
+            label->setPixmap(ProgramIcon().pixmap(32, 32));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::BlackFrame: {
+            auto* frame = new QFrame(&host);
+            frame->setFrameStyle(Has(control.style, kSunken) ? (QFrame::Panel | QFrame::Sunken)
+                                                             : (QFrame::Box | QFrame::Plain));
+            return frame;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, &host);
+        case ControlKind::RadioButton:
+            return new QRadioButton(text, &host);
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, &host);
+        case ControlKind::UpDown:
+            break;  // handled together with its field
+    }
+    return nullptr;
+}
+
+// An edit field and the up-down arrows that follow it become one spin box
+// over the field's rectangle: the arrows sit inside its right edge, and the
+// field takes no typing or pasting.
+QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidget& host) {
+    auto* spin = new QSpinBox(&host);
+    spin->setWrapping(Has(arrows.style, kWrap));
+    spin->setAlignment(TextAlignment(field.style) | Qt::AlignVCenter);
+    spin->setFrame(Has(field.style, kBorder));
+    spin->setAccelerated(true);
+    if (Has(field.style, kReadOnly)) {
+        if (QLineEdit* line = spin->findChild<QLineEdit*>()) {
+            line->setReadOnly(true);
+        }
+    }
+    return spin;
+}
+
+}  // namespace
+
+QFont DialogFont(const DialogData& data) {
+    const QString face = QString::fromLatin1(data.fontFace);
+    QString family;
+    if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
+        family = FirstInstalled({"Arial", "Liberation Sans", "Arimo"});
+    } else if (face.contains(QLatin1String("Gothic"), Qt::CaseInsensitive)) {
+        family = FirstInstalled({"MS PGothic", "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic"});
+    } else {
+        family = FirstInstalled({data.fontFace});
+    }
+    QFont font =
+        family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
+    font.setPointSize(data.pointSize);
+    return font;
+}
+
+QSize DialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    // The average of the 52 letters, rounded to the nearest pixel.
+    return QSize((width / 26 + 1) / 2, metrics.height());
+}
+
+QRect DluToPixels(const QRect& dlu, const QSize& base) {
+    return QRect(MulDivRound(dlu.x(), base.width(), 4), MulDivRound(dlu.y(), base.height(), 8),
+                 MulDivRound(dlu.width(), base.width(), 4),
+                 MulDivRound(dlu.height(), base.height(), 8));
+}
+
+BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
+    const QFont font = DialogFont(data);
+    host.setFont(font);
+    const QSize base = DialogBaseUnits(font);
+    if (data.caption != nullptr) {
+        host.setWindowTitle(QString::fromUtf8(data.caption));
+    }
+    host.setFixedSize(DluToPixels(QRect(0, 0, data.cx, data.cy), base).size());
+
+    BuiltDialog built;
+    std::vector<QWidget*> tabStops;
+    std::vector<QWidget*> underlays;
+    const auto& controls = data.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlData& control = controls[i];
+        QWidget* widget = nullptr;
+        unsigned focusStyle = control.style;
+        const bool pairedWithArrows = control.kind == ControlKind::Edit &&
+                                      i + 1 < controls.size() &&
+                                      controls[i + 1].kind == ControlKind::UpDown;
+        if (pairedWithArrows) {
+            const ControlData& arrows = controls[i + 1];
+            widget = MakeSpinBox(control, arrows, host);
+            if (arrows.id != -1) {
+                built.byId[arrows.id] = widget;
+            }
+            focusStyle = arrows.style;
+            ++i;
+        } else {
+            widget = MakeControl(control, host);
+        }
+        if (widget == nullptr) {
+            continue;
+        }
+        widget->setGeometry(DluToPixels(QRect(control.x, control.y, control.cx, control.cy), base));
+        widget->setEnabled(!Has(control.style, kDisabled));
+        if (Has(focusStyle, kTabStop)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            tabStops.push_back(widget);
+        } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+            // Read-only fields can still be clicked into, to scroll or copy a long text.
+            widget->setFocusPolicy(Qt::ClickFocus);
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (control.kind == ControlKind::BlackFrame || control.kind == ControlKind::GroupBox) {
+            underlays.push_back(widget);
+        }
+        if (control.id != -1) {
+            built.byId[control.id] = widget;
+        }
+        built.widgets.push_back(widget);
+    }
+    for (QWidget* underlay : underlays) {
+        underlay->lower();
+    }
+    for (std::size_t i = 1; i < tabStops.size(); ++i) {
+        QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
+    }
+    return built;
+}

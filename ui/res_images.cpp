@@ -1,0 +1,17 @@
+#include "res_images.h"
+
+#include "resources.h"
+
+QIcon ProgramIcon() {
+    static const QIcon icon = [] {
+        QIcon result;
+        result.addPixmap(QPixmap(IconXpm(16)));
+        result.addPixmap(QPixmap(IconXpm(32)));
+        return result;
+    }();
+    return icon;
+}
+
+QPixmap ToolbarPixmap(int index) {
+    return QPixmap(ToolbarImageXpm(index));
+}

@@ -2,11 +2,15 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-release
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE     ?= examples/german-english.txt
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-main test-asan bench format clean
+.PHONY: all deps configure build run test test-main test-asan test-fuzz test-package \
+	bench fuzz fuzz-build package format clean
 
 all: build
 
@@ -22,7 +26,7 @@ build: configure
 run: build
 	$(BUILD)/app/drusk2 $(SAMPLE)
 
-test: test-main test-asan
+test: test-main test-asan test-fuzz test-package
 
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -39,8 +43,32 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/*_bench; do echo "== $$b"; $$b || exit 1; done
 
+# The libFuzzer target, with the engine built under the same sanitizers.
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# `make fuzz` explores for FUZZ_SECONDS (new inputs are kept in
+# fuzz/corpus-work/); `make test` runs a one-minute pass over the seeds.
+fuzz: fuzz-build
+	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/drill_fuzzer $(FUZZ_SECONDS) fuzz/corpus-work
+
+test-fuzz: fuzz-build
+	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/drill_fuzzer 60 $(FUZZ_BUILD)/corpus
+
+# The Debian package, built from its own release tree.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/drusk2_*.deb
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+test-package: package
+	sh scripts/check-package.sh $(PACKAGE_BUILD)/drusk2_*.deb
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)

@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
     }
     const QImage image(IconXpm(size));
     if (image.isNull() || image.width() != size || image.height() != size) {
-        std::fprintf(stderr, "%s: the %dx%d icon data is not a %dx%d image\n", argv[0], size,
-                     size, size, size);
+        std::fprintf(stderr, "%s: the %dx%d icon data is not a %dx%d image\n", argv[0], size, size,
+                     size, size);
         return 1;
     }
     if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {

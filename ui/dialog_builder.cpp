@@ -11,10 +11,14 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "res_images.h"
 
 namespace {
+
+// An icon control shows the icon at its own size, whatever its template size.
+constexpr QSize kIconSize(32, 32);
 
 bool Has(unsigned style, unsigned bit) {
     return (style & bit) != 0;
@@ -47,7 +51,9 @@ QWidget* MakeControl(const ControlData& control, QWidget& host) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: {
             auto* button = new QPushButton(text, &host);
-            button->setAutoDefault(false);
+            // A focused push button takes Enter; elsewhere Enter goes to the
+            // default button, as in the dialogs of the original platform.
+            button->setAutoDefault(true);
             button->setDefault(control.kind == ControlKind::DefPushButton);
             return button;
         }
@@ -71,7 +77,7 @@ QWidget* MakeControl(const ControlData& control, QWidget& host) {
         }
         case ControlKind::Icon: {
             auto* label = new QLabel(&host);
-            label->setPixmap(ProgramIcon().pixmap(32, 32));
+            label->setPixmap(ProgramIcon().pixmap(kIconSize));
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
@@ -176,7 +182,17 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
         if (widget == nullptr) {
             continue;
         }
-        widget->setGeometry(DluToPixels(QRect(control.x, control.y, control.cx, control.cy), base));
+        QRect geometry = DluToPixels(QRect(control.x, control.y, control.cx, control.cy), base);
+        if (control.kind == ControlKind::Icon) {
+            geometry.setSize(kIconSize);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // Faces differ in where they wrap a line: a text that needs one
+            // more line here than in the template's face grows downwards
+            // instead of being cut.
+            geometry.setHeight(
+                std::max(geometry.height(), label->heightForWidth(geometry.width())));
+        }
+        widget->setGeometry(geometry);
         widget->setEnabled(!Has(control.style, kDisabled));
         if (Has(focusStyle, kTabStop)) {
             widget->setFocusPolicy(Qt::StrongFocus);

@@ -42,4 +42,6 @@ QRect DluToPixels(const QRect& dlu, const QSize& base);
 // positions, sets `host`'s font, fixed client size and (when the template has
 // one) window title, and chains the tab stops in template order. Frames and
 // group boxes are stacked below the other controls so they never take clicks.
+// Icons show at their own 32x32 size; a static text taller when wrapped in
+// this face than its template height grows downwards rather than being cut.
 BuiltDialog BuildDialog(const DialogData& data, QWidget& host);

@@ -1,0 +1,38 @@
+#include "template_dialog.h"
+
+#include <QAbstractButton>
+
+#include "resources.h"
+
+CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner) {
+    const DialogData* data = FindDialogData(templateId);
+    if (data == nullptr) {
+        return;
+    }
+    m_hasTemplate = true;
+    m_built = BuildDialog(*data, *this);
+    if (auto* ok = m_built.Control<QAbstractButton>(IDOK)) {
+        connect(ok, &QAbstractButton::clicked, this, &CTemplateDialog::OnOK);
+    }
+    if (auto* cancel = m_built.Control<QAbstractButton>(IDCANCEL)) {
+        connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    }
+}
+
+int CTemplateDialog::DoModal() {
+    if (!m_hasTemplate) {
+        return IDCANCEL;
+    }
+    OnInitDialog();
+    for (QWidget* widget : m_built.widgets) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CTemplateDialog::OnOK() {
+    accept();
+}

@@ -7,12 +7,19 @@
 #include "drill_engine.h"
 
 class CDrusk2Doc;
+class QLineEdit;
+class QPushButton;
 
 // The drill form: the frame's central widget. It owns the program's one
 // DrillEngine and shows what the engine writes. `document` must outlive it.
+// Texts cross to and from the engine in the system's code page.
 class CDrusk2View : public QWidget, public CCmdTarget, public DrillDisplay {
     Q_OBJECT
 public:
+    // The answer field holds at most this many bytes in the system's code
+    // page: what the engine's copy of the typed answer can take.
+    static constexpr int kMaxAnswerBytes = 199;
+
     explicit CDrusk2View(CDrusk2Doc& document, QWidget* parent = nullptr);
     ~CDrusk2View() override;
 
@@ -20,7 +27,10 @@ public:
     // the form. Never touches a run in progress.
     void OnInitialUpdate();
 
+    // Start, Reset and Options; a command is ignored while its update
+    // handler reports it disabled.
     bool OnCmdMsg(int id) override;
+    // Answers for Start, Reset and Options from the engine.
     bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
 
     // DrillDisplay.
@@ -35,7 +45,22 @@ public:
     void ShowMasteredDialog() override;
     void ShowFailedDialog() override;
 
+private Q_SLOTS:
+    void OnOkNext();
+
 private:
+    void OnButtonsStart();
+    void OnButtonsOptions();
+    void UpdateData();
+
+    QLineEdit* m_editAnswer = nullptr;
+    QPushButton* m_btnOkNext = nullptr;
+    QLineEdit* m_editComments = nullptr;
+    QLineEdit* m_editLevel = nullptr;
+    QLineEdit* m_editQuestion = nullptr;
+    QLineEdit* m_editResult = nullptr;
+    QLineEdit* m_editScore = nullptr;
+    DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
     CDrusk2Doc& m_document;
     DrillEngine m_engine;
 };

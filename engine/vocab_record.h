@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Fixed capacities of the drill's data; every buffer holds a zero-terminated text.
+inline constexpr std::size_t kLineCapacity = 200;    // a line piece: at most 199 bytes
+inline constexpr std::size_t kSideCapacity = 100;    // a side field: at most 99 bytes
+inline constexpr std::size_t kAnswerCapacity = 200;  // the typed answer's copy: at most 199 bytes
+inline constexpr int kMaxQuestionsPerLevel = 30;     // line slots, one per question of a level
+inline constexpr int kQueueSlots = 32;               // records of a level's queue
+inline constexpr int kHoldingSlot = kQueueSlots;     // records[32] carries the head while it moves
+inline constexpr int kRecordSlots = kQueueSlots + 1;
+inline constexpr int kShuffleSlots = 32;
+
+// One question: the line as read and its two sides, split at the line's first plus sign.
+struct VocabRecord {
+    char line[kLineCapacity] = {};
+    char side1[kSideCapacity] = {};
+    char side2[kSideCapacity] = {};
+};
+
+// Length of the longest prefix of text[0, length) that does not end inside a
+// multibyte character: a trailing UTF-8 sequence that is cut short is left out.
+// Bytes that are not well-formed UTF-8 count as single characters.
+std::size_t CompleteCharPrefix(const char* text, std::size_t length);
+
+// Stores as much of `text` as fits into `dest` (capacity bytes, capacity >= 1),
+// cut at a character boundary, and zero-terminates it. Returns the bytes stored.
+std::size_t CopyText(char* dest, std::size_t capacity, std::string_view text);

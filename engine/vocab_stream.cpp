@@ -1,0 +1,119 @@
+#include "vocab_stream.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kEndOfFileByte = 0x1A;
+}
+
+void VocabStream::Open(const std::string& path) {
+    if (file_.IsOpen() || !file_.Open(path)) {
+        failed_ = true;
+        return;
+    }
+    // A good open starts clean: a flag left by an earlier failure must not make
+    // a readable file look broken.
+    ended_ = false;
+    failed_ = false;
+    blockLength_ = 0;
+    blockPos_ = 0;
+    sourceDone_ = false;
+    putBackLength_ = 0;
+    putBackPos_ = 0;
+}
+
+void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
+    buffer[0] = '\0';
+    if (ended_ || failed_ || !file_.IsOpen()) {
+        failed_ = true;
+        return;
+    }
+    constexpr std::size_t kMaxStored = kLineCapacity - 1;
+    std::size_t stored = 0;
+    bool metEnd = false;
+    while (stored < kMaxStored) {
+        const int c = NextChar();
+        if (c == kNoChar) {
+            metEnd = true;
+            break;
+        }
+        if (c == '\n') {
+            break;
+        }
+        buffer[stored++] = static_cast<char>(c);
+    }
+    if (stored == kMaxStored && std::memchr(buffer, '\0', stored) == nullptr) {
+        // Never end a piece inside a multibyte character: its bytes begin the next one.
+        const std::size_t keep = CompleteCharPrefix(buffer, stored);
+        PutBack(buffer + keep, stored - keep);
+        stored = keep;
+    }
+    buffer[stored] = '\0';
+    if (metEnd) {
+        ended_ = true;
+        if (stored == 0) {
+            failed_ = true;
+        }
+    }
+}
+
+void VocabStream::Close() {
+    if (!file_.IsOpen()) {
+        failed_ = true;
+        return;
+    }
+    file_.Close();
+    ended_ = false;
+    failed_ = false;
+}
+
+int VocabStream::NextChar() {
+    if (putBackPos_ < putBackLength_) {
+        return static_cast<unsigned char>(putBack_[putBackPos_++]);
+    }
+    const int byte = NextByte();
+    if (byte == kNoChar) {
+        return kNoChar;
+    }
+    if (byte == kEndOfFileByte) {
+        sourceDone_ = true;
+        return kNoChar;
+    }
+    if (byte == '\r' && PeekByte() == '\n') {
+        NextByte();
+        return '\n';
+    }
+    return byte;
+}
+
+int VocabStream::NextByte() {
+    const int byte = PeekByte();
+    if (byte != kNoChar) {
+        ++blockPos_;
+    }
+    return byte;
+}
+
+int VocabStream::PeekByte() {
+    if (sourceDone_ || (blockPos_ == blockLength_ && !FillBlock())) {
+        return kNoChar;
+    }
+    return block_[blockPos_];
+}
+
+bool VocabStream::FillBlock() {
+    blockPos_ = 0;
+    blockLength_ = file_.Read(block_, kBlockSize);
+    if (blockLength_ == 0) {
+        sourceDone_ = true;
+        return false;
+    }
+    return true;
+}
+
+void VocabStream::PutBack(const char* bytes, std::size_t count) {
+    // Only ever called after the put-back bytes of the last piece were all read.
+    std::memcpy(putBack_, bytes, count);
+    putBackLength_ = count;
+    putBackPos_ = 0;
+}

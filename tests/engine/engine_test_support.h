@@ -1,0 +1,160 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drill_display.h"
+#include "drill_engine.h"
+
+// A folder of its own for one test's fixture files, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        static std::atomic<int> counter{0};
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "drusk-engine-";
+        name += info != nullptr ? info->name() : "bench";
+        for (char& c : name) {
+            if (c == '/') {
+                c = '_';
+            }
+        }
+        name += "-" + std::to_string(counter++) + "-" +
+                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // Writes `bytes` as they are into a file named `name`; returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        const std::string file = Path(name);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return file;
+    }
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Reads a whole file's bytes (to show the drill never changed them).
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Lines "w1+t1\n" ... "wN+tN\n": side 1 wK, side 2 tK.
+inline std::string Pairs(int count, int first = 1) {
+    std::string text;
+    for (int k = first; k < first + count; ++k) {
+        text += "w" + std::to_string(k) + "+t" + std::to_string(k) + "\n";
+    }
+    return text;
+}
+
+// The drill form as the engine sees it: records every call and answers
+// GetAnswerText() from `answer`, or from `answerFor` when it is set.
+class RecordingDisplay : public DrillDisplay {
+public:
+    void Refresh(const DisplayValues& values) override {
+        shown = values;
+        refreshes.push_back(values);
+        calls.push_back("Refresh");
+    }
+    std::string GetAnswerText() override {
+        calls.push_back("GetAnswerText");
+        return answerFor ? answerFor(shown.question) : answer;
+    }
+    void SetAnswerText(const std::string& text) override {
+        answer = text;
+        calls.push_back("SetAnswerText(" + text + ")");
+    }
+    void EnableAnswer(bool enable) override {
+        answerEnabled = enable;
+        calls.push_back(enable ? "EnableAnswer(1)" : "EnableAnswer(0)");
+    }
+    void FocusAnswer() override {
+        focus = "answer";
+        calls.push_back("FocusAnswer");
+    }
+    void SetButtonText(const std::string& text) override {
+        buttonText = text;
+        calls.push_back("SetButtonText(" + text + ")");
+    }
+    void EnableButton(bool enable) override {
+        buttonEnabled = enable;
+        calls.push_back(enable ? "EnableButton(1)" : "EnableButton(0)");
+    }
+    void FocusButton() override {
+        focus = "button";
+        calls.push_back("FocusButton");
+    }
+    void ShowMasteredDialog() override {
+        mastered.push_back(shown);
+        calls.push_back("ShowMasteredDialog");
+    }
+    void ShowFailedDialog() override {
+        failed.push_back(shown);
+        calls.push_back("ShowFailedDialog");
+    }
+
+    // Forgets the calls seen so far, keeping the form's current state.
+    void ClearLog() {
+        calls.clear();
+        refreshes.clear();
+    }
+
+    DisplayValues shown;  // what the fields show since the last Refresh
+    std::vector<DisplayValues> refreshes;
+    std::vector<std::string> calls;
+    std::string answer;
+    std::function<std::string(const std::string& question)> answerFor;
+    bool answerEnabled = false;
+    bool buttonEnabled = false;
+    std::string focus;
+    std::string buttonText = "OK";        // the form's initial label
+    std::vector<DisplayValues> mastered;  // the fields' values when each dialog opened
+    std::vector<DisplayValues> failed;
+};
+
+// Answers the question on screen with `text`: the check, then the move on.
+inline void AnswerAndNext(DrillEngine& engine, RecordingDisplay& display, const std::string& text) {
+    display.answer = text;
+    engine.PressButton();
+    engine.PressButton();
+}
+
+// The right answer to a question of Pairs(): "wK" -> "tK", "tK" -> "wK".
+inline std::string PairAnswer(const std::string& question) {
+    if (question.empty()) {
+        return question;
+    }
+    return (question[0] == 'w' ? "t" : "w") + question.substr(1);
+}
+
+inline DrillSettings MakeSettings(int passMark, int perLevel, int direction = 0,
+                                  bool randomOrder = false) {
+    DrillSettings settings;
+    settings.passMark = passMark;
+    settings.questionsPerLevel = perLevel;
+    settings.direction = direction;
+    settings.randomOrder = randomOrder;
+    return settings;
+}

@@ -1,0 +1,338 @@
+#include "vocab_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine_test_support.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Piece {
+    std::string text;
+    bool end;
+    bool fail;
+    bool operator==(const Piece&) const = default;
+};
+
+void PrintTo(const Piece& piece, std::ostream* out) {
+    *out << "{\"" << piece.text << "\" (" << piece.text.size() << " bytes), end " << piece.end
+         << ", fail " << piece.fail << "}";
+}
+
+// Every piece ReadLine gives until the stream fails (at most `limit`).
+std::vector<Piece> ReadPieces(VocabStream& stream, int limit = 20) {
+    std::vector<Piece> pieces;
+    char buffer[kLineCapacity];
+    while (!stream.HasFailed() && static_cast<int>(pieces.size()) < limit) {
+        stream.ReadLine(buffer);
+        pieces.push_back({buffer, stream.AtEnd(), stream.HasFailed()});
+    }
+    return pieces;
+}
+
+const Piece kEof{"", true, true};
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Piece> pieces;
+};
+
+class VocabStreamReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(VocabStreamReadTest, GivesThePiecesOfTheFile) {
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("vocab.txt", GetParam().bytes));
+    ASSERT_FALSE(stream.HasFailed());
+    EXPECT_EQ(ReadPieces(stream), GetParam().pieces);
+}
+
+std::string Repeat(char c, std::size_t n) {
+    return std::string(n, c);
+}
+
+// Three lines of 169 bytes fill 510 bytes, so the next line's CR LF straddles
+// the first 512-byte block.
+const std::string kCrLfAcrossBlocks =
+    Repeat('x', 169) + "\n" + Repeat('y', 169) + "\n" + Repeat('z', 169) + "\n" + "a\r\nb+c\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, VocabStreamReadTest,
+    ::testing::Values(
+        ReadCase{"line_feeds_end_lines",
+                 "a+b\nc+d\n",
+                 {{"a+b", false, false}, {"c+d", false, false}, kEof}},
+        ReadCase{"cr_lf_reads_as_line_feed",
+                 "a+b\r\nc+d\r\n",
+                 {{"a+b", false, false}, {"c+d", false, false}, kEof}},
+        ReadCase{"cr_lf_across_a_block_boundary",
+                 kCrLfAcrossBlocks,
+                 {{Repeat('x', 169), false, false},
+                  {Repeat('y', 169), false, false},
+                  {Repeat('z', 169), false, false},
+                  {"a", false, false},
+                  {"b+c", false, false},
+                  kEof}},
+        ReadCase{"lone_cr_is_a_character", "a\rb+c\n", {{"a\rb+c", false, false}, kEof}},
+        ReadCase{"cr_as_last_byte_is_kept", "a+b\r", {{"a+b\r", true, false}, kEof}},
+        ReadCase{
+            "cr_only_file_is_one_long_line", "a+b\rc+d\r", {{"a+b\rc+d\r", true, false}, kEof}},
+        ReadCase{
+            "no_final_line_feed", "a+b\nc+d", {{"a+b", false, false}, {"c+d", true, false}, kEof}},
+        ReadCase{"empty_file", "", {kEof}},
+        ReadCase{"0x1a_first_byte_ends_the_file",
+                 "\x1a"
+                 "a+b\n",
+                 {kEof}},
+        ReadCase{"nothing_after_0x1a_is_read",
+                 "a+b\n\x1a"
+                 "c+d\n",
+                 {{"a+b", false, false}, kEof}},
+        ReadCase{"0x1a_inside_a_line_ends_it",
+                 "a+b\x1a"
+                 "cd\n",
+                 {{"a+b", true, false}, kEof}},
+        ReadCase{"cr_before_0x1a_is_a_character", "a+b\r\x1a\n", {{"a+b\r", true, false}, kEof}},
+        ReadCase{"zero_byte_ends_the_text_and_the_rest_is_lost",
+                 std::string("a+b\0xyz\nc+d\n", 12),
+                 {{"a+b", false, false}, {"c+d", false, false}, kEof}},
+        ReadCase{"utf16_line_is_cut_at_its_first_zero",
+                 std::string("a\0+\0b\0\n\0", 8),
+                 {{"a", false, false}, {"", true, false}, kEof}},
+        ReadCase{"blank_line_is_an_empty_piece",
+                 "a+b\n\nc+d\n",
+                 {{"a+b", false, false}, {"", false, false}, {"c+d", false, false}, kEof}},
+        ReadCase{"bom_tabs_and_high_bytes_pass_through",
+                 "\xEF\xBB\xBF"
+                 "a\t+ \xE4\xBA\x8C\n",
+                 {{"\xEF\xBB\xBF"
+                   "a\t+ \xE4\xBA\x8C",
+                   false, false},
+                  kEof}},
+        ReadCase{"line_of_199_bytes_is_followed_by_an_empty_piece",
+                 Repeat('x', 198) + "+\n",
+                 {{Repeat('x', 198) + "+", false, false}, {"", false, false}, kEof}},
+        ReadCase{"line_of_250_bytes_is_read_in_two_pieces",
+                 Repeat('a', 199) + Repeat('b', 51) + "\n",
+                 {{Repeat('a', 199), false, false}, {Repeat('b', 51), false, false}, kEof}},
+        ReadCase{"piece_never_ends_inside_a_two_byte_character",
+                 Repeat('x', 198) + "\xC3\xA9"
+                                    "+y\n",
+                 {{Repeat('x', 198), false, false}, {"\xC3\xA9+y", false, false}, kEof}},
+        ReadCase{"piece_never_ends_inside_a_three_byte_character",
+                 Repeat('x', 197) + "\xE2\x82\xAC"
+                                    "+y\n",
+                 {{Repeat('x', 197), false, false}, {"\xE2\x82\xAC+y", false, false}, kEof}},
+        ReadCase{"piece_ending_with_a_whole_character_is_kept",
+                 Repeat('x', 196) + "\xE2\x82\xAC"
+                                    "\n",
+                 {{Repeat('x', 196) + "\xE2\x82\xAC", false, false}, {"", false, false}, kEof}}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(VocabStreamTest, FreshStreamIsClosedWithBothFlagsClear) {
+    VocabStream stream;
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_FALSE(stream.AtEnd());
+    EXPECT_FALSE(stream.HasFailed());
+}
+
+TEST(VocabStreamTest, ReadingAClosedStreamFailsAndStoresNothing) {
+    VocabStream stream;
+    char buffer[kLineCapacity] = "stale";
+    stream.ReadLine(buffer);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_TRUE(stream.HasFailed());
+}
+
+TEST(VocabStreamTest, MissingFileIsCreatedEmpty) {
+    TempDir dir;
+    const std::string path = dir.Path("missing.txt");
+    VocabStream stream;
+    stream.Open(path);
+    EXPECT_TRUE(stream.IsOpen());
+    EXPECT_FALSE(stream.HasFailed());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(ReadPieces(stream), std::vector<Piece>{kEof});
+}
+
+TEST(VocabStreamTest, OpenFailsWithoutCreatingAnything) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path("folder"));
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"empty_path", ""},
+        {"path_in_missing_folder", dir.Path("no-such-folder/vocab.txt")},
+        {"folder", dir.Path("folder")},
+        {"path_with_zero_byte", dir.Path("a") + std::string(1, '\0') + "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VocabStream stream;
+        stream.Open(c.path);
+        EXPECT_TRUE(stream.HasFailed());
+        EXPECT_FALSE(stream.IsOpen());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("no-such-folder")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("a")));
+}
+
+TEST(VocabStreamTest, SuccessfulOpenClearsAnEarlierFailure) {
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Path("no-such-folder/vocab.txt"));
+    ASSERT_TRUE(stream.HasFailed());
+    stream.Open(dir.Write("vocab.txt", "a+b\n"));
+    EXPECT_FALSE(stream.HasFailed());
+    char buffer[kLineCapacity];
+    stream.ReadLine(buffer);
+    EXPECT_STREQ(buffer, "a+b");
+}
+
+TEST(VocabStreamTest, OpenWhileOpenFailsAndKeepsTheFirstFile) {
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("first.txt", "a+b\n"));
+    stream.Open(dir.Write("second.txt", "c+d\n"));
+    EXPECT_TRUE(stream.HasFailed());
+    EXPECT_TRUE(stream.IsOpen());
+    stream.Close();
+    EXPECT_FALSE(stream.HasFailed());
+}
+
+TEST(VocabStreamTest, CloseReleasesWithUnreadTextAndClearsFlags) {
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("vocab.txt", "a+b\n"));
+    char buffer[kLineCapacity];
+    stream.ReadLine(buffer);
+    stream.ReadLine(buffer);
+    ASSERT_TRUE(stream.HasFailed());
+    stream.Close();
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_FALSE(stream.AtEnd());
+    EXPECT_FALSE(stream.HasFailed());
+}
+
+TEST(VocabStreamTest, CloseWithNothingOpenFails) {
+    VocabStream stream;
+    stream.Close();
+    EXPECT_TRUE(stream.HasFailed());
+}
+
+TEST(VocabStreamTest, ReadingLeavesTheFileUnchanged) {
+    TempDir dir;
+    const std::string bytes =
+        "a+b\r\nc+d\r\n\x1a"
+        "e+f\n";
+    const std::string path = dir.Write("vocab.txt", bytes);
+    const auto written = std::filesystem::last_write_time(path);
+    {
+        VocabStream stream;
+        stream.Open(path);
+        ReadPieces(stream);
+        stream.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(path), written);
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+
+TEST(VocabStreamPosixTest, FifoWithoutWriterOpensAndEndsAtOnce) {
+    TempDir dir;
+    const std::string path = dir.Path("fifo");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    VocabStream stream;
+    stream.Open(path);
+    ASSERT_FALSE(stream.HasFailed());
+    EXPECT_EQ(ReadPieces(stream), std::vector<Piece>{kEof});
+}
+
+TEST(VocabStreamPosixTest, EndlessZeroDeviceGivesEmptyPieces) {
+    if (!std::filesystem::exists("/dev/zero")) {
+        GTEST_SKIP() << "no /dev/zero";
+    }
+    VocabStream stream;
+    stream.Open("/dev/zero");
+    ASSERT_FALSE(stream.HasFailed());
+    char buffer[kLineCapacity] = "stale";
+    stream.ReadLine(buffer);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_FALSE(stream.HasFailed());
+}
+
+TEST(VocabStreamPosixTest, UnreadableFileFailsToOpen) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    TempDir dir;
+    const std::string path = dir.Write("locked.txt", "a+b\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    VocabStream stream;
+    stream.Open(path);
+    EXPECT_TRUE(stream.HasFailed());
+    EXPECT_FALSE(stream.IsOpen());
+}
+
+TEST(VocabStreamPosixTest, OpenFileIsStillReadAfterItIsDeleted) {
+    TempDir dir;
+    const std::string path = dir.Write("vocab.txt", "a+b\nc+d\n");
+    VocabStream stream;
+    stream.Open(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(ReadPieces(stream),
+              (std::vector<Piece>{{"a+b", false, false}, {"c+d", false, false}, kEof}));
+}
+
+#endif
+
+struct PrefixCase {
+    const char* name;
+    std::string text;
+    std::size_t expected;
+};
+
+TEST(CompleteCharPrefixTest, DropsOnlyATrailingCutSequence) {
+    const PrefixCase cases[] = {
+        {"ascii", "abc", 3},
+        {"empty", "", 0},
+        {"whole_two_byte", "a\xC3\xA9", 3},
+        {"cut_two_byte", "a\xC3", 1},
+        {"cut_three_byte_after_lead", "a\xE2", 1},
+        {"cut_three_byte_after_two", "a\xE2\x82", 1},
+        {"whole_three_byte", "a\xE2\x82\xAC", 4},
+        {"cut_four_byte_after_three", "a\xF0\x9F\x98", 1},
+        {"whole_four_byte", "a\xF0\x9F\x98\x80", 5},
+        {"stray_continuations_are_single_bytes", "a\x80\x80\x80\x80", 5},
+        {"latin1_byte_is_single", "caf\xE9", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CompleteCharPrefix(c.text.data(), c.text.size()), c.expected);
+    }
+}
+
+TEST(CopyTextTest, CutsAtTheCapacityOnACharacterBoundary) {
+    char field[kSideCapacity];
+    const std::string fits(99, 'x');
+    EXPECT_EQ(CopyText(field, sizeof field, fits), 99u);
+    EXPECT_EQ(std::string(field), fits);
+
+    const std::string cutInEuro = std::string(98, 'x') + "\xE2\x82\xAC";
+    EXPECT_EQ(CopyText(field, sizeof field, cutInEuro), 98u);
+    EXPECT_EQ(std::string(field), std::string(98, 'x'));
+}
+
+}  // namespace

@@ -22,12 +22,15 @@ class ClearModalAnswers : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
+    // Listing needs no window system (test discovery runs without one).
+    // InitGoogleTest takes its flags out of argv, so look before it runs.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) {
+            testing::InitGoogleTest(&argc, argv);
             return RUN_ALL_TESTS();
         }
     }
+    testing::InitGoogleTest(&argc, argv);
     // Settings must land in a scratch folder before anything creates a QSettings.
     QTemporaryDir config;
     if (!config.isValid()) {

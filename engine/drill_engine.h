@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "drill_display.h"
+#include "drill_state.h"
 
 // The user's four choices; they last for one program run.
 struct DrillSettings {
@@ -16,16 +18,49 @@ struct DrillSettings {
 class DrillEngine {
 public:
     explicit DrillEngine(DrillDisplay& display);
+    // Begins a run on the vocabulary file at `path`; with an empty path only
+    // asks for a file. A first level that cannot be read asks nothing and
+    // leaves only Reset to do.
     void Start(const std::string& path);
+    // The OK/Next button: checks the typed answer, or moves on after a check.
+    // Ignored while the engine has the button disabled.
     void PressButton();
+    // Ends any run and returns to idle; never reads the file's contents.
     void Reset();
     DrillSettings GetSettings() const;
+    // Takes effect at the next Start. questionsPerLevel is held to 1..30 and
+    // direction to 0..1, so that no setting can reach past the level's buffers.
     void ApplySettings(const DrillSettings& settings);
     bool CanStart() const;
     bool CanReset() const;
     bool CanOpenOptions() const;
 
+    // Read-only view of the whole run for checks and tests; see DrillState
+    // for the invariants it keeps. The settings are GetSettings().
+    const DrillState& State() const { return state_; }
+
 private:
+    bool ReadLevel();
+    bool SplitLine(int i);
+    void ShowQuestion();
+    void DropHead();
+    void RotateHead();
+    void Shuffle();
+    int CompareAnswer(const std::string& typed);
+    int RecomputePercent();
+    void ResetCounters();
+    void BeginLevel();
+    void ClearTexts();
+    void Check();
+    void Next();
+    void AfterAdvance();
+    void AskNothing();
+    bool PassesMark() const;
+    std::string_view WholeSide(const VocabRecord& record, int side) const;
+    void SetAnswerEnabled(bool enable);
+    void SetButtonEnabled(bool enable);
+
     DrillDisplay& display_;
     DrillSettings settings_;
+    DrillState state_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "drill_display.h"
+#include "drill_random.h"
+#include "vocab_record.h"
+#include "vocab_stream.h"
+
+// Everything a drill run holds, in fixed-capacity buffers. Read it through
+// DrillEngine::State(); only the engine writes it. Invariants the engine keeps:
+// 0 <= remaining <= kMaxQuestionsPerLevel, the queue is records[0, remaining)
+// head first, and every char buffer is zero-terminated within its capacity.
+struct DrillState {
+    std::string filePath;  // copied at each Start, used again by Reset
+    VocabStream stream;
+    char lineSlots[kMaxQuestionsPerLevel][kLineCapacity] = {};
+    char answerCopy[kAnswerCapacity] = {};  // the last typed answer, cut to fit
+    std::int64_t asked = 0;    // questions shown this run; a repeat after a miss counts again
+    std::int64_t correct = 0;  // correct answers this run
+    int level = 0;             // level being asked, from 1
+    int percent = 0;           // floor(100 * correct / asked) at the last check
+    bool lastLevel = false;    // the vocabulary ended while this level was read
+    int remaining = 0;         // questions still queued in this level
+    int mode = 0;              // 1: side 1 asked, side 2 expected; 2: the reverse
+    int lastResult = 0;        // 0 correct, 1 incorrect, 999 after a run ended on an empty level
+    bool awaitingFirstCheck = false;  // the first press of a run always checks
+    bool canStart = true;
+    bool canReset = true;
+    bool canOpenOptions = true;
+    VocabRecord records[kRecordSlots];  // the queue, then the holding slot
+    VocabRecord shuffleSlots[kShuffleSlots];
+    std::string resultText;         // "Correct!" or "Incorrect!" from the last check
+    std::string correctAnswerText;  // from the last incorrect check
+    DisplayValues display;          // the five values the form shows
+    bool answerEnabled = false;     // as last set on the form
+    bool buttonEnabled = false;     // as last set on the form
+    DrillRandom random;
+};

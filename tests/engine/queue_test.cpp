@@ -1,0 +1,188 @@
+// The level's queue: shuffle order, moving the head, counting each showing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drill_engine.h"
+#include "drill_random.h"
+#include "engine_test_support.h"
+
+namespace {
+
+// Side 1 of the queued questions, head first.
+std::vector<std::string> QueueSides(const DrillEngine& engine) {
+    std::vector<std::string> sides;
+    for (int i = 0; i < engine.State().remaining; ++i) {
+        sides.push_back(engine.State().records[i].side1);
+    }
+    return sides;
+}
+
+// Lines "1+a" ... "N+a", so side 1 is the line's number in the file.
+std::string NumberedPairs(int count) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) {
+        text += std::to_string(k) + "+a\n";
+    }
+    return text;
+}
+
+std::vector<std::string> Order(std::initializer_list<int> numbers) {
+    std::vector<std::string> order;
+    for (int n : numbers) {
+        order.push_back(std::to_string(n));
+    }
+    return order;
+}
+
+TEST(DrillRandomTest, FreshGeneratorDrawsTheKnownSequence) {
+    DrillRandom random;
+    EXPECT_EQ(random.State(), 1u);
+    std::vector<int> draws;
+    for (int i = 0; i < 10; ++i) {
+        draws.push_back(random.Next() % 10);
+    }
+    EXPECT_EQ(draws, (std::vector<int>{1, 7, 4, 0, 9, 4, 8, 8, 2, 4}));
+}
+
+TEST(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
+    TempDir dir;
+    const std::string path = dir.Write("ten.txt", NumberedPairs(10));
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(60, 10, 0, true));
+    const std::vector<std::string> expected[] = {
+        Order({4, 1, 6, 8, 3, 9, 10, 2, 7, 5}),
+        Order({2, 3, 5, 6, 7, 1, 8, 4, 9, 10}),
+        Order({5, 1, 3, 4, 2, 6, 7, 8, 9, 10}),
+    };
+    for (const auto& order : expected) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        engine.Start(path);
+        EXPECT_EQ(QueueSides(engine), order);
+        EXPECT_EQ(display.shown.question, order.front());
+        engine.Reset();
+    }
+}
+
+TEST(ShuffleTest, ThreeQuestionsFromAFreshEngine) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(60, 10, 0, true));
+    engine.Start(dir.Write("three.txt", NumberedPairs(3)));
+    EXPECT_EQ(QueueSides(engine), Order({2, 3, 1}));
+}
+
+TEST(ShuffleTest, FileOrderWhenRandomOrderIsOff) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("ten.txt", NumberedPairs(10)));
+    EXPECT_EQ(QueueSides(engine), Order({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(engine.State().random.State(), 1u);
+}
+
+TEST(ShuffleTest, EmptyLevelDrawsNoNumber) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(60, 2, 0, true));
+    engine.Start(dir.Write("two.txt", NumberedPairs(2)));
+    display.answerFor = [](const std::string&) { return "a"; };
+    engine.PressButton();
+    engine.PressButton();
+    engine.PressButton();
+    ASSERT_EQ(display.shown.comments, "You passed! Try the next level....");
+    engine.PressButton();  // reads the empty level 2
+    ASSERT_EQ(display.mastered.size(), 1u);
+    DrillRandom twoDraws;
+    twoDraws.Next();
+    twoDraws.Next();
+    EXPECT_EQ(engine.State().random.State(), twoDraws.State());
+}
+
+struct MoveCase {
+    const char* name;
+    std::vector<std::string> answers;  // typed in turn, each followed by Next
+    std::vector<std::string> queue;    // side 1 of the queue afterwards
+};
+
+TEST(QueueTest, HeadLeavesWhenRightAndGoesToTheBackWhenWrong) {
+    const MoveCase cases[] = {
+        {"miss_on_head", {"wrong"}, {"B", "C", "A"}},
+        {"right_on_head", {"a"}, {"B", "C"}},
+        {"miss_then_right", {"wrong", "b"}, {"C", "A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        RecordingDisplay display;
+        DrillEngine engine(display);
+        engine.Start(dir.Write("abc.txt", "A+a\nB+b\nC+c\n"));
+        for (const auto& answer : c.answers) {
+            AnswerAndNext(engine, display, answer);
+        }
+        EXPECT_EQ(QueueSides(engine), c.queue);
+        EXPECT_EQ(display.shown.question, c.queue.front());
+    }
+}
+
+TEST(QueueTest, MissedSingleQuestionIsAskedAgain) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("one.txt", "Hund+dog\n"));
+    AnswerAndNext(engine, display, "cat");
+    EXPECT_EQ(display.shown.question, "Hund");
+    EXPECT_EQ(engine.State().remaining, 1);
+    EXPECT_EQ(engine.State().asked, 2);
+    EXPECT_EQ(display.shown.result, "   ");
+}
+
+TEST(QueueTest, EveryShowingCounts) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("ten.txt", Pairs(10) + Pairs(10, 11)));
+    AnswerAndNext(engine, display, "miss");
+    AnswerAndNext(engine, display, "miss");
+    display.answerFor = PairAnswer;
+    while (display.shown.comments != "You passed! Try the next level....") {
+        engine.PressButton();
+    }
+    EXPECT_EQ(engine.State().asked, 12);
+    EXPECT_EQ(engine.State().correct, 10);
+    EXPECT_EQ(display.shown.score, 83);
+}
+
+struct DirectionCase {
+    const char* name;
+    int direction;
+    std::string question;
+    std::string expected;
+    int mode;
+};
+
+TEST(QueueTest, DirectionChoosesTheSideAsked) {
+    const DirectionCase cases[] = {
+        {"side_1_asked", 0, "Hund", "dog", 1},
+        {"side_2_asked", 1, "dog", "Hund", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        RecordingDisplay display;
+        DrillEngine engine(display);
+        engine.ApplySettings(MakeSettings(60, 10, c.direction));
+        engine.Start(dir.Write("dog.txt", "Hund+dog\nKatze+cat\n"));
+        EXPECT_EQ(display.shown.question, c.question);
+        EXPECT_EQ(engine.State().mode, c.mode);
+        display.answer = c.expected;
+        engine.PressButton();
+        EXPECT_EQ(display.shown.result, "Correct!");
+    }
+}
+
+}  // namespace

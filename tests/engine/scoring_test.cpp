@@ -1,0 +1,163 @@
+// Judging answers and keeping the run's score.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "drill_engine.h"
+#include "engine_test_support.h"
+
+namespace {
+
+struct JudgeCase {
+    const char* name;
+    std::string line;
+    std::string typed;
+    std::string result;
+    std::string comments;
+};
+
+class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
+
+TEST_P(JudgeTest, ComparesByteForByte) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    // A second line keeps the level from ending on a right answer.
+    engine.Start(dir.Write("vocab.txt", GetParam().line + "\nnext+line\n"));
+    display.answer = GetParam().typed;
+    engine.PressButton();
+    EXPECT_EQ(display.shown.result, GetParam().result);
+    EXPECT_EQ(display.shown.comments, GetParam().comments);
+}
+
+const std::string kLongAnswer = std::string(150, 'a') + std::string(60, 'b');
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, JudgeTest,
+    ::testing::Values(
+        JudgeCase{"exact_answer", "Hund+Haus", "Haus", "Correct!", "   "},
+        JudgeCase{"case_counts", "Hund+Haus", "haus", "Incorrect!", "The correct answer is: Haus"},
+        JudgeCase{"trailing_space_counts", "Hund+Haus ", "Haus", "Incorrect!",
+                  "The correct answer is: Haus "},
+        JudgeCase{"nothing_is_trimmed_from_the_answer", "Hund+Haus", " Haus", "Incorrect!",
+                  "The correct answer is: Haus"},
+        JudgeCase{"empty_side_wants_an_empty_answer", "Hund+", "", "Correct!", "   "},
+        JudgeCase{"every_byte_of_a_multibyte_character_counts", "inu+\xE7\x8A\xAC", "\xE7\x8A\xAD",
+                  "Incorrect!", "The correct answer is: \xE7\x8A\xAC"},
+        JudgeCase{"answer_longer_than_its_copy_is_wrong", "Hund+Haus", kLongAnswer, "Incorrect!",
+                  "The correct answer is: Haus"}),
+    [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoringTest, AnswerCopyHoldsWhatFitsCutAtACharacter) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("vocab.txt", "a+b\nc+d\n"));
+    std::string typed = std::string(197, 'x') + "\xE2\x82\xAC" + std::string(300, 'y');
+    display.answer = typed;
+    engine.PressButton();
+    EXPECT_EQ(std::string(engine.State().answerCopy), std::string(197, 'x'));
+    EXPECT_EQ(display.shown.result, "Incorrect!");
+}
+
+TEST(ScoringTest, FirstAnswerWrongScoresZero) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("vocab.txt", Pairs(3)));
+    display.answer = "wrong";
+    engine.PressButton();
+    EXPECT_EQ(display.shown.score, 0);
+    EXPECT_EQ(engine.State().asked, 1);
+    EXPECT_EQ(engine.State().correct, 0);
+}
+
+TEST(ScoringTest, TenRightAtTheFirstTryScoreHundred) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("vocab.txt", Pairs(20)));
+    display.answerFor = PairAnswer;
+    for (int i = 0; i < 9; ++i) {
+        AnswerAndNext(engine, display, "");
+    }
+    engine.PressButton();
+    EXPECT_EQ(engine.State().asked, 10);
+    EXPECT_EQ(engine.State().correct, 10);
+    EXPECT_EQ(display.shown.score, 100);
+    EXPECT_EQ(display.shown.comments, "You passed! Try the next level....");
+}
+
+struct PassCase {
+    const char* name;
+    int passMark;
+    int misses;  // in a level of 5, all on its first question
+    int score;
+    bool passes;
+};
+
+class PassMarkTest : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(PassMarkTest, LevelEndComparesTheRunScoreWithThePassMark) {
+    const PassCase& c = GetParam();
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(c.passMark, 5));
+    engine.Start(dir.Write("vocab.txt", Pairs(10)));
+    for (int i = 0; i < c.misses; ++i) {
+        AnswerAndNext(engine, display, "miss");
+    }
+    display.answerFor = PairAnswer;
+    for (int i = 0; i < 4; ++i) {
+        AnswerAndNext(engine, display, "");
+    }
+    engine.PressButton();  // the level's last question, answered right
+    if (c.passes) {
+        EXPECT_EQ(display.shown.comments, "You passed! Try the next level....");
+        EXPECT_EQ(display.shown.score, c.score);
+        EXPECT_TRUE(display.failed.empty());
+    } else {
+        ASSERT_EQ(display.failed.size(), 1u);
+        EXPECT_EQ(display.failed[0].score, c.score);
+        EXPECT_EQ(display.shown.comments, "You failed. Better luck next time!");
+    }
+    EXPECT_EQ(engine.State().asked, c.passes ? 5 + c.misses : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, PassMarkTest,
+    ::testing::Values(PassCase{"three_misses_pass_at_62", 60, 3, 62, true},
+                      PassCase{"five_misses_fail_at_50", 60, 5, 50, false},
+                      PassCase{"score_equal_to_the_mark_passes", 50, 5, 50, true},
+                      PassCase{"one_below_the_mark_fails", 51, 5, 50, false},
+                      PassCase{"mark_zero_always_passes", 0, 20, 20, true},
+                      PassCase{"mark_hundred_needs_no_miss", 100, 1, 83, false}),
+    [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+
+// 583 right of 1100 asked is exactly 53 percent; single-precision division
+// makes it 52.999996, which would show 52 and fail a pass mark of 53.
+TEST(ScoringTest, ScoreStaysExactPastAThousandQuestions) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(53, 1));
+    engine.Start(dir.Write("vocab.txt", Pairs(600)));
+    display.answerFor = PairAnswer;
+    for (int level = 1; level < 583; ++level) {
+        AnswerAndNext(engine, display, "");
+    }
+    display.answerFor = nullptr;
+    for (int miss = 0; miss < 517; ++miss) {
+        AnswerAndNext(engine, display, "miss");
+    }
+    display.answerFor = PairAnswer;
+    engine.PressButton();
+    EXPECT_EQ(engine.State().asked, 1100);
+    EXPECT_EQ(engine.State().correct, 583);
+    EXPECT_EQ(display.shown.score, 53);
+    EXPECT_EQ(display.shown.comments, "You passed! Try the next level....");
+}
+
+}  // namespace

@@ -30,7 +30,13 @@ int CTemplateDialog::DoModal() {
             break;
         }
     }
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    const int result = exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+    // The owner takes the keyboard back when its modal dialog closes, also
+    // where no window manager hands it back.
+    if (QWidget* owner = parentWidget()) {
+        owner->activateWindow();
+    }
+    return result;
 }
 
 void CTemplateDialog::OnOK() {

@@ -14,7 +14,8 @@ public:
     CTemplateDialog(int templateId, QWidget* owner);
 
     // Runs OnInitDialog(), gives the focus to the first tab stop and shows the
-    // dialog modally. IDOK or IDCANCEL; IDCANCEL too when the template is missing.
+    // dialog modally; the owner is active again afterwards. IDOK or IDCANCEL;
+    // IDCANCEL too when the template is missing.
     int DoModal();
 
     // The widgets the template became.

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -121,6 +120,73 @@ void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t si
     std::fclose(file);
 }
 
+bool Terminated(const char* buffer, std::size_t capacity) {
+    return std::memchr(buffer, '\0', capacity) != nullptr;
+}
+
+// The side of a record's line before (side 1) or after (side 2) its first
+// plus sign, as the file holds it.
+std::string_view SideOfLine(const char* line, int side) {
+    const std::string_view text(line);
+    const std::size_t plus = text.find('+');
+    if (plus == std::string_view::npos)
+        return {};
+    return side == 1 ? text.substr(0, plus) : text.substr(plus + 1);
+}
+
+// The engine's own invariants, read through its state view: the queue stays
+// within its slots, every buffer is zero-terminated within its capacity, and
+// each queued record's side fields are what fits of its line's sides.
+void RequireSoundState(const DrillEngine& engine) {
+    const DrillState& s = engine.State();
+    Require(s.remaining >= 0, "remaining below zero", std::to_string(s.remaining));
+    Require(s.remaining <= kMaxQuestionsPerLevel, "remaining above the level's slots",
+            std::to_string(s.remaining));
+    Require(s.remaining <= engine.GetSettings().questionsPerLevel, "more queued than a level holds",
+            std::to_string(s.remaining));
+    Require(s.correct >= 0 && s.correct <= s.asked, "correct outside 0..asked");
+    Require(Terminated(s.answerCopy, kAnswerCapacity), "answer copy not terminated");
+    for (int i = 0; i < kMaxQuestionsPerLevel; ++i) {
+        Require(Terminated(s.lineSlots[i], kLineCapacity), "line slot not terminated",
+                std::to_string(i));
+    }
+    for (int i = 0; i < kRecordSlots; ++i) {
+        const VocabRecord& r = s.records[i];
+        Require(Terminated(r.line, kLineCapacity) && Terminated(r.side1, kSideCapacity) &&
+                    Terminated(r.side2, kSideCapacity),
+                "record field not terminated", std::to_string(i));
+    }
+    for (int i = 0; i < kShuffleSlots; ++i) {
+        const VocabRecord& r = s.shuffleSlots[i];
+        Require(Terminated(r.line, kLineCapacity) && Terminated(r.side1, kSideCapacity) &&
+                    Terminated(r.side2, kSideCapacity),
+                "shuffle slot field not terminated", std::to_string(i));
+    }
+    // Idle, or after a file message, `remaining` counts a level not yet
+    // read; the queue holds questions only while there is one to answer.
+    const int queued = !engine.CanStart() && s.buttonEnabled ? s.remaining : 0;
+    for (int i = 0; i < queued; ++i) {
+        const VocabRecord& r = s.records[i];
+        Require(std::strchr(r.line, '+') != nullptr, "a queued record without a plus sign",
+                std::to_string(i));
+        for (int side = 1; side <= 2; ++side) {
+            const std::string_view field = side == 1 ? r.side1 : r.side2;
+            const std::string_view whole = SideOfLine(r.line, side);
+            Require(whole.substr(0, field.size()) == field,
+                    "a side field that is not the start of its side", std::to_string(i));
+            Require(field.size() == std::min(whole.size(), kSideCapacity - 1) ||
+                        (field.size() + 4 > kSideCapacity - 1 && field.size() < whole.size()),
+                    "a side field cut short", std::to_string(i));
+        }
+    }
+}
+
+// The answer the head question expects, straight from its line.
+std::string ExpectedAnswer(const DrillEngine& engine) {
+    const DrillState& s = engine.State();
+    return std::string(SideOfLine(s.records[0].line, s.mode == 2 ? 1 : 2));
+}
+
 void RequireIdle(const DrillEngine& engine, const CheckingDisplay& display, const char* after) {
     Require(engine.CanStart() && engine.CanOpenOptions() && engine.CanReset(),
             "commands not all enabled when idle after", after);
@@ -168,10 +234,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             display.values.comments);
     RequireIdle(engine, display, "Start without a path");
 
-    // What the learner learnt from "The correct answer is: ..." comments,
-    // by question text: the learner's best guess at the right answer.
-    std::map<std::string, std::string> learnt;
-
     // Every question needs at most two presses once it is answered right, a
     // level can be asked again only after a pass, and there are at most
     // textSize + 1 pieces: this bounds a run that always answers right.
@@ -196,6 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(display.dialogs == dialogsBefore, "a dialog at Start");
             Require(display.values.level == 1, "level after Start",
                     std::to_string(display.values.level));
+            RequireSoundState(engine);
             continue;
         }
         if (choices.Below(97) == 0) {
@@ -213,12 +276,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const int dialogsBefore = display.dialogs;
         if (display.answerEnabled) {
+            const DrillState& state = engine.State();
             const std::string question = display.values.question;
+            Require(question == SideOfLine(state.records[0].line, state.mode),
+                    "the question is not the head record's asked side", question);
+            const std::string expected = ExpectedAnswer(engine);
             std::string typed;
-            const auto known = learnt.find(question);
             const std::uint32_t pick = choices.Below(16);
-            if (pick < rightBias && known != learnt.end()) {
-                typed = known->second;
+            if (pick < rightBias) {
+                typed = expected;
             } else if (pick == 15) {
                 typed.clear();
             } else if (textSize > 0) {
@@ -230,18 +296,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             display.answer = typed;
             engine.PressButton();
-            if (display.values.result == "Incorrect!") {
-                const std::string& c = display.values.comments;
-                Require(c.compare(0, kCorrectAnswerIs.size(), kCorrectAnswerIs) == 0,
-                        "a miss without the correct answer", c);
-                learnt[question] = c.substr(kCorrectAnswerIs.size());
+            const bool right = typed == expected;
+            if (display.dialogs != dialogsBefore) {
+                // Only a right answer to a level's last question ends a run.
+                Require(right, "a run ended on a wrong answer", typed);
+            } else if (right) {
+                Require(display.values.result == "Correct!", "the expected answer judged wrong",
+                        typed);
             } else {
-                Require(display.values.result == "Correct!", "a check without a result",
-                        display.values.result);
+                Require(display.values.result == "Incorrect!", "a wrong answer judged right",
+                        typed);
+                Require(display.values.comments == std::string(kCorrectAnswerIs) + expected,
+                        "a miss without the correct answer", display.values.comments);
             }
         } else {
             engine.PressButton();
         }
+        RequireSoundState(engine);
         Require(display.dialogs - dialogsBefore <= 1, "more than one dialog for one press");
         if (display.dialogs != dialogsBefore) {
             RequireIdle(engine, display, "the end of a run");
@@ -250,5 +321,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine.Reset();
     RequireIdle(engine, display, "the final Reset");
+    RequireSoundState(engine);
     return 0;
 }

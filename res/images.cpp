@@ -1,60 +1,33 @@
-// Placeholder images until the pixel art lands.
+// The program's pixel art. Each image is its own XPM file in res/images/, so
+// it can be reviewed as text and converted by ordinary image tools. The
+// toolbar images leave their background transparent: the buttons' own face
+// colour shows through, as the design's light grey background was meant to.
 #include "resources.h"
 
+#include <iterator>
+
+#include "images/icon16.xpm"
+#include "images/icon32.xpm"
+#include "images/toolbar_about.xpm"
+#include "images/toolbar_open.xpm"
+#include "images/toolbar_options.xpm"
+#include "images/toolbar_reset.xpm"
+#include "images/toolbar_start.xpm"
+
 namespace {
-static const char* const kIcon16[] = {
-    "16 16 3 1",        "r c #FF0000",      "y c #FFFF00",      "g c #C0C0C0",
-    "rrrrrrrrrrrrrrrr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr",
-    "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr",
-    "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr",
-    "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "ryyyyyyyyyyyyyyr", "rrrrrrrrrrrrrrrr"};
-static const char* const kIcon32[] = {"32 32 3 1",
-                                      "r c #FF0000",
-                                      "y c #FFFF00",
-                                      "g c #C0C0C0",
-                                      "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "ryyyyyyyyyyyyyyyyyyyyyyyyyyyyyyr",
-                                      "rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr"};
-static const char* const kTool[] = {
-    "16 15 3 1",        "r c #FF0000",      "y c #FFFF00",      "g c #C0C0C0",
-    "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg",
-    "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg",
-    "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg",
-    "gggggggggggggggg", "gggggggggggggggg", "gggggggggggggggg"};
+
+// In toolbar order: Open, Start, Reset, Options, About.
+const char* const* const kToolbarImages[] = {
+    toolbar_open_xpm, toolbar_start_xpm, toolbar_reset_xpm, toolbar_options_xpm, toolbar_about_xpm,
+};
+
 }  // namespace
 
-const char* const* ToolbarImageXpm(int) {
-    return kTool;
+const char* const* ToolbarImageXpm(int index) {
+    constexpr int count = static_cast<int>(std::size(kToolbarImages));
+    return index >= 0 && index < count ? kToolbarImages[index] : nullptr;
 }
+
 const char* const* IconXpm(int size) {
-    return size >= 32 ? kIcon32 : kIcon16;
+    return size >= 32 ? icon32_xpm : icon16_xpm;
 }

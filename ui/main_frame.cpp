@@ -1,0 +1,298 @@
+#include "main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include "drusk2_doc.h"
+#include "drusk2_view.h"
+#include "lock_keys.h"
+#include "res_images.h"
+#include "resources.h"
+#include "string_table.h"
+
+namespace {
+
+constexpr int kIndicatorMargin = 4;  // pixels each side of an indicator's text
+
+Qt::WindowFlags FrameFlags() {
+    // A caption with system menu, minimise and close: no maximise button.
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+// The frame starts as large as the screen allows, so that fitting it to the
+// form only ever shrinks it.
+QSize StartSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
+    : QMainWindow(parent, FrameFlags()), m_document(document), m_app(app) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(StartSize());
+
+    m_view = new CDrusk2View(document, this);
+    setCentralWidget(m_view);
+
+    m_actions = CreateCommandActions(*this);
+    for (const auto& [id, action] : m_actions) {
+        connect(action, &QAction::triggered, this, [this, id = id] { ExecuteCommand(id); });
+    }
+    m_menus = BuildMenuBar(*menuBar(), m_actions);
+    for (QMenu* menu : m_menus) {
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnMenuAboutToShow);
+        connect(menu, &QMenu::aboutToHide, this, &CMainFrame::OnMenuAboutToHide);
+    }
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
+    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar->setMovable(true);
+    m_toolBar->setFloatable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    BuildToolBar(*m_toolBar, m_actions);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("AFX_IDW_STATUS_BAR"));
+    m_statusBar->setSizeGripEnabled(false);
+    m_messagePane = new QLabel(m_statusBar);
+    m_messagePane->setObjectName(QStringLiteral("ID_SEPARATOR"));
+    // A long prompt is cut at the pane's edge instead of widening the frame.
+    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusBar->addWidget(m_messagePane, 1);
+    for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        m_indicators.emplace_back(id, AddIndicatorPane(id));
+    }
+    setStatusBar(m_statusBar);
+    ShowPrompt(QString());
+
+    qApp->installEventFilter(this);
+    OnUpdateFrameTitle();
+    UpdateIndicators();
+    UpdateCmdUI();
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+}
+
+QLabel* CMainFrame::AddIndicatorPane(int id) {
+    auto* pane = new QLabel(m_statusBar);
+    pane->setObjectName(QLatin1String(id == ID_INDICATOR_CAPS  ? "ID_INDICATOR_CAPS"
+                                      : id == ID_INDICATOR_NUM ? "ID_INDICATOR_NUM"
+                                                               : "ID_INDICATOR_SCRL"));
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(LoadString(id)) +
+                        2 * kIndicatorMargin);
+    m_statusBar->addPermanentWidget(pane);
+    return pane;
+}
+
+QLabel* CMainFrame::IndicatorPane(int id) const {
+    for (const auto& [paneId, pane] : m_indicators) {
+        if (paneId == id) {
+            return pane;
+        }
+    }
+    return nullptr;
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::FitToView() {
+    if (QLayout* frameLayout = layout()) {
+        frameLayout->activate();
+    }
+    setFixedSize(sizeHint().boundedTo(size()));
+}
+
+void CMainFrame::OnUpdateFrameTitle() {
+    setWindowTitle(DocStringField(0) + QStringLiteral(" - ") + m_document.GetTitle());
+}
+
+void CMainFrame::QueryState(CCmdUI& cmdUI) {
+    CCmdTarget* const route[] = {m_view, &m_document, this, &m_app};
+    for (CCmdTarget* target : route) {
+        if (target->OnUpdateCmdUI(cmdUI)) {
+            return;
+        }
+    }
+}
+
+bool CMainFrame::Route(int id) {
+    CCmdTarget* const route[] = {m_view, &m_document, this, &m_app};
+    for (CCmdTarget* target : route) {
+        if (target->OnCmdMsg(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainFrame::UpdateCmdUI() {
+    for (const auto& [id, action] : m_actions) {
+        CCmdUI cmdUI(id);
+        QueryState(cmdUI);
+        action->setEnabled(cmdUI.m_enabled);
+        if (cmdUI.m_hasCheck) {
+            action->setCheckable(true);
+            action->setChecked(cmdUI.m_checked);
+        }
+    }
+}
+
+bool CMainFrame::ExecuteCommand(int id) {
+    CCmdUI cmdUI(id);
+    QueryState(cmdUI);
+    const bool handled = cmdUI.m_enabled && Route(id);
+    UpdateCmdUI();
+    return handled;
+}
+
+bool CMainFrame::OnCmdMsg(int id) {
+    switch (id) {
+        case ID_VIEW_TOOLBAR:
+            m_toolBar->setVisible(m_toolBar->isHidden());
+            return true;
+        case ID_VIEW_STATUS_BAR:
+            m_statusBar->setVisible(m_statusBar->isHidden());
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCmdUI(CCmdUI& cmdUI) {
+    switch (cmdUI.m_nID) {
+        case ID_VIEW_TOOLBAR:
+            cmdUI.SetCheck(!m_toolBar->isHidden());
+            return true;
+        case ID_VIEW_STATUS_BAR:
+            cmdUI.SetCheck(!m_statusBar->isHidden());
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainFrame::ShowPrompt(const QString& prompt) {
+    if (!prompt.isEmpty()) {
+        m_messagePane->setText(prompt);
+    } else {
+        m_messagePane->setText(m_openMenus > 0 ? QString() : LoadString(AFX_IDS_IDLEMESSAGE));
+    }
+}
+
+void CMainFrame::UpdateIndicators() {
+    const LockKeys keys = ReadLockKeys();
+    const std::pair<int, bool> states[] = {
+        {ID_INDICATOR_CAPS, keys.caps},
+        {ID_INDICATOR_NUM, keys.num},
+        {ID_INDICATOR_SCRL, keys.scroll},
+    };
+    for (const auto& [id, on] : states) {
+        IndicatorPane(id)->setText(on ? LoadString(id) : QString());
+    }
+}
+
+void CMainFrame::OnMenuAboutToShow() {
+    ++m_openMenus;
+    UpdateCmdUI();
+}
+
+void CMainFrame::OnMenuAboutToHide() {
+    m_openMenus = std::max(0, m_openMenus - 1);
+    ShowPrompt(QString());
+}
+
+// After each burst of input the states are asked again, the way a framework
+// refreshes its toolbar when the program falls idle: a click on the form can
+// end a run and enable Start again without any command passing the frame.
+void CMainFrame::RequestIdleUpdate() {
+    if (!m_idlePending) {
+        m_idlePending = true;
+        QMetaObject::invokeMethod(this, &CMainFrame::OnIdle, Qt::QueuedConnection);
+    }
+}
+
+void CMainFrame::OnIdle() {
+    m_idlePending = false;
+    UpdateCmdUI();
+    UpdateIndicators();
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+    return nullptr;  // the bars are shown and hidden through the View menu only
+}
+
+bool CMainFrame::IsAcceleratorKey(const QKeyEvent& key) const {
+    const QKeyCombination pressed(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                     Qt::AltModifier | Qt::MetaModifier),
+                                  static_cast<Qt::Key>(key.key()));
+    for (const AcceleratorData& entry : AcceleratorTable()) {
+        if (AcceleratorKey(entry)[0] == pressed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::BelongsHere(QObject* object) const {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr && widget->window() == this;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A field would claim some of these keys for itself (Ctrl+A is
+            // select-all in a line edit); the window's accelerators come first.
+            if (BelongsHere(watched) && IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::StatusTip:
+            // A floating toolbar is a window of its own, so its buttons' tips
+            // stop there instead of reaching the frame.
+            if (watched == m_toolBar && m_toolBar->isWindow()) {
+                ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::WindowActivate:
+            RequestIdleUpdate();
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+#include <vector>
+
+#include "cmd_target.h"
+#include "frame_builders.h"
+
+class CDrusk2Doc;
+class CDrusk2View;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+// The main window: menu bar, toolbar and status bar built from the resource
+// tables, the drill form as its central widget, a fixed outer size and no
+// maximise button. Commands go view -> document -> frame -> application;
+// UpdateCmdUI() is the one place that sets the actions' enabled and checked
+// states. `document` and `app` must outlive the frame.
+class CMainFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CDrusk2View* View() const { return m_view; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QStatusBar* StatusBar() const { return m_statusBar; }
+    QLabel* MessagePane() const { return m_messagePane; }
+    // The CAP, NUM or SCRL pane by its indicator id; nullptr for another id.
+    QLabel* IndicatorPane(int id) const;
+    // The action of command `id`; nullptr when the program has no such command.
+    QAction* Action(int id) const;
+    const std::vector<QMenu*>& Menus() const { return m_menus; }
+
+    // Shrinks the frame so its client area just holds the form and the bars,
+    // never enlarging it, and fixes the outer size there.
+    void FitToView();
+
+    // Caption: the document string's title, " - ", the document's title.
+    void OnUpdateFrameTitle();
+
+    // Asks the route for every command's state and sets its action: enabled,
+    // and checked where a handler gives a check mark.
+    void UpdateCmdUI();
+
+    // Runs command `id` through the route unless its update handler reports
+    // it disabled, then refreshes the states. False when nobody ran it.
+    bool ExecuteCommand(int id);
+
+    // Shows `prompt` in the message pane; with an empty prompt the idle text
+    // "Keep studying!", or nothing while a menu is open.
+    void ShowPrompt(const QString& prompt);
+
+    // Reads the lock keys into the CAP, NUM and SCRL panes.
+    void UpdateIndicators();
+
+    // The View commands and their check marks.
+    bool OnCmdMsg(int id) override;
+    bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    bool Route(int id);
+    void QueryState(CCmdUI& cmdUI);
+    bool IsAcceleratorKey(const QKeyEvent& key) const;
+    bool BelongsHere(QObject* object) const;
+    void OnMenuAboutToShow();
+    void OnMenuAboutToHide();
+    void RequestIdleUpdate();
+    void OnIdle();
+    QLabel* AddIndicatorPane(int id);
+
+    CDrusk2Doc& m_document;
+    CCmdTarget& m_app;
+    CDrusk2View* m_view = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    std::vector<std::pair<int, QLabel*>> m_indicators;
+    CommandActions m_actions;
+    std::vector<QMenu*> m_menus;
+    int m_openMenus = 0;
+    bool m_idlePending = false;
+};

@@ -1,0 +1,135 @@
+#include "drusk2_app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "about_dlg.h"
+#include "drusk2_doc.h"
+#include "drusk2_view.h"
+#include "file_dialog.h"
+#include "file_paths.h"
+#include "main_frame.h"
+#include "msg_box.h"
+#include "resource.h"
+#include "string_table.h"
+
+CDrusk2App::CDrusk2App(QStringList arguments, QObject* parent)
+    : QObject(parent), m_arguments(std::move(arguments)) {}
+
+CDrusk2App::~CDrusk2App() = default;
+
+CDrusk2View* CDrusk2App::View() const {
+    return m_mainFrame ? m_mainFrame->View() : nullptr;
+}
+
+bool CDrusk2App::InitInstance() {
+    // Hosting ActiveX controls and switching on a three-dimensional control
+    // look have nothing to do on Qt: no dialog hosts such controls, and the
+    // style draws every control in its own look.
+    QCoreApplication::setApplicationVersion(QStringLiteral(DRUSK_VERSION_STRING));
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CDrusk2App::OnAboutToQuit);
+
+    m_profile.Load();
+
+    // The document, and the frame that creates the form as its client.
+    m_document = std::make_unique<CDrusk2Doc>();
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this);
+
+    m_cmdInfo = ParseCommandLine(m_arguments);
+    if (!ProcessShellCommand(m_cmdInfo)) {
+        return false;
+    }
+
+    m_mainFrame->UpdateCmdUI();
+    m_mainFrame->show();  // the About box's modal loop paints it at once
+
+    OnAppAbout();
+    return true;
+}
+
+bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+            OnFileNew();
+            return true;
+        case CCommandLineInfo::FileOpen:
+            if (!OpenDocumentFile(info.m_strFileName)) {
+                m_exitCode = 1;
+                return false;
+            }
+            return true;
+        case CCommandLineInfo::AppUnregister:
+            if (m_profile.Unregister() && !info.m_bRunEmbedded) {
+                MsgBox::Show(nullptr, LoadString(AFX_IDP_UNREG_DONE));
+            }
+            return false;
+    }
+    return false;
+}
+
+int CDrusk2App::ExitInstance() {
+    if (!m_exited) {
+        m_exited = true;
+        if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppUnregister) {
+            m_profile.Save();
+        }
+    }
+    return m_exitCode;
+}
+
+void CDrusk2App::OnAboutToQuit() {
+    ExitInstance();
+}
+
+void CDrusk2App::OnAppAbout() {
+    CAboutDlg dialog(m_mainFrame.get());
+    dialog.exec();
+}
+
+void CDrusk2App::OnFileNew() {
+    m_document->OnNewDocument();
+    m_mainFrame->OnUpdateFrameTitle();
+    m_mainFrame->View()->OnInitialUpdate();
+}
+
+void CDrusk2App::OnFileOpen() {
+    const QString name = FileDialog::getOpenFileName(m_mainFrame.get());
+    if (!name.isEmpty()) {
+        OpenDocumentFile(name);
+    }
+}
+
+bool CDrusk2App::OpenDocumentFile(const QString& name) {
+    const QString path = PrepareFileName(name);
+    if (!m_document->GetPathName().isEmpty() && SamePath(path, m_document->GetPathName())) {
+        return true;  // already the document's file: nothing is read again
+    }
+    const int error = m_document->OnOpenDocument(path);
+    if (error != 0) {
+        QWidget* owner = m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
+        MsgBox::Show(owner, FileErrorMessage(error, path));
+        return false;
+    }
+    m_mainFrame->OnUpdateFrameTitle();
+    m_mainFrame->View()->OnInitialUpdate();
+    return true;
+}
+
+bool CDrusk2App::OnCmdMsg(int id) {
+    switch (id) {
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        case ID_APP_EXIT:
+            m_mainFrame->close();
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+#include "cmd_target.h"
+#include "command_line.h"
+#include "profile.h"
+
+class CDrusk2Doc;
+class CDrusk2View;
+class CMainFrame;
+
+// The application object: start-up, the commands that belong to no window
+// (About, Open, New, Exit), and the profile. Construct it on a running
+// QApplication; a test starts the program exactly as main() does.
+class CDrusk2App : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    // `arguments`: the command line without the program's name.
+    explicit CDrusk2App(QStringList arguments, QObject* parent = nullptr);
+    ~CDrusk2App() override;
+
+    // The start-up sequence; it returns once the About box at start has been
+    // closed. False when the program must end before its event loop (a named
+    // file that cannot be opened, or Unregister): no window is shown then.
+    bool InitInstance();
+
+    // Saves the profile (except after Unregister) and gives the exit code:
+    // 1 when a file named on the command line could not be opened, else 0.
+    // Runs once; the event loop's end calls it too.
+    int ExitInstance();
+
+    // The About box, modal over the main window.
+    void OnAppAbout();
+    // A new, untitled document.
+    void OnFileNew();
+    // The Open dialog, then the chosen file as OpenDocumentFile() opens it.
+    void OnFileOpen();
+    // Opens `name` into the document unless it is already the document's
+    // file: records it, retitles the frame and reruns the form's initial
+    // update. On failure shows why and changes nothing; returns false.
+    bool OpenDocumentFile(const QString& name);
+
+    bool OnCmdMsg(int id) override;
+
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    CDrusk2Doc* Document() const { return m_document.get(); }
+    CDrusk2View* View() const;
+    const CProfile& Profile() const { return m_profile; }
+
+private:
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    void OnAboutToQuit();
+
+    QStringList m_arguments;
+    CCommandLineInfo m_cmdInfo;
+    CProfile m_profile;
+    // The document outlives the frame, whose form refers to it.
+    std::unique_ptr<CDrusk2Doc> m_document;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    int m_exitCode = 0;
+    bool m_exited = false;
+};

@@ -1,0 +1,43 @@
+#include "file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <optional>
+
+#include "resource.h"
+#include "string_table.h"
+
+namespace {
+
+std::optional<QString>& NextFileName() {
+    static std::optional<QString> next;
+    return next;
+}
+
+}  // namespace
+
+QString FileDialog::getOpenFileName(QWidget* parent) {
+    if (std::optional<QString>& next = NextFileName()) {
+        const QString name = *next;
+        next.reset();
+        return name;
+    }
+    QFileDialog dialog(parent, LoadString(AFX_IDS_OPENFILE));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog on every platform, so the one filter behaves the same
+    // everywhere: its label reads "*.*", but a name without a dot must show too.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(LoadString(AFX_IDS_ALLFILTER));
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+        model->setNameFilters({QStringLiteral("*")});
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles().value(0);
+}
+
+void FileDialog::setNextFileName(const QString& name) {
+    NextFileName() = name;
+}

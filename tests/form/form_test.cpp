@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "form_harness.h"
+#include "modal_watch.h"
 
 namespace {
 
@@ -84,5 +85,145 @@ TEST(DrillForm, FieldsThatTakeNoTypingAreLightBlue) {
     view.EnableAnswer(false);
     EXPECT_EQ(PixelAt(view, QPoint(answer.right() - 6, answer.center().y())), blue);
 }
+
+}  // namespace
+
+namespace {
+
+// Types `text` into the focused widget: Latin text key by key, anything else
+// as an input method commits it.
+void TypeText(FormHarness& form, const QString& text) {
+    bool latin = true;
+    for (QChar c : text) {
+        latin = latin && c.unicode() < 0x80;
+    }
+    if (latin) {
+        form.Type(text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(form.Focus(), &commit);
+}
+
+struct JudgeCase {
+    const char* name;
+    QByteArray line;  // UTF-8
+    QString question;
+    QString typed;
+    QString result;
+    QString comments;
+    // A 199-byte line is followed by an empty piece, which ends the
+    // vocabulary: its correct answer masters the file.
+    bool mastered = false;
+};
+
+void PrintTo(const JudgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JudgedText : public testing::TestWithParam<JudgeCase> {};
+
+// Texts cross between the form and the engine as bytes of the system's code
+// page (UTF-8 here): a Japanese or a 198-byte side is shown whole and
+// judged byte for byte.
+TEST_P(JudgedText, IsShownAndJudgedWhole) {
+    const JudgeCase& c = GetParam();
+    VocabFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), c.line + "\nnext+line\n"));
+    form.Command(ID_BUTTONS_START);
+    EXPECT_EQ(form.Text("questionEdit"), c.question);
+    ASSERT_EQ(form.Focus(), form.Answer());
+    TypeText(form, c.typed);
+    EXPECT_EQ(form.Answer()->text(), c.typed);
+    QString result, comments;
+    const auto readJudgement = [&] {
+        result = form.Text("resultEdit");
+        comments = form.Text("commentsEdit");
+    };
+    if (c.mastered) {
+        modal_watch::Expect([&](QWidget& dialog) {
+            readJudgement();
+            EXPECT_TRUE(modal_watch::TextsOf(dialog).contains(QStringLiteral("Congratulations!")));
+            dialog.close();
+        });
+    }
+    form.Enter();
+    if (!c.mastered) {
+        readJudgement();
+    }
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(comments, c.comments);
+}
+
+const QString kCorrect = QStringLiteral("Correct!");
+const QString kIncorrect = QStringLiteral("Incorrect!");
+const QString kBlank = QStringLiteral("   ");
+const QString kLong(198, QLatin1Char('x'));
+const QString kLongJapanese(66, QChar(0x8A9E));  // 66 x "語": 198 bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, JudgedText,
+    testing::Values(
+        JudgeCase{"JapaneseQuestion", "犬+dog", QStringLiteral("犬"), QStringLiteral("dog"),
+                  kCorrect, kBlank},
+        JudgeCase{"JapaneseAnswer", "dog+犬は白い", QStringLiteral("dog"),
+                  QStringLiteral("犬は白い"), kCorrect, kBlank},
+        JudgeCase{"JapaneseMissed", "dog+犬は白い", QStringLiteral("dog"), QStringLiteral("犬"),
+                  kIncorrect, QStringLiteral("The correct answer is: 犬は白い")},
+        JudgeCase{"LongQuestion", kLong.toUtf8() + "+", kLong, QString(), kCorrect, kBlank, true},
+        JudgeCase{"LongAnswer", "+" + kLong.toUtf8(), QString(), kLong, kCorrect, kBlank, true},
+        JudgeCase{"LongJapaneseAnswer", "+" + kLongJapanese.toUtf8(), QString(), kLongJapanese,
+                  kCorrect, kBlank, true},
+        JudgeCase{"LongAnswerMissed", "+" + kLong.toUtf8(), QString(), kLong.left(197), kIncorrect,
+                  QStringLiteral("The correct answer is: ") + kLong}),
+    [](const testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+
+struct LimitCase {
+    const char* name;
+    QString before;  // already in the field, cursor at its start when `atStart`
+    bool atStart;
+    QString typed;
+    QString kept;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnswerLimit : public testing::TestWithParam<LimitCase> {};
+
+// The answer field never holds more bytes than the engine can take; what
+// does not fit is dropped from the end of the piece just typed or pasted.
+TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
+    const LimitCase& c = GetParam();
+    FormHarness form;
+    form.View().EnableAnswer(true);
+    form.View().FocusAnswer();
+    TypeText(form, c.before);
+    if (c.atStart) {
+        QTest::keyClick(form.Answer(), Qt::Key_Home);
+    }
+    TypeText(form, c.typed);
+    EXPECT_EQ(form.Answer()->text(), c.kept);
+    EXPECT_LE(form.Answer()->text().toUtf8().size(), CDrusk2View::kMaxAnswerBytes);
+    EXPECT_EQ(form.View().GetAnswerText(), form.Answer()->text().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, AnswerLimit,
+    testing::Values(LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
+                              QString(199, QLatin1Char('x'))},
+                    LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false,
+                              QStringLiteral("y"), QString(199, QLatin1Char('x'))},
+                    LimitCase{"JapaneseAtCharacterBoundary", QString(), false,
+                              QString(70, QChar(0x8A9E)), QString(66, QChar(0x8A9E))},
+                    LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true,
+                              QString(70, QChar(0x8A9E)),
+                              QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
+                    LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
+                              QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,6 +27,10 @@ struct LevelCase {
     bool lastLevel;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LevelOneTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelOneTest, QueuesTheLinesBeforeTheFirstLineWithoutPlus) {

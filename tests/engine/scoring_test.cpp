@@ -17,6 +17,10 @@ struct JudgeCase {
     std::string comments;
 };
 
+void PrintTo(const JudgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
 TEST_P(JudgeTest, ComparesByteForByte) {
@@ -96,6 +100,10 @@ struct PassCase {
     int score;
     bool passes;
 };
+
+void PrintTo(const PassCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PassMarkTest : public ::testing::TestWithParam<PassCase> {};
 

@@ -46,6 +46,10 @@ struct ReadCase {
     std::vector<Piece> pieces;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class VocabStreamReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(VocabStreamReadTest, GivesThePiecesOfTheFile) {

@@ -1,5 +1,6 @@
 #include "vocab_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -32,6 +33,23 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     std::size_t stored = 0;
     bool metEnd = false;
     while (stored < kMaxStored) {
+        if (putBackPos_ == putBackLength_ && !sourceDone_ && blockPos_ < blockLength_) {
+            // Ordinary bytes are copied straight from the block, up to the next
+            // byte that a text-mode rule is about.
+            const unsigned char* from = block_ + blockPos_;
+            const std::size_t limit = std::min(blockLength_ - blockPos_, kMaxStored - stored);
+            std::size_t run = 0;
+            while (run < limit && from[run] != '\n' && from[run] != '\r' &&
+                   from[run] != kEndOfFileByte) {
+                ++run;
+            }
+            std::memcpy(buffer + stored, from, run);
+            stored += run;
+            blockPos_ += run;
+            if (run > 0) {
+                continue;
+            }
+        }
         const int c = NextChar();
         if (c == kNoChar) {
             metEnd = true;

@@ -1,0 +1,227 @@
+// Costs of the drill engine: Start and Reset must not grow with the file, a
+// level read is a handful of blocks, and a question is checked and moved on
+// in well under a microsecond.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "drill_engine.h"
+#include "vocab_stream.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A form that shows nothing; it answers from the engine's own queue, wrongly
+// every `missEvery`-th time so that missed questions go round the queue too.
+class NullDisplay : public DrillDisplay {
+public:
+    void Refresh(const DisplayValues&) override {}
+    std::string GetAnswerText() override {
+        if (engine == nullptr || (missEvery > 0 && ++answers % missEvery == 0)) {
+            return "miss";
+        }
+        return engine->State().records[0].side2;
+    }
+    void SetAnswerText(const std::string&) override {}
+    void EnableAnswer(bool) override {}
+    void FocusAnswer() override {}
+    void SetButtonText(const std::string&) override {}
+    void EnableButton(bool) override {}
+    void FocusButton() override {}
+    void ShowMasteredDialog() override {}
+    void ShowFailedDialog() override {}
+
+    const DrillEngine* engine = nullptr;
+    int missEvery = 0;
+    long answers = 0;
+};
+
+std::string PairLines(int count, std::size_t sideLength = 0) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) {
+        std::string side1 = "word" + std::to_string(k);
+        std::string side2 = "translation" + std::to_string(k);
+        if (sideLength > 0) {
+            side1.resize(sideLength, 'x');
+            side2.resize(197 - sideLength, 'y');  // 198 bytes: one piece per line
+        }
+        text += side1 + "+" + side2 + "\n";
+    }
+    return text;
+}
+
+// The generated vocabulary files, made once and removed when the program ends.
+class Fixtures {
+public:
+    static const Fixtures& Get() {
+        static const Fixtures fixtures;
+        return fixtures;
+    }
+    ~Fixtures() {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string small, huge, longLines, run;
+
+private:
+    Fixtures() {
+        dir_ = fs::temp_directory_path() /
+               ("drusk-engine-bench-" +
+                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(dir_);
+        const std::string pairs = PairLines(60);  // about 1 KiB
+        small = Write("small.txt", pairs.substr(0, pairs.rfind('\n', 1024) + 1));
+        // 1 GiB: real pairs first, then a sparse tail; only the first blocks are ever read.
+        huge = Write("huge.txt", PairLines(2000));
+        fs::resize_file(huge, std::uintmax_t{1} << 30);
+        longLines = Write("long.txt", PairLines(3000, 99));
+        run = Write("run.txt", PairLines(100000));
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    fs::path dir_;
+};
+
+const std::string& FileFor(const benchmark::State& state) {
+    const Fixtures& files = Fixtures::Get();
+    return state.range(0) == 0 ? files.small : files.huge;
+}
+
+void Label(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "1 KiB file" : "1 GiB file");
+}
+
+template <typename Step>
+double Seconds(Step step) {
+    const auto begin = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BM_Start(benchmark::State& state) {
+    const std::string& path = FileFor(state);
+    NullDisplay display;
+    DrillEngine engine(display);
+    for (auto _ : state) {
+        state.SetIterationTime(Seconds([&] { engine.Start(path); }));
+        engine.Reset();
+    }
+    Label(state);
+}
+BENCHMARK(BM_Start)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_Reset(benchmark::State& state) {
+    const std::string& path = FileFor(state);
+    NullDisplay display;
+    DrillEngine engine(display);
+    for (auto _ : state) {
+        engine.Start(path);
+        state.SetIterationTime(Seconds([&] { engine.Reset(); }));
+    }
+    Label(state);
+}
+BENCHMARK(BM_Reset)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_StartThenReset(benchmark::State& state) {
+    const std::string& path = FileFor(state);
+    NullDisplay display;
+    DrillEngine engine(display);
+    for (auto _ : state) {
+        engine.Start(path);
+        engine.Reset();
+    }
+    Label(state);
+}
+BENCHMARK(BM_StartThenReset)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One level of 30 lines of 198 bytes through the stream, as ReadLevel reads them.
+void BM_ReadLevelLines(benchmark::State& state) {
+    const std::string& path = Fixtures::Get().longLines;
+    VocabStream stream;
+    stream.Open(path);
+    char line[kLineCapacity];
+    for (auto _ : state) {
+        for (int i = 0; i < kMaxQuestionsPerLevel; ++i) {
+            stream.ReadLine(line);
+        }
+        benchmark::DoNotOptimize(line);
+        if (stream.AtEnd() || stream.HasFailed()) {
+            state.PauseTiming();
+            stream.Close();
+            stream.Open(path);
+            state.ResumeTiming();
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * kMaxQuestionsPerLevel * (kLineCapacity - 1));
+    state.SetLabel("30 lines of 198 bytes");
+}
+BENCHMARK(BM_ReadLevelLines)->Unit(benchmark::kMicrosecond);
+
+// Start with 30 questions per level: opening the file, reading, splitting and
+// shuffling a whole level and showing its first question.
+void BM_StartReadsALevelOf30(benchmark::State& state) {
+    const std::string& path = Fixtures::Get().longLines;
+    NullDisplay display;
+    DrillEngine engine(display);
+    DrillSettings settings;
+    settings.questionsPerLevel = kMaxQuestionsPerLevel;
+    settings.randomOrder = true;
+    engine.ApplySettings(settings);
+    for (auto _ : state) {
+        state.SetIterationTime(Seconds([&] { engine.Start(path); }));
+        if (engine.State().remaining != kMaxQuestionsPerLevel) {
+            state.SkipWithError("the level was not read whole");
+            break;
+        }
+        engine.Reset();
+    }
+}
+BENCHMARK(BM_StartReadsALevelOf30)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// 100,000 questions, each checked and moved on (two presses), one in seven
+// missed; a run that ends mastered starts again.
+void BM_HundredThousandQuestions(benchmark::State& state) {
+    constexpr long kQuestions = 100000;
+    const std::string& path = Fixtures::Get().run;
+    NullDisplay display;
+    DrillEngine engine(display);
+    display.engine = &engine;
+    display.missEvery = 7;
+    DrillSettings settings;
+    settings.passMark = 0;
+    engine.ApplySettings(settings);
+    for (auto _ : state) {
+        engine.Start(path);
+        for (long q = 0; q < kQuestions; ++q) {
+            engine.PressButton();
+            if (engine.CanStart()) {  // the run ended at this check
+                engine.Start(path);
+                continue;
+            }
+            engine.PressButton();
+            if (engine.CanStart()) {  // the next level was empty
+                engine.Start(path);
+            }
+        }
+        engine.Reset();
+    }
+    state.SetItemsProcessed(state.iterations() * kQuestions);
+    state.counters["per_question"] = benchmark::Counter(
+        static_cast<double>(kQuestions),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HundredThousandQuestions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -177,14 +177,20 @@ void DrillEngine::ShowQuestion() {
     display_.Refresh(state_.display);
 }
 
-void DrillEngine::DropHead() {
-    if (state_.remaining <= 0) {
-        return;
-    }
+// Moves the head into the holding slot and the rest of the queue up by one.
+// Needs a question queued.
+void DrillEngine::LiftHead() {
     CopyRecord(state_.records[kHoldingSlot], state_.records[0]);
     for (int i = 0; i < state_.remaining - 1; ++i) {
         CopyRecord(state_.records[i], state_.records[i + 1]);
     }
+}
+
+void DrillEngine::DropHead() {
+    if (state_.remaining <= 0) {
+        return;
+    }
+    LiftHead();
     --state_.remaining;
 }
 
@@ -192,10 +198,7 @@ void DrillEngine::RotateHead() {
     if (state_.remaining <= 0) {
         return;
     }
-    CopyRecord(state_.records[kHoldingSlot], state_.records[0]);
-    for (int i = 0; i < state_.remaining - 1; ++i) {
-        CopyRecord(state_.records[i], state_.records[i + 1]);
-    }
+    LiftHead();
     CopyRecord(state_.records[state_.remaining - 1], state_.records[kHoldingSlot]);
 }
 

@@ -43,6 +43,7 @@ private:
     bool ReadLevel();
     bool SplitLine(int i);
     void ShowQuestion();
+    void LiftHead();
     void DropHead();
     void RotateHead();
     void Shuffle();

@@ -39,8 +39,9 @@ public:
         m_frame.setCentralWidget(m_view);
         m_view->OnInitialUpdate();
         m_frame.show();
-        m_frame.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+        // Nothing of the start-up may still be queued when a dialog opens.
+        QCoreApplication::processEvents();
     }
 
     CDrusk2View& View() { return *m_view; }

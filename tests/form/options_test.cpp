@@ -1,0 +1,348 @@
+// The Options dialog as the form runs it: what it shows, its arrows, Reset,
+// the ways to close it, and what OK changes in the next run.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <functional>
+
+#include "form_harness.h"
+#include "modal_watch.h"
+
+namespace {
+
+template <typename T>
+T* In(QWidget& dialog, const char* name) {
+    T* widget = dialog.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+// What the dialog's controls show.
+struct Shown {
+    QString passMark, qsPerLevel;
+    bool firstDirection = false, secondDirection = false, random = false;
+
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << s.passMark.toStdString() << "/" << s.qsPerLevel.toStdString() << " dir "
+        << s.firstDirection << s.secondDirection << " random " << s.random;
+}
+
+Shown Read(QWidget& dialog) {
+    return {In<QSpinBox>(dialog, "passMarkSpin")->text(),
+            In<QSpinBox>(dialog, "qsPerLevelSpin")->text(),
+            In<QRadioButton>(dialog, "dir1To2Radio")->isChecked(),
+            In<QRadioButton>(dialog, "dir2To1Radio")->isChecked(),
+            In<QCheckBox>(dialog, "randomCheck")->isChecked()};
+}
+
+const Shown kDefaults{QStringLiteral("60"), QStringLiteral("10"), true, false, false};
+
+void Click(QWidget& dialog, const char* name) {
+    QWidget* widget = In<QWidget>(dialog, name);
+    ASSERT_TRUE(widget->isEnabled()) << name;
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void Keys(QWidget* target, Qt::Key key, int count) {
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(target, key);
+    }
+}
+
+// Clicks one of a spin box's arrows `count` times.
+void ClickArrow(QSpinBox* spin, QStyle::SubControl arrow, int count) {
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
+                         QStyle::SC_SpinBoxEditField;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.frame = spin->hasFrame();
+    const QRect rect = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
+    for (int i = 0; i < count; ++i) {
+        QTest::mouseClick(spin, Qt::LeftButton, {}, rect.center());
+    }
+}
+
+// Opens the Options dialog through the form's command and runs `drive` on it
+// while it is open; `drive` must close it.
+void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) {
+    bool opened = false;
+    modal_watch::Expect([&](QWidget& widget) {
+        opened = true;
+        auto* dialog = qobject_cast<QDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        // Keys go to the focus of the active window, as from a keyboard.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        drive(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the test left the dialog open";
+            dialog->reject();
+        }
+    });
+    form.Command(ID_BUTTONS_OPTIONS);
+    EXPECT_TRUE(opened);
+}
+
+Shown ShownAtOpening(FormHarness& form) {
+    Shown shown;
+    WithOptions(form, [&](QDialog& dialog) {
+        shown = Read(dialog);
+        dialog.reject();
+    });
+    return shown;
+}
+
+// Changes every control away from the defaults.
+void ChangeEverything(QDialog& dialog) {
+    Keys(In<QSpinBox>(dialog, "passMarkSpin"), Qt::Key_Up, 3);
+    Keys(In<QSpinBox>(dialog, "qsPerLevelSpin"), Qt::Key_Down, 2);
+    Click(dialog, "dir2To1Radio");
+    Click(dialog, "randomCheck");
+    ASSERT_EQ(Read(dialog), (Shown{QStringLiteral("63"), QStringLiteral("8"), false, true, true}));
+}
+
+TEST(Options, FirstOpeningShowsTheDefaultsWithOkFocused) {
+    FormHarness form;
+    WithOptions(form, [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
+        EXPECT_EQ(dialog.parentWidget(), &form.Frame());
+        EXPECT_EQ(QApplication::focusWidget(), In<QWidget>(dialog, "okButton"));
+        EXPECT_EQ(Read(dialog), kDefaults);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+struct StepCase {
+    const char* name;
+    const char* spin;
+    bool arrows;  // the mouse on the arrows, else the Up/Down keys
+    bool up;
+    int steps;  // from the default value
+    const char* shown;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionsStep : public testing::TestWithParam<StepCase> {};
+
+// Both numbers step and wrap at the ends of their ranges; OK keeps the
+// number for the next opening.
+TEST_P(OptionsStep, WrapsAtTheEndsAndOkKeepsTheNumber) {
+    const StepCase& c = GetParam();
+    FormHarness form;
+    WithOptions(form, [&](QDialog& dialog) {
+        auto* spin = In<QSpinBox>(dialog, c.spin);
+        if (c.arrows) {
+            ClickArrow(spin, c.up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, c.steps);
+        } else {
+            spin->setFocus();
+            Keys(spin, c.up ? Qt::Key_Up : Qt::Key_Down, c.steps);
+        }
+        EXPECT_EQ(spin->text(), QLatin1String(c.shown));
+        Click(dialog, "okButton");
+    });
+    WithOptions(form, [&](QDialog& dialog) {
+        EXPECT_EQ(In<QSpinBox>(dialog, c.spin)->text(), QLatin1String(c.shown));
+        dialog.reject();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, OptionsStep,
+    testing::Values(StepCase{"PassMarkTo100", "passMarkSpin", false, true, 40, "100"},
+                    StepCase{"PassMarkUpFrom100", "passMarkSpin", false, true, 41, "0"},
+                    StepCase{"PassMarkDownFrom0", "passMarkSpin", false, false, 61, "100"},
+                    StepCase{"PassMarkArrowUpFrom100", "passMarkSpin", true, true, 41, "0"},
+                    StepCase{"QsTo1", "qsPerLevelSpin", false, false, 9, "1"},
+                    StepCase{"QsUpFrom30", "qsPerLevelSpin", false, true, 21, "1"},
+                    StepCase{"QsDownFrom1", "qsPerLevelSpin", false, false, 10, "30"},
+                    StepCase{"QsArrowDownFrom1", "qsPerLevelSpin", true, false, 10, "30"}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+// The number fields take no typing, deleting or pasting; only the arrows
+// and Reset change them.
+TEST(Options, TypingIntoTheNumbersChangesNothing) {
+    FormHarness form;
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    WithOptions(form, [&](QDialog& dialog) {
+        // Tab from OK over Reset and Cancel reaches the two number fields.
+        Keys(QApplication::focusWidget(), Qt::Key_Tab, 2);
+        for (const char* name : {"passMarkSpin", "qsPerLevelSpin"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* spin = In<QSpinBox>(dialog, name);
+            ASSERT_EQ(QApplication::focusWidget(), spin);
+            QTest::keyClicks(spin, QStringLiteral("57"));
+            QTest::keyClick(spin, Qt::Key_Backspace);
+            QTest::keyClick(spin, Qt::Key_Delete);
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(spin, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(spin, Qt::Key_Delete);
+        }
+        EXPECT_EQ(Read(dialog), kDefaults);
+        Click(dialog, "okButton");
+    });
+    EXPECT_EQ(ShownAtOpening(form), kDefaults);
+}
+
+struct ResetCase {
+    const char* name;
+    bool tickedAtOpening;
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionsReset : public testing::TestWithParam<ResetCase> {};
+
+// Reset puts back 60, 10 and the first direction, and the box as it was
+// when the dialog opened.
+TEST_P(OptionsReset, RestoresDefaultsAndTheBoxAsOpened) {
+    const ResetCase& c = GetParam();
+    FormHarness form;
+    if (c.tickedAtOpening) {
+        WithOptions(form, [&](QDialog& dialog) {
+            Click(dialog, "randomCheck");
+            Click(dialog, "okButton");
+        });
+    }
+    WithOptions(form, [&](QDialog& dialog) {
+        EXPECT_EQ(In<QCheckBox>(dialog, "randomCheck")->isChecked(), c.tickedAtOpening);
+        Keys(In<QSpinBox>(dialog, "passMarkSpin"), Qt::Key_Down, 7);
+        Keys(In<QSpinBox>(dialog, "qsPerLevelSpin"), Qt::Key_Up, 5);
+        Click(dialog, "dir2To1Radio");
+        Click(dialog, "randomCheck");
+        Click(dialog, "resetButton");
+        EXPECT_EQ(Read(dialog), (Shown{QStringLiteral("60"), QStringLiteral("10"), true, false,
+                                       c.tickedAtOpening}));
+        Click(dialog, "okButton");
+    });
+    EXPECT_EQ(ShownAtOpening(form),
+              (Shown{QStringLiteral("60"), QStringLiteral("10"), true, false, c.tickedAtOpening}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, OptionsReset,
+                         testing::Values(ResetCase{"BoxUnticked", false},
+                                         ResetCase{"BoxTicked", true}),
+                         [](const testing::TestParamInfo<ResetCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CancelCase {
+    const char* name;
+    std::function<void(QDialog&)> close;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionsCancel : public testing::TestWithParam<CancelCase> {};
+
+// However the dialog is left without OK, the settings stay as they were.
+TEST_P(OptionsCancel, KeepsTheOldValues) {
+    FormHarness form;
+    WithOptions(form, [&](QDialog& dialog) {
+        ChangeEverything(dialog);
+        GetParam().close(dialog);
+    });
+    EXPECT_EQ(ShownAtOpening(form), kDefaults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, OptionsCancel,
+    testing::Values(CancelCase{"CancelButton", [](QDialog& d) { Click(d, "cancelButton"); }},
+                    CancelCase{"Escape",
+                               [](QDialog& d) {
+                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                   EXPECT_FALSE(d.isVisible());
+                               }},
+                    CancelCase{"CloseButton", [](QDialog& d) { d.close(); }}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+struct NextRunCase {
+    const char* name;
+    bool secondDirection;
+    bool random;
+    int qsPerLevel;
+    const char* firstQuestion;
+    const char* firstAnswer;
+    const char* secondQuestion;
+    const char* commentsAfterFirst;
+};
+
+void PrintTo(const NextRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OptionsNextRun : public testing::TestWithParam<NextRunCase> {};
+
+// OK hands the choices to the engine; the next run uses them. A fresh
+// program's shuffle of ten questions asks them in the order 4, 1, 6, 8, 3,
+// 9, 10, 2, 7, 5.
+TEST_P(OptionsNextRun, OkChangesTheNextRun) {
+    const NextRunCase& c = GetParam();
+    QByteArray file;
+    for (int i = 1; i <= 10; ++i) {
+        file += "w" + QByteArray::number(i) + "+m" + QByteArray::number(i) + "\n";
+    }
+    VocabFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("ten.txt"), file));
+    WithOptions(form, [&](QDialog& dialog) {
+        if (c.secondDirection) {
+            Click(dialog, "dir2To1Radio");
+        }
+        if (c.random) {
+            Click(dialog, "randomCheck");
+        }
+        auto* qs = In<QSpinBox>(dialog, "qsPerLevelSpin");
+        Keys(qs, c.qsPerLevel < 10 ? Qt::Key_Down : Qt::Key_Up, std::abs(10 - c.qsPerLevel));
+        // Enter on the focused OK button.
+        In<QWidget>(dialog, "okButton")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    form.Command(ID_BUTTONS_START);
+    EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.firstQuestion));
+    form.Type(QLatin1String(c.firstAnswer));
+    form.Enter();
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Correct!"));
+    EXPECT_EQ(form.Text("commentsEdit"), QLatin1String(c.commentsAfterFirst));
+    form.Enter();
+    EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.secondQuestion));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, OptionsNextRun,
+    testing::Values(NextRunCase{"Defaults", false, false, 10, "w1", "m1", "w2", "   "},
+                    NextRunCase{"SecondDirection", true, false, 10, "m1", "w1", "m2", "   "},
+                    NextRunCase{"RandomOrder", false, true, 10, "w4", "m4", "w1", "   "},
+                    NextRunCase{"SecondDirectionRandom", true, true, 10, "m4", "w4", "m1", "   "},
+                    NextRunCase{"OneQuestionPerLevel", false, false, 1, "w1", "m1", "w2",
+                                "You passed! Try the next level...."}),
+    [](const testing::TestParamInfo<NextRunCase>& info) { return std::string(info.param.name); });
+
+// Settings change only between runs.
+TEST(Options, GreyedAndIgnoredDuringARun) {
+    VocabFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.Command(ID_BUTTONS_START);
+    EXPECT_FALSE(form.Enabled(ID_BUTTONS_OPTIONS));
+    form.View().OnCmdMsg(ID_BUTTONS_OPTIONS);  // returns at once: nothing opens
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form.Command(ID_BUTTONS_RESET);
+    EXPECT_TRUE(form.Enabled(ID_BUTTONS_OPTIONS));
+}
+
+}  // namespace

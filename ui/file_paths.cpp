@@ -6,6 +6,16 @@
 #include <cerrno>
 #include <cstdio>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "resource.h"
 #include "string_table.h"
 
@@ -61,13 +71,20 @@ int TryOpenForReading(const QString& fullPath) {
     errno = 0;
 #ifdef Q_OS_WIN
     std::FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(fullPath.utf16()), L"rb");
-#else
-    std::FILE* file = std::fopen(QFile::encodeName(fullPath).constData(), "rb");
-#endif
     if (file == nullptr) {
         return errno != 0 ? errno : EIO;
     }
     std::fclose(file);
+#else
+    // Without O_NONBLOCK, a named pipe nobody writes to would hold the
+    // program here for good; reading it is the drill's business at Start.
+    const int descriptor =
+        ::open(QFile::encodeName(fullPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    ::close(descriptor);
+#endif
     return 0;
 }
 

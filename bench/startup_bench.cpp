@@ -1,0 +1,197 @@
+// Start-up cost of the program's main window with its drill form, beside a
+// bare Qt main window of the same kind (menu bar, one toolbar, a status bar,
+// a few line edits), both built, shown and painted once per iteration on the
+// offscreen platform. Prints the ratio of the two and the process's peak
+// resident memory at the end.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cmd_target.h"
+#include "drusk2_doc.h"
+#include "main_frame.h"
+
+namespace {
+
+// The bare window is given the main window's size: painting costs grow with
+// the area, and the comparison is about what our window adds, not its size.
+QSize g_mainWindowSize;
+
+// Notes the first paint of the widget it watches.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Shows `window` and runs the event loop until `painted` (a widget inside it)
+// has been painted once. False when that takes longer than a few seconds.
+bool ShowUntilPainted(QWidget& window, QWidget& painted) {
+    PaintWatch watch;
+    painted.installEventFilter(&watch);
+    window.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!watch.painted && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    painted.removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// A main window of the same kind as the program's, with nothing of its own.
+std::unique_ptr<QMainWindow> MakeBareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    for (const char* title : {"&File", "&View", "&Buttons", "&Help"}) {
+        QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+        menu->addAction(QStringLiteral("Item"));
+        menu->addAction(QStringLiteral("Other item"));
+    }
+    QToolBar* toolBar = window->addToolBar(QStringLiteral("Toolbar"));
+    for (int i = 0; i < 5; ++i)
+        toolBar->addAction(QStringLiteral("T%1").arg(i));
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+    auto* form = new QWidget;
+    auto* layout = new QFormLayout(form);
+    for (const char* label : {"Question", "Answer", "Result", "Comments", "Level", "Score"}) {
+        layout->addRow(QString::fromLatin1(label), new QLineEdit);
+    }
+    window->setCentralWidget(form);
+    if (g_mainWindowSize.isValid())
+        window->resize(g_mainWindowSize);
+    return window;
+}
+
+void BM_BareMainWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        std::unique_ptr<QMainWindow> window = MakeBareWindow();
+        if (!ShowUntilPainted(*window, *window->centralWidget())) {
+            state.SkipWithError("the bare window was never painted");
+            break;
+        }
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_DruskMainWindow(benchmark::State& state) {
+    CCmdTarget application;  // the frame's last command target; no command runs here
+    for (auto _ : state) {
+        auto document = std::make_unique<CDrusk2Doc>();
+        auto frame = std::make_unique<CMainFrame>(*document, application);
+        if (!ShowUntilPainted(*frame, *frame->centralWidget())) {
+            state.SkipWithError("the main window was never painted");
+            break;
+        }
+        frame.reset();
+        document.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DruskMainWindow)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's mean real time, for the ratio printed at the end.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+// The offscreen platform warns on every fixed-size window that it cannot pass
+// size hints on; printing that would be measured too.
+void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+QSize MainWindowSize() {
+    CCmdTarget application;
+    CDrusk2Doc document;
+    CMainFrame frame(document, application);
+    ShowUntilPainted(frame, *frame.centralWidget());
+    return frame.size();
+}
+
+double PeakResidentMiB(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+// Peak resident memory of a fresh process that starts Qt and shows the main
+// window once, as the program does: the benchmark's own process has built
+// and torn down hundreds of windows by the end, which says little about a
+// learner's. -1 when the child could not be run.
+double StartedProgramPeakMiB(int argc, char** argv) {
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        QApplication application(argc, argv);
+        const QSize size = MainWindowSize();
+        _exit(size.isValid() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return PeakResidentMiB(RUSAGE_CHILDREN);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The measurement needs no display; a real one would add its own costs.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(IgnoreMessages);
+    // Before this process loads anything of Qt's, so the child starts clean.
+    const double startedPeak = StartedProgramPeakMiB(argc, argv);
+    QApplication application(argc, argv);
+    g_mainWindowSize = MainWindowSize();
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto bare = reporter.times.find("BM_BareMainWindow");
+    const auto drusk = reporter.times.find("BM_DruskMainWindow");
+    if (bare != reporter.times.end() && drusk != reporter.times.end() && bare->second > 0) {
+        std::printf("start-up ratio (main window / bare window): %.2f (target <= 1.30)\n",
+                    drusk->second / bare->second);
+    }
+    std::printf(
+        "peak resident memory, a process showing the main window once: %.1f MiB "
+        "(target < 40)\n",
+        startedPeak);
+    std::printf("peak resident memory of this benchmark process: %.1f MiB\n",
+                PeakResidentMiB(RUSAGE_SELF));
+    return 0;
+}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
+#include "template_dialog.h"
 
 // The About box on dialog template 100. OK, Enter, Esc and the close button
 // all close it; it keeps nothing.
-class CAboutDlg : public QDialog {
+class CAboutDlg : public CTemplateDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit CAboutDlg(QWidget* owner);
 };

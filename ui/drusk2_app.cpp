@@ -83,7 +83,7 @@ void CDrusk2App::OnAboutToQuit() {
 
 void CDrusk2App::OnAppAbout() {
     CAboutDlg dialog(m_mainFrame.get());
-    dialog.exec();
+    dialog.DoModal();
 }
 
 void CDrusk2App::OnFileNew() {

@@ -11,11 +11,6 @@
 #include <unistd.h>
 #endif
 
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include "resource.h"
 #include "string_table.h"
 

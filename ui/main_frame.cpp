@@ -215,6 +215,7 @@ void CMainFrame::UpdateIndicators() {
 
 void CMainFrame::OnMenuAboutToShow() {
     ++m_openMenus;
+    ShowPrompt(QString());  // a pop-up's title has no prompt
     UpdateCmdUI();
 }
 

@@ -1,0 +1,309 @@
+// The main window: menu, accelerators, toolbar, status bar, View toggles,
+// window style and the update pass.
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "cmd_target.h"
+#include "file_dialog.h"
+#include "resource.h"
+#include "shell_harness.h"
+
+namespace {
+
+struct MenuItemCase {
+    const char* popup;
+    const char* text;    // nullptr: separator
+    const char* action;  // object name
+    int id;
+    const char* shortcut;  // the key that really triggers it; "" for none
+};
+
+// Menu 128 as the design gives it, item by item.
+const MenuItemCase kMenu[] = {
+    {"&File", "&Open...\tCtrl+O", "ID_FILE_OPEN", ID_FILE_OPEN, "Ctrl+O"},
+    {"&File", nullptr, nullptr, 0, ""},
+    {"&File", "E&xit \tEsc", "ID_APP_EXIT", ID_APP_EXIT, ""},
+    {"&View", "&Toolbar", "ID_VIEW_TOOLBAR", ID_VIEW_TOOLBAR, ""},
+    {"&View", "&Status Bar", "ID_VIEW_STATUS_BAR", ID_VIEW_STATUS_BAR, ""},
+    {"&Buttons", "&Start \tCtrl+S", "ID_BUTTONS_START", ID_BUTTONS_START, "Ctrl+S"},
+    {"&Buttons", "&Reset \tCtrl+R", "ID_BUTTONS_RESET", ID_BUTTONS_RESET, "Ctrl+R"},
+    {"&Buttons", "O&ptions... \tCtrl+P", "ID_BUTTONS_OPTIONS", ID_BUTTONS_OPTIONS, "Ctrl+P"},
+    {"&Help", "&About The Drusk v2.0... \tCtrl+A", "ID_APP_ABOUT", ID_APP_ABOUT, "Ctrl+A"},
+};
+
+TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    std::vector<const MenuItemCase*> expected;
+    for (const MenuItemCase& item : kMenu) {
+        expected.push_back(&item);
+    }
+    std::size_t next = 0;
+    QStringList titles;
+    for (QAction* popupAction : run.Frame().menuBar()->actions()) {
+        QMenu* menu = popupAction->menu();
+        ASSERT_NE(menu, nullptr);
+        titles << menu->title();
+        for (QAction* action : menu->actions()) {
+            ASSERT_LT(next, expected.size()) << "extra item " << action->text().toStdString();
+            const MenuItemCase& item = *expected[next++];
+            SCOPED_TRACE(item.text == nullptr ? "separator" : item.text);
+            EXPECT_EQ(menu->title(), QLatin1String(item.popup));
+            if (item.text == nullptr) {
+                EXPECT_TRUE(action->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(action->text(), QLatin1String(item.text));
+            EXPECT_EQ(action->objectName(), QLatin1String(item.action));
+            EXPECT_EQ(action->data().toInt(), item.id);
+            EXPECT_EQ(action->shortcut().toString(), QLatin1String(item.shortcut));
+            EXPECT_TRUE(action->isEnabled());
+            EXPECT_EQ(action->isChecked(),
+                      item.id == ID_VIEW_TOOLBAR || item.id == ID_VIEW_STATUS_BAR);
+        }
+    }
+    EXPECT_EQ(next, expected.size());
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Buttons", "&Help"}));
+}
+
+TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    const Qt::WindowFlags flags = frame.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
+    EXPECT_FALSE(frame.statusBar()->isSizeGripEnabled());
+}
+
+TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    QWidget* form = frame.View();
+    frame.FitToView();
+    QTest::qWait(0);
+    EXPECT_EQ(form->size(), form->sizeHint().expandedTo(form->minimumSize()));
+    const QSize fitted = frame.size();
+
+    frame.setFixedSize(fitted / 2);
+    frame.FitToView();
+    EXPECT_EQ(frame.size(), fitted / 2);
+}
+
+TEST(MainFrame, EscDoesNotCloseTheWindow) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    run.Activate();
+    QTest::keyClick(&run.Frame(), Qt::Key_Escape);
+    QTest::keyClick(run.Frame().View(), Qt::Key_Escape);
+    EXPECT_TRUE(run.Frame().isVisible());
+}
+
+TEST(MainFrame, ExitClosesTheWindowWithoutAQuestion) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    run.Trigger("ID_APP_EXIT");
+    EXPECT_FALSE(run.Frame().isVisible());
+}
+
+struct ToolbarCase {
+    const char* action;  // nullptr: separator
+    const char* tooltip;
+    const char* prompt;
+};
+
+const ToolbarCase kToolbar[] = {
+    {"ID_FILE_OPEN", "Open", "Open a vocab file. "},
+    {nullptr, nullptr, nullptr},
+    {"ID_BUTTONS_START", "Start", "Start. "},
+    {"ID_BUTTONS_RESET", "Reset", "Reset. "},
+    {"ID_BUTTONS_OPTIONS", "Options", "Options - brings up the options box. "},
+    {nullptr, nullptr, nullptr},
+    {"ID_APP_ABOUT", "About", "Display program information, version number and copyright. "},
+};
+
+TEST(Toolbar, HoldsSevenEntriesWithImagesTooltipsAndPrompts) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    QToolBar* bar = run.Frame().ToolBar();
+    const QList<QAction*> actions = bar->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(kToolbar)));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const ToolbarCase& entry = kToolbar[i];
+        SCOPED_TRACE(entry.action == nullptr ? "separator" : entry.action);
+        if (entry.action == nullptr) {
+            EXPECT_TRUE(actions[i]->isSeparator());
+            EXPECT_TRUE(actions[i]->toolTip().isEmpty());
+            EXPECT_TRUE(actions[i]->statusTip().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(actions[i]->objectName(), QLatin1String(entry.action));
+        EXPECT_EQ(actions[i]->toolTip(), QLatin1String(entry.tooltip));
+        EXPECT_EQ(actions[i]->statusTip(), QLatin1String(entry.prompt));
+        const QPixmap image = actions[i]->icon().pixmap(QSize(16, 15));
+        EXPECT_FALSE(image.isNull());
+    }
+    EXPECT_TRUE(bar->isMovable());
+    EXPECT_TRUE(bar->isFloatable());
+    EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_EQ(run.Frame().toolBarArea(bar), Qt::TopToolBarArea);
+}
+
+TEST(StatusBar, ShowsTheIdleTextAndBlankLockPanesOffscreen) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
+    for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        QLabel* pane = run.Frame().IndicatorPane(id);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_TRUE(pane->text().isEmpty()) << id;
+        EXPECT_GT(pane->width(), 0) << id;
+    }
+    // Each pane is just wide enough for its own text.
+    EXPECT_LT(run.Frame().IndicatorPane(ID_INDICATOR_CAPS)->width(),
+              run.Frame().IndicatorPane(ID_INDICATOR_SCRL)->width());
+}
+
+TEST(StatusBar, HoverOnAButtonShowsItsPromptAndLeavingBringsBackTheIdleText) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    run.Activate();
+    QToolBar* bar = run.Frame().ToolBar();
+    QWidget* options = bar->widgetForAction(run.Frame().Action(ID_BUTTONS_OPTIONS));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->toolTip(), "Options");
+
+    QTest::mouseMove(options);
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Options - brings up the options box. ");
+    QTest::mouseMove(run.Frame().View());
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
+}
+
+TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    run.Activate();
+    QMenu* buttons = run.Frame().Menus().at(2);
+    ASSERT_EQ(buttons->title(), "&Buttons");
+    buttons->popup(run.Frame().mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(buttons));
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "") << "pop-up open, nothing highlighted";
+    buttons->setActiveAction(run.Frame().Action(ID_BUTTONS_START));
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Start. ");
+    buttons->hide();
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
+}
+
+struct ViewToggleCase {
+    const char* name;
+    const char* action;
+    bool toolbar;  // else the status bar
+};
+
+class ViewToggle : public testing::TestWithParam<ViewToggleCase> {};
+
+TEST_P(ViewToggle, HidesAndShowsTheBarAndKeepsTheOuterSize) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    QWidget* bar = GetParam().toolbar ? static_cast<QWidget*>(frame.ToolBar())
+                                      : static_cast<QWidget*>(frame.StatusBar());
+    QAction* action = frame.findChild<QAction*>(QLatin1String(GetParam().action));
+    ASSERT_NE(action, nullptr);
+    const QSize size = frame.size();
+    ASSERT_TRUE(action->isChecked());
+    ASSERT_TRUE(bar->isVisible());
+
+    run.Trigger(GetParam().action);
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(frame.size(), size);
+
+    run.Trigger(GetParam().action);
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(frame.size(), size);
+    if (GetParam().toolbar) {
+        EXPECT_EQ(frame.toolBarArea(frame.ToolBar()), Qt::TopToolBarArea);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViewToggle,
+                         testing::Values(ViewToggleCase{"Toolbar", "ID_VIEW_TOOLBAR", true},
+                                         ViewToggleCase{"StatusBar", "ID_VIEW_STATUS_BAR", false}),
+                         [](const testing::TestParamInfo<ViewToggleCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(ViewToggle, MovedToolbarComesBackWhereItWasDocked) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    frame.addToolBar(Qt::LeftToolBarArea, frame.ToolBar());
+    run.Trigger("ID_VIEW_TOOLBAR");
+    run.Trigger("ID_VIEW_TOOLBAR");
+    EXPECT_EQ(frame.toolBarArea(frame.ToolBar()), Qt::LeftToolBarArea);
+}
+
+// An application target that records what reaches it and can grey About.
+class RecordingApp : public CCmdTarget {
+public:
+    bool OnCmdMsg(int id) override {
+        received.push_back(id);
+        return true;
+    }
+    bool OnUpdateCmdUI(CCmdUI& cmdUI) override {
+        if (cmdUI.m_nID == ID_APP_ABOUT && aboutGreyed) {
+            cmdUI.Enable(false);
+            return true;
+        }
+        return false;
+    }
+    std::vector<int> received;
+    bool aboutGreyed = false;
+};
+
+TEST(UpdatePass, GreysWhatAHandlerDisablesAndDropsItsCommand) {
+    CDrusk2Doc document;
+    RecordingApp app;
+    CMainFrame frame(document, app);
+    QAction* about = frame.Action(ID_APP_ABOUT);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isEnabled()) << "no update handler: enabled";
+    EXPECT_TRUE(frame.ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_EQ(app.received, std::vector<int>({ID_APP_ABOUT}));
+
+    app.aboutGreyed = true;
+    frame.UpdateCmdUI();
+    EXPECT_FALSE(about->isEnabled());
+    EXPECT_FALSE(frame.ExecuteCommand(ID_APP_ABOUT));
+    EXPECT_EQ(app.received, std::vector<int>({ID_APP_ABOUT})) << "dropped while greyed";
+
+    // The menu asks again before it opens.
+    app.aboutGreyed = false;
+    QMenu* help = frame.Menus().at(3);
+    Q_EMIT help->aboutToShow();
+    EXPECT_TRUE(about->isEnabled());
+}
+
+TEST(UpdatePass, RoutesFormCommandsBeforeTheApplication) {
+    CDrusk2Doc document;
+    RecordingApp app;
+    CMainFrame frame(document, app);
+    for (int id : {ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT}) {
+        frame.ExecuteCommand(id);
+    }
+    frame.ExecuteCommand(ID_VIEW_TOOLBAR);   // the frame's own
+    frame.ExecuteCommand(ID_BUTTONS_START);  // the form's own
+    EXPECT_EQ(app.received, std::vector<int>({ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT}));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// File > Open: the path recorded, the title, and the messages for files that
+// cannot be opened.
+#include <unistd.h>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "file_dialog.h"
+#include "file_paths.h"
+#include "msg_box.h"
+#include "resource.h"
+#include "shell_harness.h"
+
+namespace {
+
+class OpenCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        MsgBox::clearRecord();
+        m_run = std::make_unique<RunningApp>(QStringList{});
+        ASSERT_TRUE(m_run->Start());
+    }
+    void TearDown() override { MsgBox::clearRecord(); }
+
+    // File > Open answered with `name`; a message it shows is answered too.
+    void Open(const QString& name) {
+        FileDialog::setNextFileName(name);
+        MsgBox::setNextAnswer(QMessageBox::Ok);
+        m_run->Trigger("ID_FILE_OPEN");
+    }
+
+    QString Title() { return m_run->Frame().windowTitle(); }
+    QString Recorded() { return m_run->Doc().m_strVocabPath; }
+
+    ScratchFolder m_folder;
+    std::unique_ptr<RunningApp> m_run;
+};
+
+TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
+    const QString path = m_folder.Write("words.txt", "Hund+dog\n");
+    EXPECT_EQ(Title(), AppTitle("Untitled"));
+    Open(path);
+    EXPECT_EQ(Title(), AppTitle("words.txt"));
+    EXPECT_EQ(Recorded(), path);
+    EXPECT_EQ(MsgBox::shownCount(), 0);
+}
+
+TEST_F(OpenCommand, CancelChangesNothing) {
+    const QString path = m_folder.Write("words.txt", "Hund+dog\n");
+    Open(path);
+    Open(QString());
+    EXPECT_EQ(Title(), AppTitle("words.txt"));
+    EXPECT_EQ(Recorded(), path);
+}
+
+TEST_F(OpenCommand, TheSameFileAgainReadsNothing) {
+    const QString path = m_folder.Write("words.txt", "Hund+dog\n");
+    ASSERT_TRUE(QDir(m_folder.Root()).mkdir("sub"));
+    Open(path);
+    // Gone now: reading it again would fail, so no message means no reading.
+    ASSERT_TRUE(QFile::remove(path));
+    Open(m_folder.Path("sub/../words.txt"));
+    EXPECT_EQ(MsgBox::shownCount(), 0);
+    EXPECT_EQ(Title(), AppTitle("words.txt"));
+    EXPECT_EQ(Recorded(), path);
+}
+
+#ifdef Q_OS_LINUX
+TEST_F(OpenCommand, ANameInAnotherLetterCaseIsAnotherFileOnLinux) {
+    const QString lower = m_folder.Write("words.txt", "Hund+dog\n");
+    const QString upper = m_folder.Write("Words.txt", "Katze+cat\n");
+    Open(lower);
+    Open(upper);
+    EXPECT_EQ(Title(), AppTitle("Words.txt"));
+    EXPECT_EQ(Recorded(), upper);
+}
+#endif
+
+TEST_F(OpenCommand, AnEmptyFileIsRecordedSoTitleAndStartAgree) {
+    const QString words = m_folder.Write("words.txt", "Hund+dog\n");
+    const QString empty = m_folder.Write("empty.txt", "");
+    Open(empty);
+    EXPECT_EQ(Title(), AppTitle("empty.txt"));
+    EXPECT_EQ(Recorded(), empty);
+
+    Open(words);
+    Open(empty);
+    EXPECT_EQ(Title(), AppTitle("empty.txt"));
+    EXPECT_EQ(Recorded(), empty);
+    EXPECT_EQ(MsgBox::shownCount(), 0);
+}
+
+TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
+    const QString target = m_folder.Write("words.txt", "Hund+dog\n");
+    const QString link = m_folder.Path("link.txt");
+    ASSERT_TRUE(QFile::link(target, link));
+    Open(link);
+    EXPECT_EQ(Title(), AppTitle("words.txt"));
+    EXPECT_EQ(Recorded(), target);
+}
+
+struct FailureCase {
+    const char* name;
+    const char* chosen;   // in the scratch folder
+    const char* message;  // "%1" the full path
+};
+
+class OpenFailure : public OpenCommand, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(OpenFailure, ShowsWhyWithTheFullPathAndChangesNothing) {
+    const QString words = m_folder.Write("words.txt", "Hund+dog\n");
+    ASSERT_TRUE(QDir(m_folder.Root()).mkdir("folder"));
+    Open(words);
+    const QString chosen = m_folder.Path(QLatin1String(GetParam().chosen));
+
+    Open(chosen);
+    EXPECT_EQ(MsgBox::shownCount(), 1);
+    EXPECT_EQ(MsgBox::lastText(), QString::fromLatin1(GetParam().message).arg(chosen));
+    EXPECT_EQ(MsgBox::lastCaption(), "The Drusk v2.0");
+    EXPECT_EQ(MsgBox::lastIcon(), QMessageBox::Warning);
+    EXPECT_EQ(Title(), AppTitle("words.txt"));
+    EXPECT_EQ(Recorded(), words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFailure,
+    testing::Values(
+        FailureCase{"MissingFile", "missing.txt", "%1 was not found."},
+        FailureCase{"MissingFolder", "nowhere/words.txt", "%1 contains an invalid path."},
+        FailureCase{"Folder", "folder", "Access to %1 was denied."},
+        FailureCase{"FileUsedAsFolder", "words.txt/x.txt", "%1 contains an invalid path."}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not deny root";
+    }
+    const QString path = m_folder.Write("locked.txt", "Hund+dog\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    Open(path);
+    EXPECT_EQ(MsgBox::lastText(), QStringLiteral("Access to %1 was denied.").arg(path));
+    EXPECT_EQ(Title(), AppTitle("Untitled"));
+}
+
+TEST_F(OpenCommand, AFileOpenedDuringARunLeavesTheRunAlone) {
+    const QString first = m_folder.Write("first.txt", "Hund+dog\n");
+    const QString second = m_folder.Write("second.txt", "Katze+cat\n");
+    Open(first);
+    m_run->Trigger("ID_BUTTONS_START");
+    const QString question =
+        m_run->Frame().View()->findChild<QLineEdit*>(QStringLiteral("questionEdit"))->text();
+    ASSERT_FALSE(m_run->Frame().Action(ID_BUTTONS_START)->isEnabled());
+
+    Open(second);
+    EXPECT_EQ(Title(), AppTitle("second.txt"));
+    EXPECT_EQ(Recorded(), second);
+    EXPECT_FALSE(m_run->Frame().Action(ID_BUTTONS_START)->isEnabled()) << "still running";
+    EXPECT_EQ(m_run->Frame().View()->findChild<QLineEdit*>(QStringLiteral("questionEdit"))->text(),
+              question);
+}
+
+// The system's error numbers, mapped to the rows of the message table.
+struct ErrnoCase {
+    const char* name;
+    int error;
+    bool folderExists;
+    int stringId;
+};
+
+class ErrorMessages : public testing::TestWithParam<ErrnoCase> {};
+
+TEST_P(ErrorMessages, MapToTheirRow) {
+    EXPECT_EQ(FileErrorStringId(GetParam().error, GetParam().folderExists), GetParam().stringId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorMessages,
+    testing::Values(ErrnoCase{"NotFound", ENOENT, true, AFX_IDP_FILE_NOT_FOUND},
+                    ErrnoCase{"FolderNotFound", ENOENT, false, AFX_IDP_FILE_BAD_PATH},
+                    ErrnoCase{"NotAFolder", ENOTDIR, true, AFX_IDP_FILE_BAD_PATH},
+                    ErrnoCase{"NameTooLong", ENAMETOOLONG, true, AFX_IDP_FILE_BAD_PATH},
+                    ErrnoCase{"TooManyOpen", EMFILE, true, AFX_IDP_FILE_TOO_MANY_OPEN},
+                    ErrnoCase{"TooManyInSystem", ENFILE, true, AFX_IDP_FILE_TOO_MANY_OPEN},
+                    ErrnoCase{"AccessDenied", EACCES, true, AFX_IDP_FILE_ACCESS_DENIED},
+                    ErrnoCase{"NotPermitted", EPERM, true, AFX_IDP_FILE_ACCESS_DENIED},
+                    ErrnoCase{"IsAFolder", EISDIR, true, AFX_IDP_FILE_ACCESS_DENIED},
+                    ErrnoCase{"HardwareIo", EIO, true, AFX_IDP_FILE_HARD_IO},
+                    ErrnoCase{"DiskFull", ENOSPC, true, AFX_IDP_FILE_DISKFULL},
+                    ErrnoCase{"OutOfMemory", ENOMEM, true, AFX_IDP_FAILED_TO_OPEN_DOC},
+                    ErrnoCase{"Unknown", EXDEV, true, AFX_IDP_FILE_GENERIC}),
+    [](const testing::TestParamInfo<ErrnoCase>& info) { return info.param.name; });
+
+TEST(ErrorMessages, PutTheFullPathInTheirText) {
+    EXPECT_EQ(FileErrorMessage(AFX_IDP_FILE_DISKFULL, "/a/b.txt"),
+              "Disk full while accessing /a/b.txt.");
+    EXPECT_EQ(FileErrorMessage(AFX_IDP_FAILED_TO_OPEN_DOC, "/a/b.txt"), "Failed to open document.");
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+// Start-up: the sequence, the command line, the profile.
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "command_line.h"
+#include "msg_box.h"
+#include "profile.h"
+#include "shell_harness.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
+    RunningApp run({});
+    bool frameShownFirst = false;
+    QWidget* aboutOwner = nullptr;
+    modal_watch::Expect([&](QWidget& dialog) {
+        frameShownFirst = run.App().MainFrame()->isVisible();
+        aboutOwner = dialog.parentWidget();
+        run.aboutTitle = dialog.windowTitle();
+        run.aboutTexts = modal_watch::TextsOf(dialog);
+        dialog.close();
+    });
+    ASSERT_TRUE(run.App().InitInstance());
+
+    EXPECT_TRUE(frameShownFirst);
+    EXPECT_EQ(aboutOwner, run.App().MainFrame());
+    EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
+    for (const char* text : {"The Drusk Version 2.0", "Copyright (C) 2026 The Drusk developers",
+                             "Freeware", "see the README", "E-mail:", "Homepage:", "OK"}) {
+        EXPECT_TRUE(run.aboutTexts.contains(QLatin1String(text))) << text;
+    }
+    EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
+    EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.1");
+}
+
+TEST(StartUp, AboutCommandShowsTheBoxAgainAndEscClosesIt) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    QString title;
+    modal_watch::Expect([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    run.Trigger("ID_APP_ABOUT");
+    EXPECT_EQ(title, "About The Drusk v2.0");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Command lines that start the program with a file. "@" stands for the
+// scratch folder, which is also the current folder.
+struct FileStartCase {
+    const char* name;
+    QStringList arguments;
+    const char* title;      // document title after start
+    const char* vocabFile;  // file recorded, in the scratch folder
+};
+
+class CommandLineFile : public testing::TestWithParam<FileStartCase> {};
+
+TEST_P(CommandLineFile, OpensTheFileBeforeTheWindowShows) {
+    ScratchFolder folder;
+    folder.Write("words.txt", "Hund+dog\n");
+    folder.Write("other.txt", "Katze+cat\n");
+    folder.Write("two words.txt", "Maus+mouse\n");
+    ASSERT_TRUE(QDir::setCurrent(folder.Root()));
+    QStringList arguments;
+    for (QString argument : GetParam().arguments) {
+        arguments << argument.replace(QLatin1Char('@'), folder.Root());
+    }
+
+    RunningApp run(arguments);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
+    EXPECT_TRUE(run.Frame().isVisible());
+    EXPECT_EQ(run.Frame().windowTitle(), AppTitle(QLatin1String(GetParam().title)));
+    EXPECT_EQ(run.Doc().m_strVocabPath, folder.Path(QLatin1String(GetParam().vocabFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineFile,
+    testing::Values(
+        FileStartCase{"RelativeName", {"words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"AbsolutePath", {"@/words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"DotDotInPath", {"@/sub/../words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"NameWithSpaces", {"two words.txt"}, "two words.txt", "two words.txt"},
+        FileStartCase{"SecondFileIgnored", {"words.txt", "other.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"PrintSwitchIgnored", {"-p", "words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"PrintToSwitchIgnored", {"-pt", "words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"DdeSwitchIgnored", {"-dde", "words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"EmbeddingAccepted", {"-Embedding", "words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{"AutomationAccepted", {"-automation", "words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{
+            "UnknownSwitchIgnored", {"-geometry", "words.txt"}, "words.txt", "words.txt"}),
+    [](const testing::TestParamInfo<FileStartCase>& info) { return info.param.name; });
+
+TEST(StartUp, SwitchesAloneStartUntitled) {
+    RunningApp run({"-dde", "-Embedding", "-p"});
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
+    EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
+}
+
+// A named file that cannot be opened: its message, then the program ends
+// without its window and without the About box.
+struct FailingStartCase {
+    const char* name;
+    const char* argument;  // "@" is the scratch folder
+    const char* message;   // "%1" is the full path
+};
+
+class CommandLineFailure : public testing::TestWithParam<FailingStartCase> {};
+
+TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
+    ScratchFolder folder;
+    ASSERT_TRUE(QDir::setCurrent(folder.Root()));
+    ASSERT_TRUE(QDir(folder.Root()).mkdir("folder"));
+    QString argument = QLatin1String(GetParam().argument);
+    argument.replace(QLatin1Char('@'), folder.Root());
+    const QString fullPath = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
+
+    QString caption, texts;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    modal_watch::Expect([&](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        texts = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    RunningApp run({argument});
+    EXPECT_FALSE(run.StartFailing());
+    EXPECT_EQ(caption, "The Drusk v2.0");
+    EXPECT_EQ(texts, QString::fromLatin1(GetParam().message).arg(fullPath));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_FALSE(run.Frame().isVisible());
+    EXPECT_EQ(run.App().ExitInstance(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineFailure,
+    testing::Values(FailingStartCase{"MissingFile", "missing.txt", "%1 was not found."},
+                    FailingStartCase{"MissingAbsoluteFile", "@/missing.txt", "%1 was not found."},
+                    FailingStartCase{"MissingFolder", "@/nowhere/words.txt",
+                                     "%1 contains an invalid path."},
+                    FailingStartCase{"Folder", "folder", "Access to %1 was denied."}),
+    [](const testing::TestParamInfo<FailingStartCase>& info) { return info.param.name; });
+
+TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
+    const QString location = CProfile::Location();
+    ASSERT_FALSE(QFileInfo::exists(location));
+    {
+        RunningApp run({});
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(run.App().ExitInstance(), 0);
+    }
+    EXPECT_EQ(ReadAll(location).trimmed(), "[Settings]");
+    EXPECT_TRUE(location.endsWith(
+        QLatin1String("/Local AppWizard-Generated Applications/The Drusk v2.0.conf")))
+        << location.toStdString();
+}
+
+struct PreviewPagesCase {
+    const char* name;
+    QByteArray before;  // profile file before the start
+    QByteArray after;   // what it holds after the program ended
+    int read;
+};
+
+class PreviewPages : public testing::TestWithParam<PreviewPagesCase> {};
+
+TEST_P(PreviewPages, IsWrittenBackOnlyWhenNotZero) {
+    const QString location = CProfile::Location();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(location).path()));
+    {
+        QFile file(location);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().before);
+    }
+    {
+        RunningApp run({});
+        ASSERT_TRUE(run.Start());
+        EXPECT_EQ(run.App().Profile().PreviewPages(), GetParam().read);
+        run.App().ExitInstance();
+    }
+    EXPECT_EQ(ReadAll(location).trimmed(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewPages,
+                         testing::Values(PreviewPagesCase{"Absent", "", "[Settings]", 0},
+                                         PreviewPagesCase{"Zero", "[Settings]\nPreviewPages=0\n",
+                                                          "[Settings]\nPreviewPages=0", 0},
+                                         PreviewPagesCase{"Three", "[Settings]\nPreviewPages=3\n",
+                                                          "[Settings]\nPreviewPages=3", 3}),
+                         [](const testing::TestParamInfo<PreviewPagesCase>& info) {
+                             return info.param.name;
+                         });
+
+struct UnregisterCase {
+    const char* name;
+    QStringList arguments;
+    bool message;
+};
+
+class Unregister : public testing::TestWithParam<UnregisterCase> {};
+
+TEST_P(Unregister, RemovesTheProfileThenEnds) {
+    CProfile profile;
+    profile.Load();
+    const QString location = CProfile::Location();
+    ASSERT_TRUE(QFileInfo::exists(location));
+
+    MsgBox::clearRecord();
+    MsgBox::setNextAnswer(QMessageBox::Ok);
+    RunningApp run(GetParam().arguments);
+    EXPECT_FALSE(run.StartFailing());
+    EXPECT_FALSE(run.Frame().isVisible());
+    EXPECT_EQ(run.App().ExitInstance(), 0);
+
+    EXPECT_FALSE(QFileInfo::exists(location));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(location).path())) << "the empty company folder";
+    if (GetParam().message) {
+        EXPECT_EQ(MsgBox::shownCount(), 1);
+        EXPECT_EQ(MsgBox::lastText(),
+                  "System registry entries have been removed and the INI "
+                  "file (if any) was deleted.");
+        EXPECT_EQ(MsgBox::lastCaption(), "The Drusk v2.0");
+    } else {
+        EXPECT_EQ(MsgBox::shownCount(), 0);
+        MsgBox::clearRecord();
+    }
+
+    // The next normal start creates the profile again.
+    RunningApp next({});
+    ASSERT_TRUE(next.Start());
+    EXPECT_TRUE(QFileInfo::exists(location));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Unregister,
+    testing::Values(UnregisterCase{"Unregister", {"-Unregister"}, true},
+                    UnregisterCase{"AnyCase", {"-UNREGISTER"}, true},
+                    UnregisterCase{"Unregserver", {"-unregserver"}, true},
+                    UnregisterCase{"WinsOverAFile", {"words.txt", "-Unregister"}, true},
+                    UnregisterCase{"EmbeddingIsSilent", {"-Unregister", "-Embedding"}, false}),
+    [](const testing::TestParamInfo<UnregisterCase>& info) { return info.param.name; });
+
+TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
+    CProfile profile;
+    profile.Load();
+    const QString location = CProfile::Location();
+    const QString sibling = QFileInfo(location).path() + QStringLiteral("/Other Program.conf");
+    {
+        QFile file(sibling);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nx=1\n");
+    }
+    EXPECT_TRUE(profile.Unregister());
+    EXPECT_FALSE(QFileInfo::exists(location));
+    EXPECT_EQ(ReadAll(sibling), "[General]\nx=1\n");
+}
+
+// How arguments are read, on POSIX where only "-" starts a switch.
+struct ParseCase {
+    const char* name;
+    QStringList arguments;
+    CCommandLineInfo::ShellCommand command;
+    const char* fileName;
+    bool embedded;
+    bool automated;
+};
+
+class ParseCommandLineCases : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineCases, ReadsSwitchesAndTheFirstParameter) {
+    const CCommandLineInfo info = ParseCommandLine(GetParam().arguments);
+    EXPECT_EQ(info.m_nShellCommand, GetParam().command);
+    EXPECT_EQ(info.m_strFileName, QLatin1String(GetParam().fileName));
+    EXPECT_EQ(info.m_bRunEmbedded, GetParam().embedded);
+    EXPECT_EQ(info.m_bRunAutomated, GetParam().automated);
+}
+
+using Cmd = CCommandLineInfo;
+const ParseCase kParseCases[] = {
+    ParseCase{"Nothing", {}, Cmd::FileNew, "", false, false},
+    ParseCase{"File", {"a.txt"}, Cmd::FileOpen, "a.txt", false, false},
+#ifndef Q_OS_WIN
+    ParseCase{"SlashStartsAPath", {"/tmp/a.txt"}, Cmd::FileOpen, "/tmp/a.txt", false, false},
+#endif
+    ParseCase{"FirstParameterWins", {"a.txt", "b.txt"}, Cmd::FileOpen, "a.txt", false, false},
+    ParseCase{"EmptyParameterSkipped", {"", "b.txt"}, Cmd::FileOpen, "b.txt", false, false},
+    ParseCase{"Embedding", {"-embedding"}, Cmd::FileNew, "", true, false},
+    ParseCase{"Automation", {"-AUTOMATION"}, Cmd::FileNew, "", false, true},
+    ParseCase{"PrintSwitchesChangeNothing",
+              {"-p", "-pt", "-dde", "a.txt"},
+              Cmd::FileOpen,
+              "a.txt",
+              false,
+              false},
+    ParseCase{"PrintSwitchCaseMatters", {"-P", "a.txt"}, Cmd::FileOpen, "a.txt", false, false},
+    ParseCase{
+        "UnregisterAfterFile", {"a.txt", "-unregister"}, Cmd::AppUnregister, "a.txt", false, false},
+    ParseCase{"Unregserver", {"-Unregserver"}, Cmd::AppUnregister, "", false, false},
+    ParseCase{"LoneDashIgnored", {"-"}, Cmd::FileNew, "", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, testing::ValuesIn(kParseCases),
+                         [](const testing::TestParamInfo<ParseCase>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace

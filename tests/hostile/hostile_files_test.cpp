@@ -2,6 +2,7 @@
 // the real window: each gets the program's message in the Comments field or
 // a message box, none hangs the program, and afterwards Reset and a good file
 // drill as usual. A vocabulary file is only ever read.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -153,6 +154,24 @@ TEST(HostileFile, CarriageReturnOnlyFileIsOneLine) {
     EXPECT_TRUE(
         program.Text("commentsEdit").startsWith(QStringLiteral("The correct answer is: dog")));
     program.ExpectDrillsGoodFile(good);
+}
+
+// A pipe whose writer is there but sends nothing: a read that would wait
+// counts as the end of the file, so Start answers at once.
+TEST(HostileFile, FifoWithSilentWriter) {
+    QTemporaryDir dir;
+    const QString good = WriteGoodFile(dir);
+    const QString path = Fifo()(dir);
+    // Opening both ends in this process keeps a writer on the pipe.
+    const int writer = open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+
+    Program program;
+    ASSERT_EQ(program.Open(path), QString());
+    program.Command(ID_BUTTONS_START);
+    EXPECT_EQ(program.Text("commentsEdit"), kReadMe);
+    program.ExpectDrillsGoodFile(good);
+    close(writer);
 }
 
 TEST(HostileFile, UnreadableFileIsRefusedAtOpen) {

@@ -8,6 +8,7 @@
 
 #include "dialog_builder.h"
 #include "drusk2_doc.h"
+#include "main_frame.h"
 #include "message_dlgs.h"
 #include "options_dlg.h"
 #include "resources.h"
@@ -103,6 +104,9 @@ CDrusk2View::~CDrusk2View() = default;
 
 void CDrusk2View::OnInitialUpdate() {
     UpdateData();
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) {
+        frame->FitToView();
+    }
 }
 
 bool CDrusk2View::OnCmdMsg(int id) {

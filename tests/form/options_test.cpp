@@ -113,7 +113,7 @@ TEST(Options, FirstOpeningShowsTheDefaultsWithOkFocused) {
     WithOptions(form, [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(dialog.parentWidget(), &form.Frame());
-        EXPECT_EQ(QApplication::focusWidget(), In<QWidget>(dialog, "okButton"));
+        EXPECT_EQ(dialog.focusWidget(), In<QWidget>(dialog, "okButton"));
         EXPECT_EQ(Read(dialog), kDefaults);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
@@ -175,11 +175,13 @@ TEST(Options, TypingIntoTheNumbersChangesNothing) {
     QApplication::clipboard()->setText(QStringLiteral("42"));
     WithOptions(form, [&](QDialog& dialog) {
         // Tab from OK over Reset and Cancel reaches the two number fields.
-        Keys(QApplication::focusWidget(), Qt::Key_Tab, 2);
-        for (const char* name : {"passMarkSpin", "qsPerLevelSpin"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            auto* spin = In<QSpinBox>(dialog, name);
-            ASSERT_EQ(QApplication::focusWidget(), spin);
+        for (const char* name : {"resetButton", "cancelButton", "passMarkSpin", "qsPerLevelSpin"}) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(dialog.focusWidget(), In<QWidget>(dialog, name));
+            auto* spin = qobject_cast<QSpinBox*>(dialog.focusWidget());
+            if (spin == nullptr) {
+                continue;
+            }
             QTest::keyClicks(spin, QStringLiteral("57"));
             QTest::keyClick(spin, Qt::Key_Backspace);
             QTest::keyClick(spin, Qt::Key_Delete);
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CancelCase{"CancelButton", [](QDialog& d) { Click(d, "cancelButton"); }},
                     CancelCase{"Escape",
                                [](QDialog& d) {
-                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                   QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
                                    EXPECT_FALSE(d.isVisible());
                                }},
                     CancelCase{"CloseButton", [](QDialog& d) { d.close(); }}),
@@ -310,7 +312,7 @@ TEST_P(OptionsNextRun, OkChangesTheNextRun) {
         Keys(qs, c.qsPerLevel < 10 ? Qt::Key_Down : Qt::Key_Up, std::abs(10 - c.qsPerLevel));
         // Enter on the focused OK button.
         In<QWidget>(dialog, "okButton")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
     form.Command(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.firstQuestion));
@@ -339,8 +341,9 @@ TEST(Options, GreyedAndIgnoredDuringARun) {
     form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
     form.Command(ID_BUTTONS_START);
     EXPECT_FALSE(form.Enabled(ID_BUTTONS_OPTIONS));
-    form.View().OnCmdMsg(ID_BUTTONS_OPTIONS);  // returns at once: nothing opens
+    form.PressAccelerator(ID_BUTTONS_OPTIONS);  // Ctrl+P: nothing opens
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(form.Focus(), form.Answer());
     form.Command(ID_BUTTONS_RESET);
     EXPECT_TRUE(form.Enabled(ID_BUTTONS_OPTIONS));
 }

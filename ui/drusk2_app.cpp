@@ -41,7 +41,7 @@ bool CDrusk2App::InitInstance() {
     }
 
     m_mainFrame->UpdateCmdUI();
-    m_mainFrame->show();  // the About box's modal loop paints it at once
+    m_mainFrame->ShowAndPaint();
 
     OnAppAbout();
     return true;

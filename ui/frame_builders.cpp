@@ -71,6 +71,7 @@ CommandActions CreateCommandActions(QWidget& owner) {
         if (entry.id != 0) {
             QAction* action = CommandAction(entry.id, CommandTooltip(entry.id), owner, actions);
             action->setIcon(QIcon(ToolbarPixmap(entry.image)));
+            action->setIconVisibleInMenu(false);  // menu items show text only
         }
     }
     for (const AcceleratorData& entry : AcceleratorTable()) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QWindow>
 
 #include "drusk2_doc.h"
 #include "drusk2_view.h"
@@ -122,6 +124,18 @@ void CMainFrame::FitToView() {
         frameLayout->activate();
     }
     setFixedSize(sizeHint().boundedTo(size()));
+}
+
+void CMainFrame::ShowAndPaint() {
+    constexpr int kMapWaitMs = 1000;
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while ((windowHandle() == nullptr || !windowHandle()->isExposed()) &&
+           waited.elapsed() < kMapWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    repaint();
 }
 
 void CMainFrame::OnUpdateFrameTitle() {

@@ -38,6 +38,11 @@ public:
     // never enlarging it, and fixes the outer size there.
     void FitToView();
 
+    // Shows the frame and paints it at once: returns when it is on the screen
+    // (waiting at most a second for the window system to map it), so that a
+    // dialog opened next can centre itself over the frame's real place.
+    void ShowAndPaint();
+
     // Caption: the document string's title, " - ", the document's title.
     void OnUpdateFrameTitle();
 

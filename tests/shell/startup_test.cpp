@@ -1,8 +1,11 @@
 // Start-up: the sequence, the command line, the profile.
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 
+#include "about_dlg.h"
 #include "command_line.h"
 #include "msg_box.h"
 #include "profile.h"
@@ -51,6 +54,22 @@ TEST(StartUp, AboutCommandShowsTheBoxAgainAndEscClosesIt) {
     run.Trigger("ID_APP_ABOUT");
     EXPECT_EQ(title, "About The Drusk v2.0");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(AboutBox, EveryLineFitsItsBoxWhole) {
+    CAboutDlg dialog(nullptr);
+    int lines = 0;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        ++lines;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_FALSE(label->wordWrap());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_EQ(label->toolTip().isEmpty(), label->text() != "The Drusk Version 2.0");
+    }
+    EXPECT_EQ(lines, 7);
 }
 
 // Command lines that start the program with a file. "@" stands for the

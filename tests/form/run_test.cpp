@@ -183,3 +183,31 @@ TEST(DrillRun, ResetDuringARunReturnsToIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+// File > Open reruns the form's initial update, which shows the values as
+// they stand and leaves the run alone; the new file is drilled from the next
+// Start on.
+TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
+    VocabFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("first.txt"), "Hund+dog\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("do"));
+    form.Open(folder.Write(QStringLiteral("second.txt"), "Katze+cat\n"));
+    EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Hund"));
+    EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("1"));
+    EXPECT_TRUE(form.Answer()->isEnabled());
+    EXPECT_EQ(form.Focus(), form.Answer());
+    MessageSeen seen;
+    modal_watch::Expect(SeeMessage(form, seen));
+    form.Type(QStringLiteral("g"));
+    form.Enter();
+    EXPECT_EQ(seen.formResult, QStringLiteral("Correct!"));
+
+    form.Command(ID_BUTTONS_START);
+    EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Katze"));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Dialog templates as the builder lays them out, and the two dialogs that end
+// a run.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "dialog_builder.h"
+#include "message_dlgs.h"
+#include "modal_watch.h"
+#include "resources.h"
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    int templateId;
+    std::size_t widgets;        // an edit with its arrows is one spin box
+    std::vector<int> tabChain;  // control ids, in tab order
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TemplateLayout : public testing::TestWithParam<LayoutCase> {};
+
+// Every control of the template exists, and only its tab stops take the
+// focus from the keyboard, in template order.
+TEST_P(TemplateLayout, HasItsControlsAndTabStopsInTemplateOrder) {
+    const LayoutCase& c = GetParam();
+    QWidget host;
+    const BuiltDialog built = BuildDialog(*FindDialogData(c.templateId), host);
+    EXPECT_EQ(built.widgets.size(), c.widgets);
+    std::vector<int> chain;
+    for (QWidget* w = host.nextInFocusChain(); w != &host; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == 0) {
+            continue;
+        }
+        for (const auto& [id, widget] : built.byId) {
+            // A spin box is listed under its field's id and its arrows'
+            // id; the arrows' (the lower id here) are the tab stop.
+            if (widget == w) {
+                chain.push_back(id);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(chain, c.tabChain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, TemplateLayout,
+    testing::Values(LayoutCase{"DrillForm", IDD_DRUSK2_FORM, 15, {IDC_OK_NEXT, IDC_ANSWER}},
+                    LayoutCase{"Options",
+                               IDD_OPTIONS,
+                               15,
+                               {IDOK, IDC_RESET_DEFAULTS, IDCANCEL, IDC_SPIN_PASSMARK,
+                                IDC_SPIN_QSPERLEVEL, IDC_DIR_1TO2, IDC_DIR_2TO1, IDC_RANDOM}},
+                    LayoutCase{"Mastered", IDD_MASTERED, 5, {IDOK}},
+                    LayoutCase{"Failed", IDD_FAILED, 5, {IDOK}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+
+struct DluCase {
+    const char* name;
+    QRect dlu;
+    QSize base;
+    QRect pixels;
+};
+
+void PrintTo(const DluCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DialogUnits : public testing::TestWithParam<DluCase> {};
+
+// Across a quarter, down an eighth of the base units, each rounded to the
+// nearest pixel.
+TEST_P(DialogUnits, ConvertToPixelsRoundingToNearest) {
+    const DluCase& c = GetParam();
+    EXPECT_EQ(DluToPixels(c.dlu, c.base), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, DialogUnits,
+    testing::Values(DluCase{"Exact", {8, 16, 4, 8}, {8, 16}, {16, 32, 8, 16}},
+                    DluCase{"HalfRoundsUp", {10, 20, 190, 12}, {9, 24}, {23, 60, 428, 36}},
+                    DluCase{"BelowHalfRoundsDown", {1, 1, 1, 1}, {5, 11}, {1, 1, 1, 1}},
+                    DluCase{"Zero", {0, 0, 0, 0}, {9, 24}, {0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<DluCase>& info) { return std::string(info.param.name); });
+
+// The form and the Options dialog must show Japanese vocabulary.
+TEST(DialogFont, FormAndOptionsFacesShowJapanese) {
+    for (int id : {IDD_DRUSK2_FORM, IDD_OPTIONS}) {
+        const QFontMetrics metrics(DialogFont(*FindDialogData(id)));
+        for (char32_t c : {U'犬', U'語', U'ア', U'A'}) {
+            EXPECT_TRUE(metrics.inFontUcs4(c)) << id << " U+" << std::hex << unsigned(c);
+        }
+    }
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(QDialog&)> close;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MessageDialogClose : public testing::TestWithParam<CloseCase> {};
+
+// OK, Enter, Esc or the close button ends either dialog, with OK focused
+// while it is open.
+TEST_P(MessageDialogClose, EndsTheDialog) {
+    QWidget owner;
+    owner.show();
+    CMasteredDlg mastered(&owner);
+    CFailedDlg failed(&owner);
+    for (CTemplateDialog* dialog :
+         {static_cast<CTemplateDialog*>(&mastered), static_cast<CTemplateDialog*>(&failed)}) {
+        bool answered = false;
+        modal_watch::Expect([&](QWidget& open) {
+            answered = true;
+            auto* shown = qobject_cast<QDialog*>(&open);
+            ASSERT_EQ(shown, dialog);
+            auto* ok = qobject_cast<QPushButton*>(shown->focusWidget());
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+            GetParam().close(*shown);
+        });
+        dialog->DoModal();
+        EXPECT_TRUE(answered);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, MessageDialogClose,
+    testing::Values(
+        CloseCase{"OkButton",
+                  [](QDialog& d) { QTest::mouseClick(d.focusWidget(), Qt::LeftButton); }},
+        CloseCase{"Enter", [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }},
+        CloseCase{"Escape", [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }},
+        CloseCase{"CloseButton", [](QDialog& d) { d.close(); }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

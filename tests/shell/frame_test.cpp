@@ -202,6 +202,24 @@ TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
     EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
 }
 
+TEST(StatusBar, ASeparatorInAnOpenMenuShowsNothing) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    run.Activate();
+    QMenu* file = run.Frame().Menus().at(0);
+    file->popup(run.Frame().mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QAction* open = run.Frame().Action(ID_FILE_OPEN);
+    QTest::mouseMove(file, file->actionGeometry(open).center());
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Open a vocab file. ");
+    QAction* separator = file->actions().at(1);
+    ASSERT_TRUE(separator->isSeparator());
+    QTest::mouseMove(file, file->actionGeometry(separator).center());
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "");
+    file->hide();
+    EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
+}
+
 struct ViewToggleCase {
     const char* name;
     const char* action;

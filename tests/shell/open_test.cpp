@@ -1,7 +1,9 @@
 // File > Open: the path recorded, the title, and the messages for files that
 // cannot be opened.
 #include <unistd.h>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 
 #include "file_dialog.h"
@@ -42,6 +44,31 @@ TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), path);
     EXPECT_EQ(MsgBox::shownCount(), 0);
+}
+
+TEST_F(OpenCommand, TheDialogAsksForOneExistingFileOfAnyName) {
+    QString title;
+    QStringList filters, patterns;
+    bool existingOnly = false;
+    modal_watch::Expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        existingOnly = dialog->fileMode() == QFileDialog::ExistingFile &&
+                       dialog->acceptMode() == QFileDialog::AcceptOpen;
+        if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+            patterns = model->nameFilters();
+        }
+        dialog->reject();
+    });
+    m_run->Trigger("ID_FILE_OPEN");
+    EXPECT_EQ(title, "Open");
+    EXPECT_EQ(filters, QStringList({"All Files (*.*)"}));
+    EXPECT_TRUE(existingOnly);
+    // A name without a dot must show too, though the label reads "*.*".
+    EXPECT_EQ(patterns, QStringList({"*"}));
+    EXPECT_EQ(Title(), AppTitle("Untitled"));
 }
 
 TEST_F(OpenCommand, CancelChangesNothing) {

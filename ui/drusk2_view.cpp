@@ -17,6 +17,7 @@ namespace {
 
 // The form's background and every field that cannot be typed into.
 const QColor kFormColour(140, 160, 245);
+const QColor kDisabledText(96, 96, 96);
 
 // Keeps the answer field within what the engine can take, counted in bytes
 // of the system's code page, not in characters: a Japanese character takes
@@ -90,6 +91,8 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     }
     QPalette answerPalette = m_editAnswer->palette();
     answerPalette.setColor(QPalette::Disabled, QPalette::Base, kFormColour);
+    // The judged answer stays on show, greyed but readable on the blue.
+    answerPalette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
     m_editAnswer->setPalette(answerPalette);
 
     connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);

@@ -67,6 +67,12 @@ void PressNext(FormHarness& form, const QString& question) {
 }
 
 void ExpectIdleAfterRun(FormHarness& form, const QString& comments) {
+    // The read-only fields never take the focus from the program, not even
+    // when the run's end disables the answer field and the button.
+    for (const char* name :
+         {"questionEdit", "resultEdit", "commentsEdit", "levelEdit", "scoreEdit"}) {
+        EXPECT_NE(form.Focus(), form.Field(name)) << name;
+    }
     EXPECT_EQ(form.Text("questionEdit"), kBlank);
     EXPECT_EQ(form.Text("resultEdit"), kBlank);
     EXPECT_EQ(form.Text("commentsEdit"), comments);

@@ -18,8 +18,14 @@ int CDrusk2Doc::OnOpenDocument(const QString& fullPath) {
     if (error != 0) {
         return FileErrorStringId(error, QFileInfo(fullPath).dir().exists());
     }
-    m_strVocabPath = fullPath;
+    Serialize(true, fullPath);
     m_strPathName = fullPath;
     m_strTitle = DisplayName(fullPath);
     return 0;
+}
+
+void CDrusk2Doc::Serialize(bool isLoading, const QString& filePath) {
+    if (isLoading) {
+        m_strVocabPath = filePath;
+    }
 }

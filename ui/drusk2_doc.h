@@ -18,6 +18,11 @@ public:
     // 0 on success.
     int OnOpenDocument(const QString& fullPath);
 
+    // Loading (`isLoading`): records `filePath`, the full path of the file
+    // being loaded, as the vocabulary path. Storing: nothing, since the
+    // program never writes a vocabulary file.
+    void Serialize(bool isLoading, const QString& filePath);
+
     const QString& GetTitle() const { return m_strTitle; }
     // The prepared path of the file last opened; empty for a new document.
     const QString& GetPathName() const { return m_strPathName; }

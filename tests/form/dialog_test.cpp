@@ -10,22 +10,18 @@
 #include <vector>
 
 #include "dialog_builder.h"
+#include "form_harness.h"
 #include "message_dlgs.h"
 #include "modal_watch.h"
 #include "resources.h"
 
 namespace {
 
-struct LayoutCase {
-    const char* name;
+struct LayoutCase : NamedCase {
     int templateId;
     std::size_t widgets;        // an edit with its arrows is one spin box
     std::vector<int> tabChain;  // control ids, in tab order
 };
-
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TemplateLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -63,18 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 IDC_SPIN_QSPERLEVEL, IDC_DIR_1TO2, IDC_DIR_2TO1, IDC_RANDOM}},
                     LayoutCase{"Mastered", IDD_MASTERED, 5, {IDOK}},
                     LayoutCase{"Failed", IDD_FAILED, 5, {IDOK}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct DluCase {
-    const char* name;
+struct DluCase : NamedCase {
     QRect dlu;
     QSize base;
     QRect pixels;
 };
-
-void PrintTo(const DluCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DialogUnits : public testing::TestWithParam<DluCase> {};
 
@@ -91,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DluCase{"HalfRoundsUp", {10, 20, 190, 12}, {9, 24}, {23, 60, 428, 36}},
                     DluCase{"BelowHalfRoundsDown", {1, 1, 1, 1}, {5, 11}, {1, 1, 1, 1}},
                     DluCase{"Zero", {0, 0, 0, 0}, {9, 24}, {0, 0, 0, 0}}),
-    [](const testing::TestParamInfo<DluCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The form and the Options dialog must show Japanese vocabulary.
 TEST(DialogFont, FormAndOptionsFacesShowJapanese) {
@@ -103,14 +94,9 @@ TEST(DialogFont, FormAndOptionsFacesShowJapanese) {
     }
 }
 
-struct CloseCase {
-    const char* name;
+struct CloseCase : NamedCase {
     std::function<void(QDialog&)> close;
 };
-
-void PrintTo(const CloseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MessageDialogClose : public testing::TestWithParam<CloseCase> {};
 
@@ -147,6 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"Enter", [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }},
         CloseCase{"Escape", [](QDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }},
         CloseCase{"CloseButton", [](QDialog& d) { d.close(); }}),
-    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

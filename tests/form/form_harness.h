@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "drusk2_app.h"
 #include "drusk2_view.h"
@@ -22,6 +24,24 @@
 #include "main_frame.h"
 #include "modal_watch.h"
 #include "resources.h"
+
+// A row of a table of cases: its unique name names the test in ctest and in
+// failure messages (derive the row struct from it).
+struct NamedCase {
+    const char* name;
+};
+
+inline void PrintTo(const NamedCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// The name generator for INSTANTIATE_TEST_SUITE_P over NamedCase rows.
+struct CaseName {
+    template <typename Row>
+    std::string operator()(const testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
 
 class VocabFolder {
 public:

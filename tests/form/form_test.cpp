@@ -106,8 +106,7 @@ void TypeText(FormHarness& form, const QString& text) {
     QApplication::sendEvent(form.Focus(), &commit);
 }
 
-struct JudgeCase {
-    const char* name;
+struct JudgeCase : NamedCase {
     QByteArray line;  // UTF-8
     QString question;
     QString typed;
@@ -117,10 +116,6 @@ struct JudgeCase {
     // vocabulary: its correct answer masters the file.
     bool mastered = false;
 };
-
-void PrintTo(const JudgeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class JudgedText : public testing::TestWithParam<JudgeCase> {};
 
@@ -178,19 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kCorrect, kBlank, true},
         JudgeCase{"LongAnswerMissed", "+" + kLong.toUtf8(), QString(), kLong.left(197), kIncorrect,
                   QStringLiteral("The correct answer is: ") + kLong}),
-    [](const testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct LimitCase {
-    const char* name;
+struct LimitCase : NamedCase {
     QString before;  // already in the field, cursor at its start when `atStart`
     bool atStart;
     QString typed;
     QString kept;
 };
-
-void PrintTo(const LimitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class AnswerLimit : public testing::TestWithParam<LimitCase> {};
 
@@ -224,6 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
                               QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
                     LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
                               QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

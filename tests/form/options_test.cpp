@@ -119,18 +119,13 @@ TEST(Options, FirstOpeningShowsTheDefaultsWithOkFocused) {
     });
 }
 
-struct StepCase {
-    const char* name;
+struct StepCase : NamedCase {
     const char* spin;
     bool arrows;  // the mouse on the arrows, else the Up/Down keys
     bool up;
     int steps;  // from the default value
     const char* shown;
 };
-
-void PrintTo(const StepCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class OptionsStep : public testing::TestWithParam<StepCase> {};
 
@@ -166,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"QsUpFrom30", "qsPerLevelSpin", false, true, 21, "1"},
                     StepCase{"QsDownFrom1", "qsPerLevelSpin", false, false, 10, "30"},
                     StepCase{"QsArrowDownFrom1", "qsPerLevelSpin", true, false, 10, "30"}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The number fields take no typing, deleting or pasting; only the arrows
 // and Reset change them.
@@ -196,14 +191,9 @@ TEST(Options, TypingIntoTheNumbersChangesNothing) {
     EXPECT_EQ(ShownAtOpening(form), kDefaults);
 }
 
-struct ResetCase {
-    const char* name;
+struct ResetCase : NamedCase {
     bool tickedAtOpening;
 };
-
-void PrintTo(const ResetCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class OptionsReset : public testing::TestWithParam<ResetCase> {};
 
@@ -236,18 +226,11 @@ TEST_P(OptionsReset, RestoresDefaultsAndTheBoxAsOpened) {
 INSTANTIATE_TEST_SUITE_P(Form, OptionsReset,
                          testing::Values(ResetCase{"BoxUnticked", false},
                                          ResetCase{"BoxTicked", true}),
-                         [](const testing::TestParamInfo<ResetCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
-struct CancelCase {
-    const char* name;
+struct CancelCase : NamedCase {
     std::function<void(QDialog&)> close;
 };
-
-void PrintTo(const CancelCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class OptionsCancel : public testing::TestWithParam<CancelCase> {};
 
@@ -261,19 +244,19 @@ TEST_P(OptionsCancel, KeepsTheOldValues) {
     EXPECT_EQ(ShownAtOpening(form), kDefaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Form, OptionsCancel,
-    testing::Values(CancelCase{"CancelButton", [](QDialog& d) { Click(d, "cancelButton"); }},
-                    CancelCase{"Escape",
-                               [](QDialog& d) {
-                                   QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
-                                   EXPECT_FALSE(d.isVisible());
-                               }},
-                    CancelCase{"CloseButton", [](QDialog& d) { d.close(); }}),
-    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Form, OptionsCancel,
+                         testing::Values(CancelCase{"CancelButton",
+                                                    [](QDialog& d) { Click(d, "cancelButton"); }},
+                                         CancelCase{"Escape",
+                                                    [](QDialog& d) {
+                                                        QTest::keyClick(d.focusWidget(),
+                                                                        Qt::Key_Escape);
+                                                        EXPECT_FALSE(d.isVisible());
+                                                    }},
+                                         CancelCase{"CloseButton", [](QDialog& d) { d.close(); }}),
+                         CaseName());
 
-struct NextRunCase {
-    const char* name;
+struct NextRunCase : NamedCase {
     bool secondDirection;
     bool random;
     int qsPerLevel;
@@ -282,10 +265,6 @@ struct NextRunCase {
     const char* secondQuestion;
     const char* commentsAfterFirst;
 };
-
-void PrintTo(const NextRunCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class OptionsNextRun : public testing::TestWithParam<NextRunCase> {};
 
@@ -332,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NextRunCase{"SecondDirectionRandom", true, true, 10, "m4", "w4", "m1", "   "},
                     NextRunCase{"OneQuestionPerLevel", false, false, 1, "w1", "m1", "w2",
                                 "You passed! Try the next level...."}),
-    [](const testing::TestParamInfo<NextRunCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Settings change only between runs.
 TEST(Options, GreyedAndIgnoredDuringARun) {

@@ -43,6 +43,18 @@ void ExpectDialogPlacement(const MessageSeen& seen) {
         << seen.offCentre.x() << "," << seen.offCentre.y();
 }
 
+// Types the answer that ends the run and presses Enter: the end-of-run
+// dialog opens, owned by and centred over the frame with OK focused, and is
+// closed with Enter. Gives what it and the form showed meanwhile.
+MessageSeen AnswerEndingTheRun(FormHarness& form, const QString& typed) {
+    MessageSeen seen;
+    modal_watch::Expect(SeeMessage(form, seen));
+    form.Type(typed);
+    form.Enter();
+    ExpectDialogPlacement(seen);
+    return seen;
+}
+
 // Types `typed` into the focused answer field and presses Enter: the answer is
 // judged and the button, relabelled "Next", takes the focus.
 void AnswerWith(FormHarness& form, const QString& typed, const QString& result) {
@@ -125,12 +137,7 @@ TEST(DrillRun, KeyboardRunToCongratulations) {
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("2"));
     AnswerWith(form, QStringLiteral("bread"), QStringLiteral("Correct!"));
     PressNext(form, QStringLiteral("Milch"));
-    MessageSeen seen;
-    modal_watch::Expect(SeeMessage(form, seen));
-    form.Type(QStringLiteral("milk"));
-    form.Enter();
-
-    ExpectDialogPlacement(seen);
+    const MessageSeen seen = AnswerEndingTheRun(form, QStringLiteral("milk"));
     EXPECT_TRUE(seen.texts.contains(QStringLiteral("Congratulations!")));
     EXPECT_TRUE(seen.texts.contains(QStringLiteral("You have mastered everything in the file!")));
     EXPECT_EQ(seen.formResult, QStringLiteral("Correct!"));
@@ -150,12 +157,7 @@ TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
     form.Command(ID_BUTTONS_START);
     AnswerWith(form, QStringLiteral("cat"), QStringLiteral("Incorrect!"));
     PressNext(form, QStringLiteral("Hund"));
-    MessageSeen seen;
-    modal_watch::Expect(SeeMessage(form, seen));
-    form.Type(QStringLiteral("dog"));
-    form.Enter();
-
-    ExpectDialogPlacement(seen);
+    const MessageSeen seen = AnswerEndingTheRun(form, QStringLiteral("dog"));
     EXPECT_TRUE(seen.texts.contains(QStringLiteral("You failed...")));
     EXPECT_TRUE(seen.texts.contains(QStringLiteral("...so try again!")));
     EXPECT_EQ(seen.formResult, QStringLiteral("Correct!"));
@@ -166,11 +168,9 @@ TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
     EXPECT_EQ(form.Focus(), form.Answer());
     EXPECT_EQ(form.Button()->text(), QStringLiteral("Next"));
     EXPECT_TRUE(form.Button()->isEnabled());
-    modal_watch::Expect(SeeMessage(form, seen));
-    form.Type(QStringLiteral("dog"));
-    form.Enter();
-    EXPECT_EQ(seen.formResult, QStringLiteral("Correct!"));
-    EXPECT_TRUE(seen.texts.contains(QStringLiteral("Congratulations!")));
+    const MessageSeen again = AnswerEndingTheRun(form, QStringLiteral("dog"));
+    EXPECT_EQ(again.formResult, QStringLiteral("Correct!"));
+    EXPECT_TRUE(again.texts.contains(QStringLiteral("Congratulations!")));
 }
 
 TEST(DrillRun, ResetDuringARunReturnsToIdle) {
@@ -206,10 +206,7 @@ TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("1"));
     EXPECT_TRUE(form.Answer()->isEnabled());
     EXPECT_EQ(form.Focus(), form.Answer());
-    MessageSeen seen;
-    modal_watch::Expect(SeeMessage(form, seen));
-    form.Type(QStringLiteral("g"));
-    form.Enter();
+    const MessageSeen seen = AnswerEndingTheRun(form, QStringLiteral("g"));
     EXPECT_EQ(seen.formResult, QStringLiteral("Correct!"));
 
     form.Command(ID_BUTTONS_START);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <concepts>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -31,7 +32,9 @@ struct NamedCase {
     const char* name;
 };
 
-inline void PrintTo(const NamedCase& row, std::ostream* os) {
+template <typename Row>
+requires std::derived_from<Row, NamedCase>
+void PrintTo(const Row& row, std::ostream* os) {
     *os << row.name;
 }
 

@@ -24,6 +24,16 @@ struct BuiltDialog {
         auto it = byId.find(id);
         return it == byId.end() ? nullptr : qobject_cast<T*>(it->second);
     }
+
+    // Control<T>(id), given `objectName` so that tests can find it by name.
+    template <typename T = QWidget>
+    T* Named(int id, const char* objectName) const {
+        T* widget = Control<T>(id);
+        if (widget != nullptr) {
+            widget->setObjectName(QLatin1String(objectName));
+        }
+        return widget;
+    }
 };
 
 // The font a template asks for, with the design's face replaced by one this

@@ -55,26 +55,19 @@ void ShowText(QLineEdit* field, const QString& text) {
     field->setCursorPosition(0);
 }
 
-template <typename T>
-T* Named(const BuiltDialog& built, int id, const char* name) {
-    T* widget = built.Control<T>(id);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 }  // namespace
 
 CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_engine(*this) {
     setObjectName(QStringLiteral("drillForm"));
     const BuiltDialog built = BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this);
-    m_editAnswer = Named<QLineEdit>(built, IDC_ANSWER, "answerEdit");
-    m_btnOkNext = Named<QPushButton>(built, IDC_OK_NEXT, "okNextButton");
-    m_editComments = Named<QLineEdit>(built, IDC_COMMENTS, "commentsEdit");
-    m_editLevel = Named<QLineEdit>(built, IDC_LEVEL, "levelEdit");
-    m_editQuestion = Named<QLineEdit>(built, IDC_QUESTION, "questionEdit");
-    m_editResult = Named<QLineEdit>(built, IDC_RESULT, "resultEdit");
-    m_editScore = Named<QLineEdit>(built, IDC_SCORE, "scoreEdit");
+    m_editAnswer = built.Named<QLineEdit>(IDC_ANSWER, "answerEdit");
+    m_btnOkNext = built.Named<QPushButton>(IDC_OK_NEXT, "okNextButton");
+    m_editComments = built.Named<QLineEdit>(IDC_COMMENTS, "commentsEdit");
+    m_editLevel = built.Named<QLineEdit>(IDC_LEVEL, "levelEdit");
+    m_editQuestion = built.Named<QLineEdit>(IDC_QUESTION, "questionEdit");
+    m_editResult = built.Named<QLineEdit>(IDC_RESULT, "resultEdit");
+    m_editScore = built.Named<QLineEdit>(IDC_SCORE, "scoreEdit");
 
     m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
 
 #include "cmd_target.h"
 #include "drill_engine.h"

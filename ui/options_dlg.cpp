@@ -12,26 +12,17 @@ namespace {
 constexpr int kDefaultPassMark = 60;
 constexpr int kDefaultQsPerLevel = 10;
 
-template <typename T>
-T* Named(const BuiltDialog& built, int id, const char* name) {
-    T* widget = built.Control<T>(id);
-    if (widget != nullptr) {
-        widget->setObjectName(QLatin1String(name));
-    }
-    return widget;
-}
-
 }  // namespace
 
 COptionsDlg::COptionsDlg(QWidget* owner) : CTemplateDialog(IDD_OPTIONS, owner) {
-    Named<QPushButton>(m_built, IDOK, "okButton");
-    Named<QPushButton>(m_built, IDCANCEL, "cancelButton");
-    auto* reset = Named<QPushButton>(m_built, IDC_RESET_DEFAULTS, "resetButton");
-    m_spinPassMark = Named<QSpinBox>(m_built, IDC_PASSMARK, "passMarkSpin");
-    m_spinQsPerLevel = Named<QSpinBox>(m_built, IDC_QSPERLEVEL, "qsPerLevelSpin");
-    m_radioDirections[0] = Named<QRadioButton>(m_built, IDC_DIR_1TO2, "dir1To2Radio");
-    m_radioDirections[1] = Named<QRadioButton>(m_built, IDC_DIR_2TO1, "dir2To1Radio");
-    m_checkRandom = Named<QCheckBox>(m_built, IDC_RANDOM, "randomCheck");
+    m_built.Named<QPushButton>(IDOK, "okButton");
+    m_built.Named<QPushButton>(IDCANCEL, "cancelButton");
+    auto* reset = m_built.Named<QPushButton>(IDC_RESET_DEFAULTS, "resetButton");
+    m_spinPassMark = m_built.Named<QSpinBox>(IDC_PASSMARK, "passMarkSpin");
+    m_spinQsPerLevel = m_built.Named<QSpinBox>(IDC_QSPERLEVEL, "qsPerLevelSpin");
+    m_radioDirections[0] = m_built.Named<QRadioButton>(IDC_DIR_1TO2, "dir1To2Radio");
+    m_radioDirections[1] = m_built.Named<QRadioButton>(IDC_DIR_2TO1, "dir2To1Radio");
+    m_checkRandom = m_built.Named<QCheckBox>(IDC_RANDOM, "randomCheck");
     if (reset != nullptr) {
         connect(reset, &QAbstractButton::clicked, this, &COptionsDlg::OnResetDefaults);
     }

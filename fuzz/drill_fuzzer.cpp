@@ -4,8 +4,11 @@
 // Input layout:
 //   byte 0   pass mark (0..100, taken modulo 101)
 //   byte 1   questions per level (1..30)
-//   byte 2   bit 0 direction, bit 1 random order, bits 4..7 how often the
-//            learner types the right answer (0 never .. 15 nearly always)
+//   byte 2   bit 0 direction, bit 1 random order, bit 2 the file is
+//            rewritten with the input's second half during a run,
+//            bit 3 the first Start gets a path that cannot be opened,
+//            bits 4..7 how often the learner types the right answer
+//            (0 never .. 15 nearly always)
 //   byte 3   seed of the learner's choices
 //   rest     the bytes of the vocabulary file
 //
@@ -43,6 +46,8 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
 constexpr std::size_t kMaxPiece = 199;
 constexpr std::string_view kCorrectAnswerIs = "The correct answer is: ";
 constexpr std::string_view kBlank = "   ";
+constexpr std::string_view kReadMe =
+    "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !";
 
 // The form as the engine sees it, holding what the widgets would hold.
 class CheckingDisplay final : public DrillDisplay {
@@ -212,6 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.direction = header[2] & 1;
     settings.randomOrder = (header[2] & 2) != 0;
     const unsigned rightBias = header[2] >> 4;
+    const bool rewriteDuringRun = (header[2] & 4) != 0;
+    const bool unopenableFirst = (header[2] & 8) != 0;
 
     CheckingDisplay display;
     DrillEngine engine(display);
@@ -239,6 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // textSize + 1 pieces: this bounds a run that always answers right.
     const long maxSteps = 64 + 8 * static_cast<long>(textSize);
     int runs = 0;
+    bool rewritten = false;
     for (long step = 0; step < maxSteps && runs < 3; ++step) {
         if (engine.CanStart()) {
             if (choices.Below(4) == 0) {
@@ -251,6 +259,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 engine.ApplySettings(s);
             }
             const int dialogsBefore = display.dialogs;
+            if (runs == 0 && unopenableFirst) {
+                engine.Start("/nonexistent-drill-fuzzer-folder/words.txt");
+                ++runs;
+                Require(display.values.comments == kReadMe, "an unopenable file",
+                        display.values.comments);
+                Require(!display.answerEnabled && !display.buttonEnabled,
+                        "something to answer from an unopenable file");
+                RequireSoundState(engine);
+                continue;
+            }
             engine.Start(path);
             ++runs;
             Require(!engine.CanStart() && !engine.CanOpenOptions() && engine.CanReset(),
@@ -260,6 +278,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::to_string(display.values.level));
             RequireSoundState(engine);
             continue;
+        }
+        if (rewriteDuringRun && !rewritten && choices.Below(16) == 0) {
+            // The learner's editor saves the file in place while it is read.
+            rewritten = true;
+            WriteFile(path, text + textSize / 2, textSize - textSize / 2);
         }
         if (choices.Below(97) == 0) {
             engine.Reset();

@@ -36,6 +36,8 @@ TEST_P(JudgeTest, ComparesByteForByte) {
 }
 
 const std::string kLongAnswer = std::string(150, 'a') + std::string(60, 'b');
+// 197 bytes: the longest side 2 a 199-byte line piece can hold after "x+".
+const std::string kLongSide(197, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, JudgeTest,
@@ -50,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"every_byte_of_a_multibyte_character_counts", "inu+\xE7\x8A\xAC", "\xE7\x8A\xAD",
                   "Incorrect!", "The correct answer is: \xE7\x8A\xAC"},
         JudgeCase{"answer_longer_than_its_copy_is_wrong", "Hund+Haus", kLongAnswer, "Incorrect!",
-                  "The correct answer is: Haus"}),
+                  "The correct answer is: Haus"},
+        // Cut to fit its 200-byte copy at a character boundary, this answer
+        // would read as the side itself; the whole typed text is what counts.
+        JudgeCase{"answer_whose_cut_copy_equals_the_side_is_wrong", "x+" + kLongSide,
+                  kLongSide + "\xE2\x82\xAC", "Incorrect!", "The correct answer is: " + kLongSide}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoringTest, AnswerCopyHoldsWhatFitsCutAtACharacter) {
@@ -96,7 +102,7 @@ TEST(ScoringTest, TenRightAtTheFirstTryScoreHundred) {
 struct PassCase {
     const char* name;
     int passMark;
-    int misses;  // in a level of 5, all on its first question
+    int misses;  // in a level of 5, before any question is answered right
     int score;
     bool passes;
 };
@@ -141,7 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"score_equal_to_the_mark_passes", 50, 5, 50, true},
                       PassCase{"one_below_the_mark_fails", 51, 5, 50, false},
                       PassCase{"mark_zero_always_passes", 0, 20, 20, true},
-                      PassCase{"mark_hundred_needs_no_miss", 100, 1, 83, false}),
+                      PassCase{"mark_hundred_needs_no_miss", 100, 1, 83, false},
+                      // 5 of 8 is 62.5 and 5 of 9 is 55.6: shown cut down, never
+                      // rounded, and a fraction below the mark fails.
+                      PassCase{"fraction_is_cut_not_rounded_and_fails_above_it", 63, 3, 62, false},
+                      PassCase{"fraction_just_below_the_mark_fails", 56, 4, 55, false},
+                      PassCase{"fraction_above_the_mark_passes", 55, 4, 55, true}),
     [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 // 583 right of 1100 asked is exactly 53 percent; single-precision division

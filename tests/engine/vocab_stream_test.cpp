@@ -90,6 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"cr_as_last_byte_is_kept", "a+b\r", {{"a+b\r", true, false}, kEof}},
         ReadCase{
             "cr_only_file_is_one_long_line", "a+b\rc+d\r", {{"a+b\rc+d\r", true, false}, kEof}},
+        ReadCase{"cr_only_file_is_read_in_199_byte_pieces",
+                 Repeat('x', 150) + "+\r" + Repeat('y', 100) + "\r",
+                 {{Repeat('x', 150) + "+\r" + Repeat('y', 47), false, false},
+                  {Repeat('y', 53) + "\r", true, false},
+                  kEof}},
         ReadCase{
             "no_final_line_feed", "a+b\nc+d", {{"a+b", false, false}, {"c+d", true, false}, kEof}},
         ReadCase{"empty_file", "", {kEof}},

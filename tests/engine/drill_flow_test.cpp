@@ -135,19 +135,40 @@ TEST_F(DrillFlowTest, TwentyFivePairsAllRightEndMastered) {
     EXPECT_EQ(CommandsOf(engine), kIdle);
 }
 
-TEST_F(DrillFlowTest, EmptyNextLevelEndsMastered) {
-    engine.Start(dir.Write("v.txt", Pairs(20)));
-    AnswerRight();
-    PressUntil([&] { return display.shown.comments == kPassed && display.shown.level == 2; });
-    EXPECT_TRUE(display.mastered.empty());
-    engine.PressButton();
-    ASSERT_EQ(display.mastered.size(), 1u);
-    EXPECT_EQ(display.mastered[0].level, 3);
-    EXPECT_EQ(engine.State().lastResult, 999);
-    EXPECT_EQ(display.shown.level, 1);
-    EXPECT_EQ(display.shown.comments, "Congratulations! You've mastered everything in the file!");
-    EXPECT_FALSE(display.buttonEnabled);
-    EXPECT_EQ(CommandsOf(engine), kIdle);
+// Two full levels, the last pair with or without its line feed: the empty
+// third level ends the run, and no file error is shown on the way.
+TEST(EmptyNextLevelTest, EndsMastered) {
+    const std::string withoutFinalLineFeed = Pairs(20).substr(0, Pairs(20).size() - 1);
+    for (const std::string& bytes : {Pairs(20), withoutFinalLineFeed}) {
+        SCOPED_TRACE(bytes.back() == '\n' ? "final line feed" : "no final line feed");
+        TempDir dir;
+        RecordingDisplay display;
+        DrillEngine engine(display);
+        engine.Start(dir.Write("v.txt", bytes));
+        display.answerFor = PairAnswer;
+        for (int press = 0; press < 100 && display.shown.level < 2; ++press) {
+            engine.PressButton();
+        }
+        for (int press = 0; press < 100 && display.shown.comments != kPassed; ++press) {
+            engine.PressButton();
+        }
+        ASSERT_EQ(display.shown.level, 2);
+        EXPECT_TRUE(display.mastered.empty());
+        display.ClearLog();
+        engine.PressButton();
+        ASSERT_EQ(display.mastered.size(), 1u);
+        EXPECT_EQ(display.mastered[0].level, 3);
+        EXPECT_EQ(display.mastered[0].comments, kBlank);
+        for (const auto& values : display.refreshes) {
+            EXPECT_NE(values.comments, "FILE ERROR!!");
+        }
+        EXPECT_EQ(engine.State().lastResult, 999);
+        EXPECT_EQ(display.shown.level, 1);
+        EXPECT_EQ(display.shown.comments,
+                  "Congratulations! You've mastered everything in the file!");
+        EXPECT_FALSE(display.buttonEnabled);
+        EXPECT_EQ(CommandsOf(engine), kIdle);
+    }
 }
 
 TEST_F(DrillFlowTest, FailedLevelEndsTheRun) {

@@ -1,6 +1,7 @@
 // The level's queue: shuffle order, moving the head, counting each showing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,48 @@ TEST(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
         EXPECT_EQ(display.shown.question, order.front());
         engine.Reset();
     }
+}
+
+// The same three shuffles, met at the level changes of one run.
+TEST(ShuffleTest, LaterLevelsOfARunAreShuffledInTurn) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(60, 10, 0, true));
+    engine.Start(dir.Write("thirty.txt", NumberedPairs(30)));
+    display.answerFor = [](const std::string&) { return "a"; };
+    const std::vector<std::string> expected[] = {
+        Order({4, 1, 6, 8, 3, 9, 10, 2, 7, 5}),
+        Order({12, 13, 15, 16, 17, 11, 18, 14, 19, 20}),
+        Order({25, 21, 23, 24, 22, 26, 27, 28, 29, 30}),
+    };
+    for (const auto& order : expected) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        EXPECT_EQ(QueueSides(engine), order);
+        for (int q = 0; q < 10; ++q) {
+            AnswerAndNext(engine, display, "a");
+        }
+    }
+    EXPECT_EQ(display.mastered.size(), 1u);
+}
+
+// Thirty questions fill every slot a level has: each is queued exactly once.
+TEST(ShuffleTest, FullLevelKeepsEveryQuestionOnce) {
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.ApplySettings(MakeSettings(60, 30, 0, true));
+    engine.Start(dir.Write("thirty.txt", NumberedPairs(30)));
+    std::vector<std::string> queue = QueueSides(engine);
+    ASSERT_EQ(queue.size(), 30u);
+    std::vector<std::string> inFileOrder;
+    for (int k = 1; k <= 30; ++k) {
+        inFileOrder.push_back(std::to_string(k));
+    }
+    EXPECT_NE(queue, inFileOrder);
+    std::sort(queue.begin(), queue.end());
+    std::sort(inFileOrder.begin(), inFileOrder.end());
+    EXPECT_EQ(queue, inFileOrder);
 }
 
 TEST(ShuffleTest, ThreeQuestionsFromAFreshEngine) {

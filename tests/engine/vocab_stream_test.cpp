@@ -339,6 +339,10 @@ TEST(CopyTextTest, CutsAtTheCapacityOnACharacterBoundary) {
     EXPECT_EQ(CopyText(field, sizeof field, fits), 99u);
     EXPECT_EQ(std::string(field), fits);
 
+    const std::string exactlyTheCapacity(100, 'x');
+    EXPECT_EQ(CopyText(field, sizeof field, exactlyTheCapacity), 99u);
+    EXPECT_EQ(std::string(field), fits);
+
     const std::string cutInEuro = std::string(98, 'x') + "\xE2\x82\xAC";
     EXPECT_EQ(CopyText(field, sizeof field, cutInEuro), 98u);
     EXPECT_EQ(std::string(field), std::string(98, 'x'));

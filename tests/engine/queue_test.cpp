@@ -47,12 +47,21 @@ TEST(DrillRandomTest, FreshGeneratorDrawsTheKnownSequence) {
     EXPECT_EQ(draws, (std::vector<int>{1, 7, 4, 0, 9, 4, 8, 8, 2, 4}));
 }
 
-TEST(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
+// A fresh engine, so the generator starts from its first number.
+class ShuffleTest : public ::testing::Test {
+protected:
+    // Starts a run on the pairs "1+a" ... "count+a" in random order.
+    void StartShuffled(int count, int perLevel) {
+        engine.ApplySettings(MakeSettings(60, perLevel, 0, true));
+        engine.Start(dir.Write("v.txt", NumberedPairs(count)));
+    }
+
     TempDir dir;
-    const std::string path = dir.Write("ten.txt", NumberedPairs(10));
     RecordingDisplay display;
-    DrillEngine engine(display);
-    engine.ApplySettings(MakeSettings(60, 10, 0, true));
+    DrillEngine engine{display};
+};
+
+TEST_F(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
     const std::vector<std::string> expected[] = {
         Order({4, 1, 6, 8, 3, 9, 10, 2, 7, 5}),
         Order({2, 3, 5, 6, 7, 1, 8, 4, 9, 10}),
@@ -60,7 +69,7 @@ TEST(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
     };
     for (const auto& order : expected) {
         SCOPED_TRACE(::testing::PrintToString(order));
-        engine.Start(path);
+        StartShuffled(10, 10);
         EXPECT_EQ(QueueSides(engine), order);
         EXPECT_EQ(display.shown.question, order.front());
         engine.Reset();
@@ -68,13 +77,8 @@ TEST(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
 }
 
 // The same three shuffles, met at the level changes of one run.
-TEST(ShuffleTest, LaterLevelsOfARunAreShuffledInTurn) {
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
-    engine.ApplySettings(MakeSettings(60, 10, 0, true));
-    engine.Start(dir.Write("thirty.txt", NumberedPairs(30)));
-    display.answerFor = [](const std::string&) { return "a"; };
+TEST_F(ShuffleTest, LaterLevelsOfARunAreShuffledInTurn) {
+    StartShuffled(30, 10);
     const std::vector<std::string> expected[] = {
         Order({4, 1, 6, 8, 3, 9, 10, 2, 7, 5}),
         Order({12, 13, 15, 16, 17, 11, 18, 14, 19, 20}),
@@ -91,12 +95,8 @@ TEST(ShuffleTest, LaterLevelsOfARunAreShuffledInTurn) {
 }
 
 // Thirty questions fill every slot a level has: each is queued exactly once.
-TEST(ShuffleTest, FullLevelKeepsEveryQuestionOnce) {
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
-    engine.ApplySettings(MakeSettings(60, 30, 0, true));
-    engine.Start(dir.Write("thirty.txt", NumberedPairs(30)));
+TEST_F(ShuffleTest, FullLevelKeepsEveryQuestionOnce) {
+    StartShuffled(30, 30);
     std::vector<std::string> queue = QueueSides(engine);
     ASSERT_EQ(queue.size(), 30u);
     std::vector<std::string> inFileOrder;
@@ -109,30 +109,19 @@ TEST(ShuffleTest, FullLevelKeepsEveryQuestionOnce) {
     EXPECT_EQ(queue, inFileOrder);
 }
 
-TEST(ShuffleTest, ThreeQuestionsFromAFreshEngine) {
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
-    engine.ApplySettings(MakeSettings(60, 10, 0, true));
-    engine.Start(dir.Write("three.txt", NumberedPairs(3)));
+TEST_F(ShuffleTest, ThreeQuestionsFromAFreshEngine) {
+    StartShuffled(3, 10);
     EXPECT_EQ(QueueSides(engine), Order({2, 3, 1}));
 }
 
-TEST(ShuffleTest, FileOrderWhenRandomOrderIsOff) {
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
+TEST_F(ShuffleTest, FileOrderWhenRandomOrderIsOff) {
     engine.Start(dir.Write("ten.txt", NumberedPairs(10)));
     EXPECT_EQ(QueueSides(engine), Order({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(engine.State().random.State(), 1u);
 }
 
-TEST(ShuffleTest, EmptyLevelDrawsNoNumber) {
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
-    engine.ApplySettings(MakeSettings(60, 2, 0, true));
-    engine.Start(dir.Write("two.txt", NumberedPairs(2)));
+TEST_F(ShuffleTest, EmptyLevelDrawsNoNumber) {
+    StartShuffled(2, 2);
     display.answerFor = [](const std::string&) { return "a"; };
     engine.PressButton();
     engine.PressButton();

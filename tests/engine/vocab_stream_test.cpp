@@ -141,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Repeat('x', 197) + "\xE2\x82\xAC"
                                     "+y\n",
                  {{Repeat('x', 197), false, false}, {"\xE2\x82\xAC+y", false, false}, kEof}},
+        ReadCase{"piece_never_ends_inside_a_four_byte_character",
+                 Repeat('x', 196) + "\xF0\x9F\x98\x80"
+                                    "+y\n",
+                 {{Repeat('x', 196), false, false}, {"\xF0\x9F\x98\x80+y", false, false}, kEof}},
         ReadCase{"piece_ending_with_a_whole_character_is_kept",
                  Repeat('x', 196) + "\xE2\x82\xAC"
                                     "\n",

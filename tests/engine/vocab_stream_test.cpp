@@ -329,7 +329,8 @@ TEST(CompleteCharPrefixTest, DropsOnlyATrailingCutSequence) {
         {"cut_four_byte_after_three", "a\xF0\x9F\x98", 1},
         {"whole_four_byte", "a\xF0\x9F\x98\x80", 5},
         {"stray_continuations_are_single_bytes", "a\x80\x80\x80\x80", 5},
-        {"latin1_byte_is_single", "caf\xE9", 3},
+        {"trailing_latin1_byte_reads_as_a_cut_lead_byte", "caf\xE9", 3},
+        {"latin1_byte_inside_is_single", "caf\xE9s", 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ protected:
     void FocusAnswer() {
         m_run->Activate();
         m_answer->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), m_answer);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == m_answer; }));
     }
 
     // Ctrl+`key` typed into the answer field; how often `action` fired.
@@ -120,7 +120,8 @@ TEST(RunEnd, StartIsEnabledAgainWhenTheFormEndsTheRun) {
     if (modal_watch::Pending() > 0) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Next reaches the end
     }
-    QTRY_VERIFY(run.Frame().Action(ID_BUTTONS_START)->isEnabled());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&run] { return run.Frame().Action(ID_BUTTONS_START)->isEnabled(); }));
 }
 
 }  // namespace

@@ -69,6 +69,12 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     m_editResult = built.Named<QLineEdit>(IDC_RESULT, "resultEdit");
     m_editScore = built.Named<QLineEdit>(IDC_SCORE, "scoreEdit");
 
+    // The template gives the form's size; the form still fills whatever
+    // client area the frame has, so a bar hidden through the View menu leaves
+    // more light blue behind rather than a band of the frame's grey.
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
     m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
 
     // Colours are set once, here; painting only reads them.
@@ -97,6 +103,10 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
 }
 
 CDrusk2View::~CDrusk2View() = default;
+
+QSize CDrusk2View::sizeHint() const {
+    return minimumSize();
+}
 
 void CDrusk2View::OnInitialUpdate() {
     UpdateData();

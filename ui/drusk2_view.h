@@ -22,6 +22,9 @@ public:
     explicit CDrusk2View(CDrusk2Doc& document, QWidget* parent = nullptr);
     ~CDrusk2View() override;
 
+    // The template's size: what the frame is fitted to.
+    QSize sizeHint() const override;
+
     // Shows the display values as they stand, then shrinks the frame to fit
     // the form. Never touches a run in progress.
     void OnInitialUpdate();

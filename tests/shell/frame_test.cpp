@@ -239,16 +239,22 @@ TEST_P(ViewToggle, HidesAndShowsTheBarAndKeepsTheOuterSize) {
     const QSize size = frame.size();
     ASSERT_TRUE(action->isChecked());
     ASSERT_TRUE(bar->isVisible());
+    QWidget* form = frame.View();
+    const int formHeight = form->height();
 
     run.Trigger(GetParam().action);
     EXPECT_FALSE(action->isChecked());
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(frame.size(), size);
+    // The form takes the room the bar left: light blue, not the frame's grey.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->height() >= formHeight + bar->height(); }))
+        << form->height();
 
     run.Trigger(GetParam().action);
     EXPECT_TRUE(action->isChecked());
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(frame.size(), size);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->height() == formHeight; })) << form->height();
     if (GetParam().toolbar) {
         EXPECT_EQ(frame.toolBarArea(frame.ToolBar()), Qt::TopToolBarArea);
     }

@@ -88,12 +88,15 @@ constexpr ControlData kFailedControls[] = {
     {IDC_STATIC, ControlKind::StaticText, "...so try again!", 25, 35, 50, 8, kStaticCentre},
 };
 
-// The faces are the design's; the builder substitutes a face the system has
-// (an Arial-compatible face for Arial, a Japanese-capable one for the Gothic).
+// The faces are the design's, spelt as the system names them (the Gothic in
+// its Japanese full-width name); the builder substitutes a face this system
+// has (an Arial-compatible face for Arial, a Japanese-capable one for the
+// Gothic).
+constexpr char kJapaneseGothic[] = "ＭＳ Ｐゴシック";  // MS PGothic
 constexpr DialogData kDialogs[] = {
     {IDD_ABOUTBOX, "About The Drusk v2.0", 169, 99, "Arial", 14, kAboutControls},
-    {IDD_DRUSK2_FORM, nullptr, 256, 155, "MS PGothic", 12, kFormControls},
-    {IDD_OPTIONS, "Options", 169, 215, "MS PGothic", 9, kOptionsControls},
+    {IDD_DRUSK2_FORM, nullptr, 256, 155, kJapaneseGothic, 12, kFormControls},
+    {IDD_OPTIONS, "Options", 169, 215, kJapaneseGothic, 9, kOptionsControls},
     {IDD_MASTERED, "The Drusk v2.0 Message", 86, 71, "Arial", 16, kMasteredControls},
     {IDD_FAILED, "The Drusk v2.0 Message", 86, 70, "Arial", 16, kFailedControls},
 };

@@ -27,8 +27,8 @@ bool Has(unsigned style, unsigned bit) {
 QString FirstInstalled(std::initializer_list<const char*> faces) {
     const QStringList families = QFontDatabase::families();
     for (const char* face : faces) {
-        if (families.contains(QString::fromLatin1(face), Qt::CaseInsensitive)) {
-            return QString::fromLatin1(face);
+        if (families.contains(QString::fromUtf8(face), Qt::CaseInsensitive)) {
+            return QString::fromUtf8(face);
         }
     }
     return {};
@@ -119,12 +119,14 @@ QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidg
 }  // namespace
 
 QFont DialogFont(const DialogData& data) {
-    const QString face = QString::fromLatin1(data.fontFace);
+    const QString face = QString::fromUtf8(data.fontFace);
     QString family;
     if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
         family = FirstInstalled({"Arial", "Liberation Sans", "Arimo"});
-    } else if (face.contains(QLatin1String("Gothic"), Qt::CaseInsensitive)) {
-        family = FirstInstalled({"MS PGothic", "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic"});
+    } else if (face.contains(QLatin1String("Gothic"), Qt::CaseInsensitive) ||
+               face.contains(QStringLiteral("ゴシック"))) {
+        family = FirstInstalled(
+            {data.fontFace, "MS PGothic", "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic"});
     } else {
         family = FirstInstalled({data.fontFace});
     }

@@ -220,8 +220,7 @@ TEST(StatusBar, ASeparatorInAnOpenMenuShowsNothing) {
     EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
 }
 
-struct ViewToggleCase {
-    const char* name;
+struct ViewToggleCase : NamedCase {
     const char* action;
     bool toolbar;  // else the status bar
 };

@@ -125,8 +125,7 @@ TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
     EXPECT_EQ(Recorded(), target);
 }
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedCase {
     const char* chosen;   // in the scratch folder
     const char* message;  // "%1" the full path
 };
@@ -186,8 +185,7 @@ TEST_F(OpenCommand, AFileOpenedDuringARunLeavesTheRunAlone) {
 }
 
 // The system's error numbers, mapped to the rows of the message table.
-struct ErrnoCase {
-    const char* name;
+struct ErrnoCase : NamedCase {
     int error;
     bool folderExists;
     int stringId;

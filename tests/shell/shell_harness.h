@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <concepts>
 #include <memory>
 #include <ostream>
 
@@ -77,6 +78,18 @@ public:
 private:
     std::unique_ptr<CDrusk2App> m_app;
 };
+
+// A row of a table of cases; rows print by their name, so test listings (and
+// the names ctest gives the cases) stay the same from build to build.
+struct NamedCase {
+    const char* name;
+};
+
+template <typename Row>
+requires std::derived_from<Row, NamedCase>
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

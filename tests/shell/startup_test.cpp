@@ -74,8 +74,7 @@ TEST(AboutBox, EveryLineFitsItsBoxWhole) {
 
 // Command lines that start the program with a file. "@" stands for the
 // scratch folder, which is also the current folder.
-struct FileStartCase {
-    const char* name;
+struct FileStartCase : NamedCase {
     QStringList arguments;
     const char* title;      // document title after start
     const char* vocabFile;  // file recorded, in the scratch folder
@@ -128,8 +127,7 @@ TEST(StartUp, SwitchesAloneStartUntitled) {
 
 // A named file that cannot be opened: its message, then the program ends
 // without its window and without the About box.
-struct FailingStartCase {
-    const char* name;
+struct FailingStartCase : NamedCase {
     const char* argument;  // "@" is the scratch folder
     const char* message;   // "%1" is the full path
 };
@@ -186,8 +184,7 @@ TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
         << location.toStdString();
 }
 
-struct PreviewPagesCase {
-    const char* name;
+struct PreviewPagesCase : NamedCase {
     QByteArray before;  // profile file before the start
     QByteArray after;   // what it holds after the program ended
     int read;
@@ -222,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewPages,
                              return info.param.name;
                          });
 
-struct UnregisterCase {
-    const char* name;
+struct UnregisterCase : NamedCase {
     QStringList arguments;
     bool message;
 };
@@ -287,8 +283,7 @@ TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
 }
 
 // How arguments are read, on POSIX where only "-" starts a switch.
-struct ParseCase {
-    const char* name;
+struct ParseCase : NamedCase {
     QStringList arguments;
     CCommandLineInfo::ShellCommand command;
     const char* fileName;

@@ -69,10 +69,13 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     m_editResult = built.Named<QLineEdit>(IDC_RESULT, "resultEdit");
     m_editScore = built.Named<QLineEdit>(IDC_SCORE, "scoreEdit");
 
-    // The template gives the form's size; the form still fills whatever
-    // client area the frame has, so a bar hidden through the View menu leaves
-    // more light blue behind rather than a band of the frame's grey.
-    setMinimumSize(size());
+    // The template gives the size the frame is fitted to; the form itself
+    // always takes exactly the frame's client area, as a form view does: a
+    // bar hidden through the View menu leaves more light blue behind rather
+    // than a band of the frame's grey, and a bar shown again after a fit
+    // covers the form's bottom margin rather than the form covering the bar.
+    m_templateSize = size();
+    setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
@@ -105,7 +108,7 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
 CDrusk2View::~CDrusk2View() = default;
 
 QSize CDrusk2View::sizeHint() const {
-    return minimumSize();
+    return m_templateSize;
 }
 
 void CDrusk2View::OnInitialUpdate() {

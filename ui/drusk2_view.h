@@ -62,6 +62,7 @@ private:
     QLineEdit* m_editQuestion = nullptr;
     QLineEdit* m_editResult = nullptr;
     QLineEdit* m_editScore = nullptr;
+    QSize m_templateSize;     // the form's size in its template
     DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
     CDrusk2Doc& m_document;
     DrillEngine m_engine;

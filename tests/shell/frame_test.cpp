@@ -266,6 +266,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewToggle,
                              return info.param.name;
                          });
 
+// A file opened while the toolbar is hidden fits the frame without it; the
+// toolbar shown again then takes room from the form, which must stay within
+// the client area instead of running on under the status bar.
+TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
+    ScratchFolder folder;
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    const int height = frame.height();
+    run.Trigger("ID_VIEW_TOOLBAR");
+    FileDialog::setNextFileName(folder.Write("words.txt", "Hund+dog\n"));
+    run.Trigger("ID_FILE_OPEN");
+    ASSERT_LT(frame.height(), height) << "the fit leaves out the hidden toolbar";
+
+    run.Trigger("ID_VIEW_TOOLBAR");
+    QWidget* form = frame.View();
+    QStatusBar* status = frame.StatusBar();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form->mapTo(&frame, QPoint(0, form->height())).y() <= status->y();
+    })) << "form ends at "
+        << form->mapTo(&frame, QPoint(0, form->height())).y() << ", status bar starts at "
+        << status->y();
+}
+
 TEST(ViewToggle, MovedToolbarComesBackWhereItWasDocked) {
     RunningApp run({});
     ASSERT_TRUE(run.Start());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QToolBar>
 #include <QWidget>
 
@@ -41,6 +42,21 @@ QAction* CommandAction(int id, const QString& text, QWidget& owner, CommandActio
     }
     return action;
 }
+
+// Greyed items can be highlighted, so the message pane shows their prompt as
+// for any other item; choosing one still does nothing.
+class MenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 }  // namespace
 
@@ -84,8 +100,11 @@ CommandActions CreateCommandActions(QWidget& owner) {
 
 std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions) {
     std::vector<QMenu*> menus;
+    auto* style = new MenuStyle;
+    style->setParent(&bar);
     for (const MenuPopupData& popup : MainMenuData()) {
         QMenu* menu = bar.addMenu(QString::fromUtf8(popup.title));
+        menu->setStyle(style);
         for (const MenuItemData& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();

@@ -1,5 +1,7 @@
 // The five accelerators, typed while the answer field has the focus, and the
 // commands greyed during a run.
+#include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QToolBar>
 
@@ -102,6 +104,24 @@ TEST_F(DuringARun, StartAndOptionsKeysWorkAgainOnceTheRunIsReset) {
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(startSpy.count(), 1);
     EXPECT_TRUE(m_answer->isEnabled());
+}
+
+// Highlighting the greyed Start still shows its prompt; choosing it does nothing.
+TEST_F(DuringARun, AGreyedMenuItemShowsItsPromptAndChoosingItDoesNothing) {
+    QAction* start = Frame().Action(ID_BUTTONS_START);
+    ASSERT_FALSE(start->isEnabled());
+    QSignalSpy triggered(start, &QAction::triggered);
+
+    QMenu* buttons = Frame().Menus().at(2);
+    buttons->popup(Frame().mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(buttons));
+    QTest::mouseMove(buttons, buttons->actionGeometry(start).center());
+    EXPECT_EQ(buttons->activeAction(), start);
+    EXPECT_EQ(Frame().MessagePane()->text(), "Start. ");
+    QTest::keyClick(buttons, Qt::Key_Return);
+    EXPECT_EQ(triggered.count(), 0);
+    buttons->hide();
+    EXPECT_EQ(Frame().MessagePane()->text(), "Keep studying!");
 }
 
 TEST(RunEnd, StartIsEnabledAgainWhenTheFormEndsTheRun) {

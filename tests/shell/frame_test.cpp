@@ -202,30 +202,6 @@ TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
     EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
 }
 
-// During a run Start is greyed; highlighting it still shows its prompt, and
-// choosing it does nothing.
-TEST(StatusBar, AGreyedMenuItemShowsItsPromptAndChoosingItDoesNothing) {
-    ScratchFolder folder;
-    RunningApp run({folder.Write("words.txt", "Hund+dog\n")});
-    ASSERT_TRUE(run.Start());
-    run.Activate();
-    run.Trigger("ID_BUTTONS_START");
-    QAction* start = run.Frame().Action(ID_BUTTONS_START);
-    ASSERT_FALSE(start->isEnabled());
-    QSignalSpy triggered(start, &QAction::triggered);
-
-    QMenu* buttons = run.Frame().Menus().at(2);
-    buttons->popup(run.Frame().mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(buttons));
-    QTest::mouseMove(buttons, buttons->actionGeometry(start).center());
-    EXPECT_EQ(buttons->activeAction(), start);
-    EXPECT_EQ(run.Frame().MessagePane()->text(), "Start. ");
-    QTest::keyClick(buttons, Qt::Key_Return);
-    EXPECT_EQ(triggered.count(), 0);
-    buttons->hide();
-    EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
-}
-
 TEST(StatusBar, ASeparatorInAnOpenMenuShowsNothing) {
     RunningApp run({});
     ASSERT_TRUE(run.Start());

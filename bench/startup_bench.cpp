@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -146,24 +147,69 @@ double PeakResidentMiB(int who) {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
 }
 
-// Peak resident memory of a fresh process that starts Qt and shows the main
-// window once, as the program does: the benchmark's own process has built
-// and torn down hundreds of windows by the end, which says little about a
-// learner's. -1 when the child could not be run.
-double StartedProgramPeakMiB(int argc, char** argv) {
+// One start of a fresh process: from the making of the QApplication to the
+// window's first paint, and the process's peak resident memory then. The
+// benchmark's own process has built and torn down hundreds of windows by the
+// end, which says little about a learner's start.
+struct ColdStart {
+    double milliseconds = -1;
+    double peakMiB = -1;
+    int width = 0;
+    int height = 0;
+};
+
+// Runs one cold start in a child process: the main window, or the bare one
+// at `size`. Returns the default (negative) figures when the child fails.
+ColdStart RunColdStart(int argc, char** argv, bool mainWindow, QSize size) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
     const pid_t child = fork();
     if (child < 0)
-        return -1;
+        return {};
     if (child == 0) {
+        close(channel[0]);
+        QElapsedTimer timer;
+        timer.start();
         QApplication application(argc, argv);
-        const QSize size = MainWindowSize();
-        _exit(size.isValid() ? 0 : 1);
+        ColdStart result;
+        bool painted = false;
+        if (mainWindow) {
+            CCmdTarget target;
+            CDrusk2Doc document;
+            CMainFrame frame(document, target);
+            painted = ShowUntilPainted(frame, *frame.centralWidget());
+            result.width = frame.width();
+            result.height = frame.height();
+            result.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        } else {
+            g_mainWindowSize = size;
+            std::unique_ptr<QMainWindow> window = MakeBareWindow();
+            painted = ShowUntilPainted(*window, *window->centralWidget());
+            result.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        }
+        result.peakMiB = PeakResidentMiB(RUSAGE_SELF);
+        const bool sent = write(channel[1], &result, sizeof result) == sizeof result;
+        _exit(painted && sent ? 0 : 1);
     }
+    close(channel[1]);
+    ColdStart result;
+    const bool received = read(channel[0], &result, sizeof result) == sizeof result;
+    close(channel[0]);
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return -1;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !received) {
+        return {};
     }
-    return PeakResidentMiB(RUSAGE_CHILDREN);
+    return result;
+}
+
+// The start with the median time.
+ColdStart Median(std::vector<ColdStart> starts) {
+    std::sort(starts.begin(), starts.end(), [](const ColdStart& a, const ColdStart& b) {
+        return a.milliseconds < b.milliseconds;
+    });
+    return starts[starts.size() / 2];
 }
 
 }  // namespace
@@ -172,8 +218,17 @@ int main(int argc, char** argv) {
     // The measurement needs no display; a real one would add its own costs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(IgnoreMessages);
-    // Before this process loads anything of Qt's, so the child starts clean.
-    const double startedPeak = StartedProgramPeakMiB(argc, argv);
+    // Before this process loads anything of Qt's, so each child starts clean.
+    // A single cold start is noisy: take the median of a few of each.
+    constexpr int kColdStarts = 5;
+    std::vector<ColdStart> coldMains, coldBares;
+    for (int i = 0; i < kColdStarts; ++i) {
+        coldMains.push_back(RunColdStart(argc, argv, true, QSize()));
+        const ColdStart& last = coldMains.back();
+        coldBares.push_back(RunColdStart(argc, argv, false, QSize(last.width, last.height)));
+    }
+    const ColdStart coldMain = Median(coldMains);
+    const ColdStart coldBare = Median(coldBares);
     QApplication application(argc, argv);
     g_mainWindowSize = MainWindowSize();
     benchmark::Initialize(&argc, argv);
@@ -187,10 +242,17 @@ int main(int argc, char** argv) {
         std::printf("start-up ratio (main window / bare window): %.2f (target <= 1.30)\n",
                     drusk->second / bare->second);
     }
+    if (coldMain.milliseconds > 0 && coldBare.milliseconds > 0) {
+        std::printf(
+            "cold start, a fresh process to the first paint (median of %d): main window "
+            "%.1f ms, bare window %.1f ms, ratio %.2f\n",
+            kColdStarts, coldMain.milliseconds, coldBare.milliseconds,
+            coldMain.milliseconds / coldBare.milliseconds);
+    }
     std::printf(
-        "peak resident memory, a process showing the main window once: %.1f MiB "
+        "peak resident memory, a fresh process showing the main window: %.1f MiB "
         "(target < 40)\n",
-        startedPeak);
+        coldMain.peakMiB);
     std::printf("peak resident memory of this benchmark process: %.1f MiB\n",
                 PeakResidentMiB(RUSAGE_SELF));
     return 0;

@@ -30,10 +30,17 @@ fail() {
 ok() {
     echo "check-package: ok: $*"
 }
+# expect <what it shows> <failure message> <test command...>
+expect() {
+    what=$1
+    failure=$2
+    shift 2
+    if "$@"; then ok "$what"; else fail "$failure"; fi
+}
 
 # --- control data ------------------------------------------------------------
 name=$(dpkg-deb --field "$deb" Package)
-[ "$name" = drusk2 ] && ok "package name $name" || fail "package name is '$name', not drusk2"
+expect "package name $name" "package name is '$name', not drusk2" [ "$name" = drusk2 ]
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "check-package: Depends: $depends"
 # The dependencies come from the binary (dpkg-shlibdeps), so the Qt widgets
@@ -51,20 +58,20 @@ esac
 dpkg-deb -x "$deb" "$root"
 usr="$root/usr"
 
-[ -x "$usr/bin/drusk2" ] && ok "usr/bin/drusk2" || fail "usr/bin/drusk2 missing or not executable"
+expect "usr/bin/drusk2" "usr/bin/drusk2 missing or not executable" [ -x "$usr/bin/drusk2" ]
 for f in Read_Me german-english.txt japanese-english.txt; do
-    [ -s "$usr/share/drusk2/$f" ] && ok "usr/share/drusk2/$f" || fail "usr/share/drusk2/$f missing or empty"
+    expect "usr/share/drusk2/$f" "usr/share/drusk2/$f missing or empty" [ -s "$usr/share/drusk2/$f" ]
 done
 
 desktop="$usr/share/applications/drusk2.desktop"
 if [ -f "$desktop" ]; then
     ok "usr/share/applications/drusk2.desktop"
     entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
-    [ "$(entry Name)" = "The Drusk v2.0" ] && ok "Name" || fail "desktop Name is '$(entry Name)'"
+    expect "Name" "desktop Name is '$(entry Name)'" [ "$(entry Name)" = "The Drusk v2.0" ]
     exec_line=$(entry Exec)
     exec_program=${exec_line%% *}
-    [ -x "$usr/bin/$exec_program" ] && ok "Exec $exec_line runs usr/bin/$exec_program" \
-        || fail "desktop Exec '$exec_line' names no installed program"
+    expect "Exec $exec_line runs usr/bin/$exec_program" \
+        "desktop Exec '$exec_line' names no installed program" [ -x "$usr/bin/$exec_program" ]
     case "$exec_line" in
     *%f* | *%F* | *%u* | *%U*) ok "Exec takes a file argument" ;;
     *) fail "desktop Exec '$exec_line' takes no file argument" ;;
@@ -90,7 +97,7 @@ if [ -f "$desktop" ]; then
         fi
     done
     if command -v desktop-file-validate >/dev/null 2>&1; then
-        desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate"
+        expect "desktop-file-validate" "desktop-file-validate" desktop-file-validate "$desktop"
     fi
 else
     fail "usr/share/applications/drusk2.desktop missing"

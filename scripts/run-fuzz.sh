@@ -16,10 +16,12 @@ artifacts="$(dirname "$work")/fuzz-artifacts"
 mkdir -p "$artifacts"
 
 # Every saved regression must still pass before the timed run starts.
-if [ -n "$(ls -A "$here/fuzz/regressions" 2>/dev/null | grep -v '^README')" ]; then
-    ASAN_OPTIONS=detect_leaks=1 "$fuzzer" \
-        $(ls -d "$here"/fuzz/regressions/* | grep -v '/README')
-fi
+for regression in "$here"/fuzz/regressions/*; do
+    case "$regression" in
+    */README | *'/*') continue ;;
+    esac
+    ASAN_OPTIONS=detect_leaks=1 "$fuzzer" "$regression"
+done
 
 ASAN_OPTIONS=detect_leaks=1 "$fuzzer" \
     -max_total_time="$seconds" \

@@ -34,7 +34,7 @@ QString FirstInstalled(std::initializer_list<const char*> faces) {
     return {};
 }
 
-// Win32 rounds dialog-unit conversions to the nearest pixel.
+// Dialog-unit conversions round to the nearest pixel, as Windows does.
 int MulDivRound(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
     return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) /
@@ -52,7 +52,7 @@ QWidget* MakeControl(const ControlData& control, QWidget& host) {
         case ControlKind::DefPushButton: {
             auto* button = new QPushButton(text, &host);
             // A focused push button takes Enter; elsewhere Enter goes to the
-            // default button, as in the dialogs of the original platform.
+            // default button, as in Windows dialogs.
             button->setAutoDefault(true);
             button->setDefault(control.kind == ControlKind::DefPushButton);
             return button;

@@ -42,7 +42,7 @@ struct BuiltDialog {
 QFont DialogFont(const DialogData& data);
 
 // Dialog base units of `font`: x the average width of A..Z and a..z, y the
-// font's height, as the dialog manager of the original platform measures them.
+// font's height, as the Windows dialog manager measures them.
 QSize DialogBaseUnits(const QFont& font);
 
 // A rectangle in dialog units turned into pixels for `base` units.

@@ -38,8 +38,14 @@ bool RawFile::Open(const std::string& path) {
     int fd = OpenRetrying(path.c_str(), flags);
     if (fd < 0 && errno == ENOENT) {
         // A missing file is created empty (still without write access); a path
-        // in a missing folder fails here as well.
-        fd = OpenRetrying(path.c_str(), flags | O_CREAT);
+        // in a missing folder fails here as well. O_EXCL creates only a new
+        // file of that very name: a dangling symbolic link is not followed to
+        // make a file wherever it points.
+        fd = OpenRetrying(path.c_str(), flags | O_CREAT | O_EXCL);
+        if (fd < 0 && errno == EEXIST) {
+            // Someone made the file meanwhile, or the name is a dangling link.
+            fd = OpenRetrying(path.c_str(), flags);
+        }
     }
     if (fd < 0) {
         return false;

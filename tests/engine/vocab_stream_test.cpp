@@ -299,6 +299,18 @@ TEST(VocabStreamPosixTest, UnreadableFileFailsToOpen) {
     EXPECT_FALSE(stream.IsOpen());
 }
 
+TEST(VocabStreamPosixTest, DanglingLinkIsNotFollowedToCreateItsTarget) {
+    TempDir dir;
+    const std::string link = dir.Path("vocab.txt");
+    const std::string target = dir.Path("elsewhere.txt");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    VocabStream stream;
+    stream.Open(link);
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_TRUE(stream.HasFailed());
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST(VocabStreamPosixTest, OpenFileIsStillReadAfterItIsDeleted) {
     TempDir dir;
     const std::string path = dir.Write("vocab.txt", "a+b\nc+d\n");

@@ -76,12 +76,15 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     m_messagePane->setObjectName(QStringLiteral("ID_SEPARATOR"));
     // A long prompt is cut at the pane's edge instead of widening the frame.
     m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The bar takes its height from its panes when they are added, so the idle
+    // text must be in place first: an empty pane can be a pixel shorter, and the
+    // frame fitted to the form before it shows would then lose that pixel later.
+    ShowPrompt(QString());
     m_statusBar->addWidget(m_messagePane, 1);
     for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
         m_indicators.emplace_back(id, AddIndicatorPane(id));
     }
     setStatusBar(m_statusBar);
-    ShowPrompt(QString());
 
     qApp->installEventFilter(this);
     OnUpdateFrameTitle();

@@ -295,9 +295,10 @@ void DrillEngine::Check() {
     if (result == 0 && state_.remaining == 1) {
         // The level's last queued question is answered: the level is over.
         // A run that ends here resets itself but keeps its closing comment shown.
-        if (PassesMark() && !state_.lastLevel) {
+        const bool passed = PassesMark();
+        if (passed && !state_.lastLevel) {
             state_.display.comments = kPassed;
-        } else if (PassesMark()) {
+        } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
             state_.display.comments = kMasteredAtCheck;
@@ -325,12 +326,11 @@ void DrillEngine::Next() {
 }
 
 void DrillEngine::AfterAdvance() {
+    ClearTexts();
     if (state_.remaining > 0) {
-        ClearTexts();
         ShowQuestion();
         return;
     }
-    ClearTexts();
     ++state_.level;
     state_.display.level = state_.level;
     BeginLevel();

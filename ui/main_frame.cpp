@@ -145,9 +145,12 @@ void CMainFrame::OnUpdateFrameTitle() {
     setWindowTitle(DocStringField(0) + QStringLiteral(" - ") + m_document.GetTitle());
 }
 
+std::array<CCmdTarget*, 4> CMainFrame::CommandRoute() {
+    return {m_view, &m_document, this, &m_app};
+}
+
 void CMainFrame::QueryState(CCmdUI& cmdUI) {
-    CCmdTarget* const route[] = {m_view, &m_document, this, &m_app};
-    for (CCmdTarget* target : route) {
+    for (CCmdTarget* target : CommandRoute()) {
         if (target->OnUpdateCmdUI(cmdUI)) {
             return;
         }
@@ -155,8 +158,7 @@ void CMainFrame::QueryState(CCmdUI& cmdUI) {
 }
 
 bool CMainFrame::Route(int id) {
-    CCmdTarget* const route[] = {m_view, &m_document, this, &m_app};
-    for (CCmdTarget* target : route) {
+    for (CCmdTarget* target : CommandRoute()) {
         if (target->OnCmdMsg(id)) {
             return true;
         }

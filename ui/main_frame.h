@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <vector>
 
 #include "cmd_target.h"
@@ -71,6 +72,8 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
+    // The targets a command is offered to, in order: form, document, frame, application.
+    std::array<CCmdTarget*, 4> CommandRoute();
     bool Route(int id);
     void QueryState(CCmdUI& cmdUI);
     bool IsAcceleratorKey(const QKeyEvent& key) const;

@@ -36,9 +36,9 @@ void EnsureSection(QSettings& settings) {
     }
 #else
     const QString path = settings.fileName();
+    const QByteArray header = QByteArray("[") + kSection.toUtf8() + "]";
     QFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QByteArray header = QByteArray("[") + kSection.toUtf8() + "]";
         while (!file.atEnd()) {
             if (file.readLine().trimmed() == header) {
                 return;
@@ -48,7 +48,7 @@ void EnsureSection(QSettings& settings) {
     }
     QDir().mkpath(QFileInfo(path).path());
     if (file.open(QIODevice::Append | QIODevice::Text)) {
-        file.write(QByteArray("[") + kSection.toUtf8() + "]\n");
+        file.write(header + "\n");
     }
 #endif
 }

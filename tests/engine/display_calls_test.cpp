@@ -10,6 +10,7 @@
 
 #include "drill_engine.h"
 #include "engine_test_support.h"
+#include "named_case.h"
 
 namespace {
 
@@ -48,16 +49,11 @@ Step Press(const std::string& answer) {
     return [=](Drill& run) { run.Press(answer); };
 }
 
-struct CallsCase {
-    const char* name;
+struct CallsCase : NamedCase {
     Step setup;   // brings the engine to the state the row starts from
     Step action;  // the one operation whose calls are recorded
     Calls calls;
 };
-
-void PrintTo(const CallsCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class DisplayCallsTest : public ::testing::TestWithParam<CallsCase> {};
 
@@ -159,15 +155,10 @@ struct FormState {
     Commands commands;
 };
 
-struct StateCase {
-    const char* name;
+struct StateCase : NamedCase {
     Step reach;
     FormState form;
 };
-
-void PrintTo(const StateCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class FormStateTest : public ::testing::TestWithParam<StateCase> {};
 

@@ -7,6 +7,7 @@
 
 #include "drill_engine.h"
 #include "engine_test_support.h"
+#include "named_case.h"
 
 namespace {
 
@@ -282,17 +283,12 @@ TEST_F(DrillFlowTest, SettingsOutsideTheirRangeAreHeldToIt) {
 }
 
 // Runs whose first level cannot be read: nothing is asked, only Reset is left.
-struct UnreadableCase {
-    const char* name;
+struct UnreadableCase : NamedCase {
     std::string bytes;  // written as the file; unused when `missingFolder`
     bool missingFolder;
     std::string comments;
     bool fileError;  // "FILE ERROR!!" shown on the way
 };
-
-void PrintTo(const UnreadableCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class UnreadableFirstLevelTest : public ::testing::TestWithParam<UnreadableCase> {};
 

@@ -7,6 +7,7 @@
 
 #include "drill_engine.h"
 #include "engine_test_support.h"
+#include "named_case.h"
 
 namespace {
 
@@ -20,16 +21,11 @@ Sides QueuedSides(const DrillEngine& engine) {
     return sides;
 }
 
-struct LevelCase {
-    const char* name;
+struct LevelCase : NamedCase {
     std::string bytes;
     Sides sides;  // the queue of level 1, head first
     bool lastLevel;
 };
-
-void PrintTo(const LevelCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LevelOneTest : public ::testing::TestWithParam<LevelCase> {};
 

@@ -6,20 +6,16 @@
 
 #include "drill_engine.h"
 #include "engine_test_support.h"
+#include "named_case.h"
 
 namespace {
 
-struct JudgeCase {
-    const char* name;
+struct JudgeCase : NamedCase {
     std::string line;
     std::string typed;
     std::string result;
     std::string comments;
 };
-
-void PrintTo(const JudgeCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class JudgeTest : public ::testing::TestWithParam<JudgeCase> {};
 
@@ -99,17 +95,12 @@ TEST(ScoringTest, TenRightAtTheFirstTryScoreHundred) {
     EXPECT_EQ(display.shown.comments, "You passed! Try the next level....");
 }
 
-struct PassCase {
-    const char* name;
+struct PassCase : NamedCase {
     int passMark;
     int misses;  // in a level of 5, before any question is answered right
     int score;
     bool passes;
 };
-
-void PrintTo(const PassCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class PassMarkTest : public ::testing::TestWithParam<PassCase> {};
 

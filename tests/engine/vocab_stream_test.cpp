@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_test_support.h"
+#include "named_case.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -40,15 +41,10 @@ std::vector<Piece> ReadPieces(VocabStream& stream, int limit = 20) {
 
 const Piece kEof{"", true, true};
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedCase {
     std::string bytes;
     std::vector<Piece> pieces;
 };
-
-void PrintTo(const ReadCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class VocabStreamReadTest : public ::testing::TestWithParam<ReadCase> {};
 

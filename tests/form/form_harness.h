@@ -9,57 +9,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <concepts>
 #include <memory>
-#include <ostream>
-#include <string>
 
 #include "drusk2_app.h"
 #include "drusk2_view.h"
 #include "file_dialog.h"
 #include "main_frame.h"
 #include "modal_watch.h"
+#include "named_case.h"
 #include "resources.h"
-
-// A row of a table of cases: its unique name names the test in ctest and in
-// failure messages (derive the row struct from it).
-struct NamedCase {
-    const char* name;
-};
-
-template <typename Row>
-requires std::derived_from<Row, NamedCase>
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
-// The name generator for INSTANTIATE_TEST_SUITE_P over NamedCase rows.
-struct CaseName {
-    template <typename Row>
-    std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        return info.param.name;
-    }
-};
-
-class VocabFolder {
-public:
-    // Writes `bytes` as file `name` and returns its full path.
-    QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
+#include "scratch_folder.h"
 
 class FormHarness {
 public:

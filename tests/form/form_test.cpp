@@ -49,7 +49,7 @@ TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
 
 TEST(DrillForm, EscapeDoesNothing) {
     FormHarness form;
-    VocabFolder folder;
+    ScratchFolder folder;
     form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
     form.Command(ID_BUTTONS_START);
     form.Type(QStringLiteral("do"));
@@ -124,7 +124,7 @@ class JudgedText : public testing::TestWithParam<JudgeCase> {};
 // judged byte for byte.
 TEST_P(JudgedText, IsShownAndJudgedWhole) {
     const JudgeCase& c = GetParam();
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("v.txt"), c.line + "\nnext+line\n"));
     form.Command(ID_BUTTONS_START);

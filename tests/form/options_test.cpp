@@ -277,7 +277,7 @@ TEST_P(OptionsNextRun, OkChangesTheNextRun) {
     for (int i = 1; i <= 10; ++i) {
         file += "w" + QByteArray::number(i) + "+m" + QByteArray::number(i) + "\n";
     }
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("ten.txt"), file));
     WithOptions(form, [&](QDialog& dialog) {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Settings change only between runs.
 TEST(Options, GreyedAndIgnoredDuringARun) {
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
     form.Command(ID_BUTTONS_START);

@@ -110,7 +110,7 @@ TEST(DrillRun, KeyboardRunToCongratulations) {
     for (const auto& pair : pairs) {
         file += QByteArray(pair[0]) + '+' + pair[1] + '\n';
     }
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("german.txt"), file));
 
@@ -151,7 +151,7 @@ TEST(DrillRun, KeyboardRunToCongratulations) {
 // below the pass mark of 60. The next run starts with the button still
 // labelled "Next", and its first press checks the answer.
 TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("one.txt"), "Hund+dog\n"));
     form.Command(ID_BUTTONS_START);
@@ -174,7 +174,7 @@ TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
 }
 
 TEST(DrillRun, ResetDuringARunReturnsToIdle) {
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
     form.Command(ID_BUTTONS_START);
@@ -196,7 +196,7 @@ namespace {
 // they stand and leaves the run alone; the new file is drilled from the next
 // Start on.
 TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
-    VocabFolder folder;
+    ScratchFolder folder;
     FormHarness form;
     form.Open(folder.Write(QStringLiteral("first.txt"), "Hund+dog\n"));
     form.Command(ID_BUTTONS_START);

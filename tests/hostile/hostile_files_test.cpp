@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "named_case.h"
 #include "program_harness.h"
 
 namespace {
@@ -42,8 +43,7 @@ QByteArray AllBytes() {
     return out;
 }
 
-struct HostileCase {
-    const char* name;
+struct HostileCase : NamedCase {
     MakeFile make;
     // The message box File > Open shows, with %1 the file's full path; empty
     // when the file opens.
@@ -53,10 +53,6 @@ struct HostileCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const HostileCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class HostileFileTest : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileFileTest, GivesItsMessageAndLeavesTheProgramUsable) {
@@ -136,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"fifo_without_writer", Fifo(), {}, kReadMe},
         HostileCase{"folder", Folder(), kAccessDenied, {}},
         HostileCase{"path_in_missing_folder", InMissingFolder(), kInvalidPath, {}}),
-    [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+    CaseName());
 
 // Old Macintosh line ends are not line ends: the file is one long line, so
 // its first pair's second side runs on to the end of the file.

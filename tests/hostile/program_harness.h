@@ -19,7 +19,9 @@
 #include "main_frame.h"
 #include "modal_watch.h"
 #include "msg_box.h"
+#include "named_case.h"
 #include "resource.h"
+#include "scratch_folder.h"
 
 inline const QString kReadMe =
     QStringLiteral("FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
@@ -102,11 +104,7 @@ private:
 };
 
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-    return path;
+    return WriteBytes(dir.filePath(name), bytes);
 }
 
 inline QString WriteGoodFile(const QTemporaryDir& dir) {

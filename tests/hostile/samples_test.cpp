@@ -4,19 +4,15 @@
 // end a sample's list early without any message.
 #include <QHash>
 
+#include "named_case.h"
 #include "program_harness.h"
 
 namespace {
 
-struct SampleCase {
-    const char* name;
+struct SampleCase : NamedCase {
     const char* file;
     int pairs;
 };
-
-void PrintTo(const SampleCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class SampleFileTest : public testing::TestWithParam<SampleCase> {};
 
@@ -62,10 +58,10 @@ TEST_P(SampleFileTest, EveryPairIsAskedOnceToTheEnd) {
     EXPECT_EQ(asked.size(), c.pairs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, SampleFileTest,
-    testing::Values(SampleCase{"german_english", "german-english.txt", 59},
-                    SampleCase{"japanese_english", "japanese-english.txt", 22}),
-    [](const testing::TestParamInfo<SampleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shipped, SampleFileTest,
+                         testing::Values(SampleCase{"german_english", "german-english.txt", 59},
+                                         SampleCase{"japanese_english", "japanese-english.txt",
+                                                    22}),
+                         CaseName());
 
 }  // namespace

@@ -262,9 +262,7 @@ TEST_P(ViewToggle, HidesAndShowsTheBarAndKeepsTheOuterSize) {
 INSTANTIATE_TEST_SUITE_P(Cases, ViewToggle,
                          testing::Values(ViewToggleCase{"Toolbar", "ID_VIEW_TOOLBAR", true},
                                          ViewToggleCase{"StatusBar", "ID_VIEW_STATUS_BAR", false}),
-                         [](const testing::TestParamInfo<ViewToggleCase>& info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 // A file opened while the toolbar is hidden fits the frame without it; the
 // toolbar shown again then takes room from the form, which must stay within

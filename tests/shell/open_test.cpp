@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFolder", "nowhere/words.txt", "%1 contains an invalid path."},
         FailureCase{"Folder", "folder", "Access to %1 was denied."},
         FailureCase{"FileUsedAsFolder", "words.txt/x.txt", "%1 contains an invalid path."}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     if (geteuid() == 0) {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrnoCase{"DiskFull", ENOSPC, true, AFX_IDP_FILE_DISKFULL},
                     ErrnoCase{"OutOfMemory", ENOMEM, true, AFX_IDP_FAILED_TO_OPEN_DOC},
                     ErrnoCase{"Unknown", EXDEV, true, AFX_IDP_FILE_GENERIC}),
-    [](const testing::TestParamInfo<ErrnoCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(ErrorMessages, PutTheFullPathInTheirText) {
     EXPECT_EQ(FileErrorMessage(AFX_IDP_FILE_DISKFULL, "/a/b.txt"),

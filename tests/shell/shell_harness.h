@@ -8,11 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <concepts>
 #include <memory>
 #include <ostream>
 
@@ -21,23 +18,8 @@
 #include "drusk2_view.h"
 #include "main_frame.h"
 #include "modal_watch.h"
-
-class ScratchFolder {
-public:
-    // Writes `bytes` as file `name` and returns its full path.
-    QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = Path(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-        return path;
-    }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QString Root() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-};
+#include "named_case.h"
+#include "scratch_folder.h"
 
 // Starts the program with `arguments`. When it starts, the About box it shows
 // is answered and its title kept in `aboutTitle`.
@@ -78,18 +60,6 @@ public:
 private:
     std::unique_ptr<CDrusk2App> m_app;
 };
-
-// A row of a table of cases; rows print by their name, so test listings (and
-// the names ctest gives the cases) stay the same from build to build.
-struct NamedCase {
-    const char* name;
-};
-
-template <typename Row>
-requires std::derived_from<Row, NamedCase>
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

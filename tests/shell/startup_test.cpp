@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileStartCase{"AutomationAccepted", {"-automation", "words.txt"}, "words.txt", "words.txt"},
         FileStartCase{
             "UnknownSwitchIgnored", {"-geometry", "words.txt"}, "words.txt", "words.txt"}),
-    [](const testing::TestParamInfo<FileStartCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(StartUp, SwitchesAloneStartUntitled) {
     RunningApp run({"-dde", "-Embedding", "-p"});
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingStartCase{"MissingFolder", "@/nowhere/words.txt",
                                      "%1 contains an invalid path."},
                     FailingStartCase{"Folder", "folder", "Access to %1 was denied."}),
-    [](const testing::TestParamInfo<FailingStartCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
     const QString location = CProfile::Location();
@@ -215,9 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewPages,
                                                           "[Settings]\nPreviewPages=0", 0},
                                          PreviewPagesCase{"Three", "[Settings]\nPreviewPages=3\n",
                                                           "[Settings]\nPreviewPages=3", 3}),
-                         [](const testing::TestParamInfo<PreviewPagesCase>& info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 struct UnregisterCase : NamedCase {
     QStringList arguments;
@@ -265,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnregisterCase{"Unregserver", {"-unregserver"}, true},
                     UnregisterCase{"WinsOverAFile", {"words.txt", "-Unregister"}, true},
                     UnregisterCase{"EmbeddingIsSilent", {"-Unregister", "-Embedding"}, false}),
-    [](const testing::TestParamInfo<UnregisterCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
     CProfile profile;
@@ -325,9 +323,6 @@ const ParseCase kParseCases[] = {
     ParseCase{"LoneDashIgnored", {"-"}, Cmd::FileNew, "", false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, testing::ValuesIn(kParseCases),
-                         [](const testing::TestParamInfo<ParseCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, testing::ValuesIn(kParseCases), CaseName());
 
 }  // namespace

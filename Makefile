@@ -4,13 +4,14 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
+WINDOWS_BUILD ?= build-windows
 FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE     ?= examples/german-english.txt
 CMAKE_ARGS ?=
 
 .PHONY: all deps configure build run test test-main test-asan test-fuzz test-package \
-	bench fuzz fuzz-build package format clean
+	test-windows bench fuzz fuzz-build package format clean
 
 all: build
 
@@ -26,7 +27,7 @@ build: configure
 run: build
 	$(BUILD)/app/drusk2 $(SAMPLE)
 
-test: test-main test-asan test-fuzz test-package
+test: test-main test-asan test-fuzz test-package test-windows
 
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -37,6 +38,14 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The engine and its tests cross-built for Windows with mingw-w64 and run under
+# wine, headless, in a prefix of the build's own (scripts/wine-run.sh).
+test-windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_UI=OFF -DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_BENCH=ON -DDRUSK_BUILD_TESTS=OFF
@@ -72,4 +81,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

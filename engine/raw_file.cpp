@@ -82,46 +82,129 @@ bool RawFile::IsOpen() const {
     return fd_ >= 0;
 }
 
-#else  // Standard C++ only.
+#elif defined(_WIN32)
 
-#include <filesystem>
-#include <system_error>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <algorithm>
+
+namespace {
+
+// The path as Windows names files; empty when the bytes are not UTF-8.
+std::wstring WidePath(const std::string& path) {
+    const int size = static_cast<int>(std::min<std::size_t>(path.size(), 0x7fffffff));
+    const int length =
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
+    return wide;
+}
+
+// Whether the last part of `path` names a stream of a file ("words.txt:notes").
+// Making one would add to that file, so such a name is never created.
+bool NamesAStream(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    if (start == 0 && path.size() >= 2 && path[1] == L':') {
+        start = 2;  // a drive letter, as in "C:words.txt"
+    }
+    return path.find(L':', start) != std::wstring::npos;
+}
+
+HANDLE OpenHandle(const std::wstring& path, DWORD disposition, DWORD flags) {
+    // Read access only. Others may go on reading and writing the file, but
+    // not delete or rename it while the run reads it.
+    return ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         disposition, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+}
+
+}  // namespace
 
 bool RawFile::Open(const std::string& path) {
-    if (file_ != nullptr || path.empty() || path.find('\0') != std::string::npos) {
+    if (handle_ != nullptr || path.empty() || path.find('\0') != std::string::npos) {
         return false;
     }
-    std::error_code error;
-    const std::filesystem::path fsPath(path);
-    if (std::filesystem::is_directory(fsPath, error)) {
+    const std::wstring wide = WidePath(path);
+    if (wide.empty()) {
         return false;
     }
-    // The C runtime shares the file with other programs for reading and writing.
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr && !std::filesystem::exists(fsPath, error) && !error) {
-        // A missing file is created empty: append mode writes nothing and
-        // touches no existing contents.
-        if (std::FILE* created = std::fopen(path.c_str(), "ab")) {
-            std::fclose(created);
-            file_ = std::fopen(path.c_str(), "rb");
+    HANDLE handle = OpenHandle(wide, OPEN_EXISTING, 0);
+    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND &&
+        !NamesAStream(wide)) {
+        // A missing file is created empty (still without write access); a path
+        // in a missing folder reports ERROR_PATH_NOT_FOUND and is not created.
+        // CREATE_NEW makes only a new file of that very name, and with the
+        // reparse point left unfollowed a dangling link counts as a name that
+        // exists instead of leading to a file made wherever it points.
+        handle = OpenHandle(wide, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT);
+        if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS) {
+            // Someone made the file meanwhile, or the name is a dangling link.
+            handle = OpenHandle(wide, OPEN_EXISTING, 0);
         }
     }
-    return file_ != nullptr;
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    // Files on disk and pipes are read; a folder is refused, and so is a
+    // character device (the console, a serial port), whose reads could wait.
+    const DWORD type = ::GetFileType(handle);
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool usable = type == FILE_TYPE_PIPE ||
+                        (type == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &info) &&
+                         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+    if (!usable) {
+        ::CloseHandle(handle);
+        return false;
+    }
+    handle_ = handle;
+    isPipe_ = type == FILE_TYPE_PIPE;
+    return true;
 }
 
 std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
-    return file_ != nullptr ? std::fread(buffer, 1, size, file_) : 0;
+    if (handle_ == nullptr || size == 0) {
+        return 0;
+    }
+    DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (isPipe_) {
+        // A pipe read waits for a writer; read only what is already there, and
+        // count an empty pipe as the end of the file.
+        DWORD available = 0;
+        if (!::PeekNamedPipe(handle_, nullptr, 0, nullptr, &available, nullptr) || available == 0) {
+            return 0;
+        }
+        wanted = std::min(wanted, available);
+    }
+    DWORD count = 0;
+    if (!::ReadFile(handle_, buffer, wanted, &count, nullptr)) {
+        return 0;  // a read error ends the file
+    }
+    return count;
 }
 
 void RawFile::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (handle_ != nullptr) {
+        ::CloseHandle(handle_);
+        handle_ = nullptr;
+        isPipe_ = false;
     }
 }
 
 bool RawFile::IsOpen() const {
-    return file_ != nullptr;
+    return handle_ != nullptr;
 }
+
+#else
+
+#error "RawFile needs the POSIX or the Windows file calls"
 
 #endif

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 // A file opened for reading only, read in raw blocks. The only place that
@@ -13,10 +12,12 @@ public:
     RawFile(const RawFile&) = delete;
     RawFile& operator=(const RawFile&) = delete;
 
-    // Opens `path` for reading only; a missing file is created empty first.
-    // Fails (returns false) for a folder, a path in a missing folder, a path
-    // holding a zero byte, or a file that cannot be read. Never blocks: a FIFO
-    // without a writer opens at once.
+    // Opens `path` (UTF-8 on Windows) for reading only; a missing file is
+    // created empty first, under that very name and never through a dangling
+    // link. Fails (returns false) for a folder, a path in a missing folder, a
+    // path holding a zero byte, or a file that cannot be read. Never blocks: a
+    // FIFO or pipe without a writer opens at once. Others may read and write
+    // the file meanwhile; on Windows they cannot delete or rename it.
     bool Open(const std::string& path);
     // Reads up to `size` bytes into `buffer`. Returns the count read, or 0 at
     // the end of the file, on a read error, or when a read would have to wait.
@@ -28,7 +29,8 @@ public:
 private:
 #if defined(__unix__) || defined(__APPLE__)
     int fd_ = -1;
-#else
-    std::FILE* file_ = nullptr;
+#elif defined(_WIN32)
+    void* handle_ = nullptr;  // a Windows HANDLE; null while closed
+    bool isPipe_ = false;     // read only what is already there
 #endif
 };

@@ -10,6 +10,7 @@ make
 pkg-config
 libgtest-dev
 libgmock-dev
+googletest
 libbenchmark-dev
 qt6-base-dev
 libx11-dev
@@ -21,6 +22,8 @@ libclang-rt-14-dev
 dpkg-dev
 fakeroot
 file
+g++-mingw-w64-x86-64-posix
+wine64
 "
 
 missing=""

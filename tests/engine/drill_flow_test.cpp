@@ -239,8 +239,22 @@ TEST_F(DrillFlowTest, ResetReturnsToIdle) {
 }
 
 TEST_F(DrillFlowTest, ResetCreatesAMissingFileEmpty) {
+#ifdef _WIN32
+    GTEST_SKIP() << "an open file cannot be deleted; see ResetCreatesAFileDeletedBetweenRuns";
+#endif
     const std::string path = dir.Write("v.txt", Pairs(5));
     engine.Start(path);
+    std::filesystem::remove(path);
+    engine.Reset();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_FALSE(engine.State().stream.HasFailed());
+}
+
+TEST_F(DrillFlowTest, ResetCreatesAFileDeletedBetweenRuns) {
+    const std::string path = dir.Write("v.txt", Pairs(5));
+    engine.Start(path);
+    engine.Reset();
     std::filesystem::remove(path);
     engine.Reset();
     ASSERT_TRUE(std::filesystem::exists(path));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,14 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace {
@@ -316,6 +326,142 @@ TEST(VocabStreamPosixTest, OpenFileIsStillReadAfterItIsDeleted) {
     EXPECT_EQ(ReadPieces(stream),
               (std::vector<Piece>{{"a+b", false, false}, {"c+d", false, false}, kEof}));
 }
+
+#else
+
+// Windows has no FIFOs, no /dev/zero and no POSIX modes, keeps an open file
+// from being deleted, and wine makes no symbolic links: these cases are listed
+// as skipped, and the Windows cases below stand for them.
+TEST(VocabStreamPosixTest, FifoWithoutWriterOpensAndEndsAtOnce) {
+    GTEST_SKIP() << "no FIFOs; see PipeIsReadWithoutWaiting";
+}
+TEST(VocabStreamPosixTest, EndlessZeroDeviceGivesEmptyPieces) {
+    GTEST_SKIP() << "no /dev/zero";
+}
+TEST(VocabStreamPosixTest, UnreadableFileFailsToOpen) {
+    GTEST_SKIP() << "no POSIX modes";
+}
+TEST(VocabStreamPosixTest, DanglingLinkIsNotFollowedToCreateItsTarget) {
+    GTEST_SKIP() << "symbolic links need rights or wine support";
+}
+TEST(VocabStreamPosixTest, OpenFileIsStillReadAfterItIsDeleted) {
+    GTEST_SKIP() << "an open file cannot be deleted; see OpenFileCannotBeDeletedOrRenamed";
+}
+
+#endif
+
+#ifdef _WIN32
+
+// The names of the entries in `folder`, sorted.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(VocabStreamWindowsTest, OpenFileCannotBeDeletedOrRenamed) {
+    TempDir dir;
+    const std::string path = dir.Write("vocab.txt", "a+b\n");
+    VocabStream stream;
+    stream.Open(path);
+    ASSERT_TRUE(stream.IsOpen());
+    std::error_code error;
+    EXPECT_FALSE(std::filesystem::remove(path, error));
+    std::filesystem::rename(path, dir.Path("moved.txt"), error);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Entries(dir.Path("")), std::vector<std::string>{"vocab.txt"});
+    stream.Close();
+    EXPECT_TRUE(std::filesystem::remove(path));
+}
+
+TEST(VocabStreamWindowsTest, OthersMayReadAndWriteTheOpenFile) {
+    TempDir dir;
+    const std::string path = dir.Write("vocab.txt", "a+b\n");
+    VocabStream stream;
+    stream.Open(path);
+    ASSERT_TRUE(stream.IsOpen());
+    {
+        std::ofstream other(path, std::ios::binary | std::ios::app);
+        ASSERT_TRUE(other.is_open());
+        other << "c+d\n";
+    }
+    EXPECT_EQ(ReadBytes(path), "a+b\nc+d\n");
+    EXPECT_EQ(ReadPieces(stream),
+              (std::vector<Piece>{{"a+b", false, false}, {"c+d", false, false}, kEof}));
+}
+
+TEST(VocabStreamWindowsTest, Utf8PathNamesTheFile) {
+    TempDir dir;
+    // Not in any single-byte code page, so only a UTF-8 reading finds it. The
+    // paths are joined as bytes: the library would read a name in the ANSI
+    // code page.
+    const std::u8string name = u8"\u5358\u8a9e.txt";
+    const std::string utf8(name.begin(), name.end());
+    const std::filesystem::path folder(dir.Path(""));
+    std::ofstream(folder / name, std::ios::binary) << "a+b\n";
+    VocabStream stream;
+    stream.Open(dir.Path("") + utf8);
+    ASSERT_FALSE(stream.HasFailed());
+    EXPECT_EQ(ReadPieces(stream), (std::vector<Piece>{{"a+b", false, false}, kEof}));
+
+    VocabStream created;
+    created.Open(dir.Path("") + "new-" + utf8);
+    EXPECT_TRUE(created.IsOpen());
+    EXPECT_TRUE(std::filesystem::exists(folder / (u8"new-" + name)));
+}
+
+TEST(VocabStreamWindowsTest, PipeIsReadWithoutWaiting) {
+    const std::string name = "\\\\.\\pipe\\drusk-engine-" + std::to_string(::GetCurrentProcessId());
+    const std::wstring wide(name.begin(), name.end());
+    HANDLE server = ::CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 512,
+                                       512, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    VocabStream stream;
+    stream.Open(name);
+    ASSERT_TRUE(stream.IsOpen());
+    // What the writer has sent is read; then an empty pipe ends the file
+    // instead of waiting for more.
+    DWORD written = 0;
+    ASSERT_TRUE(::WriteFile(server, "a+b\n", 4, &written, nullptr));
+    EXPECT_EQ(ReadPieces(stream), (std::vector<Piece>{{"a+b", false, false}, kEof}));
+    stream.Close();
+    ::CloseHandle(server);
+}
+
+struct RefusedCase : NamedCase {
+    std::string path;  // in the test's folder (joined as bytes) unless it holds a backslash
+};
+
+class VocabStreamRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+// None of these is opened, and nothing is made or changed in the folder.
+TEST_P(VocabStreamRefusedTest, FailsAndLeavesTheFolderAsItWas) {
+    TempDir dir;
+    const std::string bytes = "a+b\n";
+    const std::string existing = dir.Write("vocab.txt", bytes);
+    const auto written = std::filesystem::last_write_time(existing);
+    VocabStream stream;
+    const std::string& path = GetParam().path;
+    stream.Open(path.find('\\') == std::string::npos ? dir.Path("") + path : path);
+    EXPECT_TRUE(stream.HasFailed());
+    EXPECT_FALSE(stream.IsOpen());
+    EXPECT_EQ(Entries(dir.Path("")), std::vector<std::string>{"vocab.txt"});
+    EXPECT_EQ(ReadBytes(existing), bytes);
+    EXPECT_EQ(std::filesystem::last_write_time(existing), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, VocabStreamRefusedTest,
+    ::testing::Values(RefusedCase{"name_that_is_not_utf8", "caf\xe9.txt"},
+                      RefusedCase{"stream_of_an_existing_file", "vocab.txt:notes"},
+                      RefusedCase{"stream_of_a_missing_file", "other.txt:notes"},
+                      // A device could make a read wait (the console does).
+                      RefusedCase{"device", "\\\\.\\NUL"},
+                      RefusedCase{"device_name_in_a_folder", "NUL"}),
+    CaseName());
 
 #endif
 

@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# g++ 12 wrongly sees overlapping copies in inlined string concatenation
+# (GCC bug 105329) at this flavour's optimisation.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 # Test programs run through the wine runner (headless, private prefix, bounded).
 get_filename_component(DRUSK_WINE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh ABSOLUTE)

@@ -109,15 +109,18 @@ std::wstring WidePath(const std::string& path) {
     return wide;
 }
 
-// Whether the last part of `path` names a stream of a file ("words.txt:notes").
-// Making one would add to that file, so such a name is never created.
-bool NamesAStream(const std::wstring& path) {
+// Whether a missing file may be made under the last part of `path`. Not when
+// that names a stream of a file ("words.txt:notes", which would add to that
+// file), nor when it is empty or ends in a dot or a space, which Windows drops
+// and so would make a file of another name.
+bool MayBeCreated(const std::wstring& path) {
     const std::size_t slash = path.find_last_of(L"\\/");
     std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;
     if (start == 0 && path.size() >= 2 && path[1] == L':') {
         start = 2;  // a drive letter, as in "C:words.txt"
     }
-    return path.find(L':', start) != std::wstring::npos;
+    return start < path.size() && path.back() != L'.' && path.back() != L' ' &&
+           path.find(L':', start) == std::wstring::npos;
 }
 
 HANDLE OpenHandle(const std::wstring& path, DWORD disposition, DWORD flags) {
@@ -139,7 +142,7 @@ bool RawFile::Open(const std::string& path) {
     }
     HANDLE handle = OpenHandle(wide, OPEN_EXISTING, 0);
     if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND &&
-        !NamesAStream(wide)) {
+        MayBeCreated(wide)) {
         // A missing file is created empty (still without write access); a path
         // in a missing folder reports ERROR_PATH_NOT_FOUND and is not created.
         // CREATE_NEW makes only a new file of that very name, and with the

@@ -432,7 +432,7 @@ TEST(VocabStreamWindowsTest, PipeIsReadWithoutWaiting) {
 }
 
 struct RefusedCase : NamedCase {
-    std::string path;  // in the test's folder (joined as bytes) unless it holds a backslash
+    std::string path;  // in the test's folder (joined as bytes) unless it begins with a backslash
 };
 
 class VocabStreamRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
@@ -445,7 +445,7 @@ TEST_P(VocabStreamRefusedTest, FailsAndLeavesTheFolderAsItWas) {
     const auto written = std::filesystem::last_write_time(existing);
     VocabStream stream;
     const std::string& path = GetParam().path;
-    stream.Open(path.find('\\') == std::string::npos ? dir.Path("") + path : path);
+    stream.Open(path.starts_with('\\') ? path : dir.Path("") + path);
     EXPECT_TRUE(stream.HasFailed());
     EXPECT_FALSE(stream.IsOpen());
     EXPECT_EQ(Entries(dir.Path("")), std::vector<std::string>{"vocab.txt"});
@@ -458,6 +458,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"name_that_is_not_utf8", "caf\xe9.txt"},
                       RefusedCase{"stream_of_an_existing_file", "vocab.txt:notes"},
                       RefusedCase{"stream_of_a_missing_file", "other.txt:notes"},
+                      // Windows would drop the end and make a file of another name.
+                      RefusedCase{"missing_name_ending_in_a_dot", "other.txt."},
+                      RefusedCase{"missing_name_ending_in_a_space", "other.txt "},
+                      RefusedCase{"missing_name_ending_in_a_separator", "other.txt\\"},
+                      RefusedCase{"missing_name_ending_in_a_slash", "other.txt/"},
                       // A device could make a read wait (the console does).
                       RefusedCase{"device", "\\\\.\\NUL"},
                       RefusedCase{"device_name_in_a_folder", "NUL"}),

@@ -125,7 +125,8 @@ bool MayBeCreated(const std::wstring& path) {
 
 HANDLE OpenHandle(const std::wstring& path, DWORD disposition, DWORD flags) {
     // Read access only. Others may go on reading and writing the file, but
-    // not delete or rename it while the run reads it.
+    // not delete or rename it while the run reads it. Without security
+    // attributes the handle is not inherited by programs started meanwhile.
     return ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                          disposition, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
 }

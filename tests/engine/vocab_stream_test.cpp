@@ -387,6 +387,25 @@ TEST(VocabStreamWindowsTest, OthersMayReadAndWriteTheOpenFile) {
               (std::vector<Piece>{{"a+b", false, false}, {"c+d", false, false}, kEof}));
 }
 
+// A program that lets others only read may open the file beside the run: it
+// could not if the run held the file, found or made, with write access.
+TEST(VocabStreamWindowsTest, FileIsHeldForReadingOnly) {
+    TempDir dir;
+    const std::string paths[] = {dir.Write("found.txt", "a+b\n"), dir.Path("made.txt")};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        VocabStream stream;
+        stream.Open(path);
+        ASSERT_TRUE(stream.IsOpen());
+        HANDLE other = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(other, INVALID_HANDLE_VALUE);
+        if (other != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(other);
+        }
+    }
+}
+
 TEST(VocabStreamWindowsTest, Utf8PathNamesTheFile) {
     TempDir dir;
     // Not in any single-byte code page, so only a UTF-8 reading finds it. The

@@ -61,22 +61,20 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_engine(*this) {
     setObjectName(QStringLiteral("drillForm"));
     const BuiltDialog built = BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this);
-    m_editAnswer = built.Named<QLineEdit>(IDC_ANSWER, "answerEdit");
-    m_btnOkNext = built.Named<QPushButton>(IDC_OK_NEXT, "okNextButton");
-    m_editComments = built.Named<QLineEdit>(IDC_COMMENTS, "commentsEdit");
-    m_editLevel = built.Named<QLineEdit>(IDC_LEVEL, "levelEdit");
-    m_editQuestion = built.Named<QLineEdit>(IDC_QUESTION, "questionEdit");
-    m_editResult = built.Named<QLineEdit>(IDC_RESULT, "resultEdit");
-    m_editScore = built.Named<QLineEdit>(IDC_SCORE, "scoreEdit");
+    m_editAnswer = built.Control<QLineEdit>(IDC_ANSWER);
+    m_btnOkNext = built.Control<QPushButton>(IDC_OK_NEXT);
+    m_editComments = built.Control<QLineEdit>(IDC_COMMENTS);
+    m_editLevel = built.Control<QLineEdit>(IDC_LEVEL);
+    m_editQuestion = built.Control<QLineEdit>(IDC_QUESTION);
+    m_editResult = built.Control<QLineEdit>(IDC_RESULT);
+    m_editScore = built.Control<QLineEdit>(IDC_SCORE);
 
     // The template gives the size the frame is fitted to; the form itself
     // always takes exactly the frame's client area, as a form view does: a
     // bar hidden through the View menu leaves more light blue behind rather
     // than a band of the frame's grey, and a bar shown again after a fit
     // covers the form's bottom margin rather than the form covering the bar.
-    m_templateSize = size();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_templateSize = built.size;
 
     m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
 
@@ -97,10 +95,9 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     answerPalette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
     m_editAnswer->setPalette(answerPalette);
 
+    // Enter in any field of the form presses OK/Next, the template's default
+    // button, while it is enabled: the dialog builder sees to that.
     connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);
-    // A plain widget has no default button: Enter in the answer field clicks
-    // OK/Next itself, which does nothing while the button is disabled.
-    connect(m_editAnswer, &QLineEdit::returnPressed, m_btnOkNext, &QPushButton::click);
 
     UpdateData();
 }

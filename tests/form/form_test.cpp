@@ -47,6 +47,46 @@ TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
     EXPECT_EQ(form.Answer()->text(), QStringLiteral("dog"));
 }
 
+struct ReadOnlyFieldCase : NamedCase {
+    const char* field;
+};
+
+class EnterInReadOnlyField : public testing::TestWithParam<ReadOnlyFieldCase> {};
+
+// A learner who clicked into a read-only field (to read a long text) still
+// presses OK/Next with Enter, as from the answer field; nothing happens
+// while the button is disabled.
+TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
+    FormHarness form;
+    QLineEdit* field = form.Field(GetParam().field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(form.Focus(), field);
+    form.Enter();
+    EXPECT_EQ(form.Text("commentsEdit"), QString());
+
+    ScratchFolder folder;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("dog"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(form.Focus(), field);
+    form.Enter();
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Correct!"));
+    EXPECT_EQ(form.Button()->text(), QStringLiteral("Next"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    form.Enter();
+    EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Katze"));
+    EXPECT_EQ(form.Focus(), form.Answer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, EnterInReadOnlyField,
+                         testing::Values(ReadOnlyFieldCase{"Question", "questionEdit"},
+                                         ReadOnlyFieldCase{"Result", "resultEdit"},
+                                         ReadOnlyFieldCase{"Comments", "commentsEdit"},
+                                         ReadOnlyFieldCase{"Level", "levelEdit"},
+                                         ReadOnlyFieldCase{"Score", "scoreEdit"}),
+                         CaseName());
+
 TEST(DrillForm, EscapeDoesNothing) {
     FormHarness form;
     ScratchFolder folder;

@@ -115,46 +115,48 @@ void CDrusk2View::OnInitialUpdate() {
     }
 }
 
-bool CDrusk2View::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_BUTTONS_START:
-            if (m_engine.CanStart()) {
-                OnButtonsStart();
-            }
-            return true;
-        case ID_BUTTONS_RESET:
-            if (m_engine.CanReset()) {
-                m_engine.Reset();
-            }
-            return true;
-        case ID_BUTTONS_OPTIONS:
-            if (m_engine.CanOpenOptions()) {
-                OnButtonsOptions();
-            }
-            return true;
-        default:
-            return false;
+const CDrusk2View::Command* CDrusk2View::FindCommand(int id) {
+    // Both the handlers and the update pass read this one table, so a
+    // command is run exactly when it is shown enabled.
+    static constexpr Command kCommands[] = {
+        {ID_BUTTONS_START, &DrillEngine::CanStart, &CDrusk2View::OnButtonsStart},
+        {ID_BUTTONS_RESET, &DrillEngine::CanReset, &CDrusk2View::OnButtonsReset},
+        {ID_BUTTONS_OPTIONS, &DrillEngine::CanOpenOptions, &CDrusk2View::OnButtonsOptions},
+    };
+    for (const Command& command : kCommands) {
+        if (command.id == id) {
+            return &command;
+        }
     }
+    return nullptr;
+}
+
+bool CDrusk2View::OnCmdMsg(int id) {
+    const Command* command = FindCommand(id);
+    if (command == nullptr) {
+        return false;
+    }
+    if ((m_engine.*command->enabled)()) {
+        (this->*command->action)();
+    }
+    return true;
 }
 
 bool CDrusk2View::OnUpdateCmdUI(CCmdUI& cmdUI) {
-    switch (cmdUI.m_nID) {
-        case ID_BUTTONS_START:
-            cmdUI.Enable(m_engine.CanStart());
-            return true;
-        case ID_BUTTONS_RESET:
-            cmdUI.Enable(m_engine.CanReset());
-            return true;
-        case ID_BUTTONS_OPTIONS:
-            cmdUI.Enable(m_engine.CanOpenOptions());
-            return true;
-        default:
-            return false;
+    const Command* command = FindCommand(cmdUI.m_nID);
+    if (command == nullptr) {
+        return false;
     }
+    cmdUI.Enable((m_engine.*command->enabled)());
+    return true;
 }
 
 void CDrusk2View::OnButtonsStart() {
     m_engine.Start(QFile::encodeName(m_document.m_strVocabPath).toStdString());
+}
+
+void CDrusk2View::OnButtonsReset() {
+    m_engine.Reset();
 }
 
 void CDrusk2View::OnButtonsOptions() {

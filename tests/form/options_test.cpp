@@ -71,6 +71,14 @@ void ClickArrow(QSpinBox* spin, QStyle::SubControl arrow, int count) {
     }
 }
 
+// Waits until `dialog` is the application's active window. The offscreen
+// platform reports a window shown as active at once but hands the activation
+// to the application through the event queue; until then keys sent to "the
+// focus" reach the window below.
+bool WaitActive(QWidget& dialog) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; });
+}
+
 // Opens the Options dialog through the form's command and runs `drive` on it
 // while it is open; `drive` must close it.
 void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) {
@@ -80,7 +88,7 @@ void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) 
         auto* dialog = qobject_cast<QDialog*>(&widget);
         ASSERT_NE(dialog, nullptr);
         // Keys go to the focus of the active window, as from a keyboard.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(WaitActive(*dialog));
         drive(*dialog);
         if (dialog->isVisible()) {
             ADD_FAILURE() << "the test left the dialog open";
@@ -324,6 +332,12 @@ QString FocusedControl(QDialog& dialog) {
     return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
 }
 
+// A key pressed in the dialog, as from the keyboard: to its focus widget.
+void Press(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_TRUE(WaitActive(dialog));
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
 // One key and what the dialog shows after it.
 struct KeyStep {
     Qt::Key key;
@@ -363,7 +377,7 @@ TEST_P(OptionsKeyboard, MovesAsTheTemplateSays) {
         In<QWidget>(dialog, c.start)->setFocus(Qt::OtherFocusReason);
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const KeyStep& step = c.steps[i];
-            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            Press(dialog, step.key, step.modifiers);
             ASSERT_TRUE(dialog.isVisible()) << "step " << i;
             EXPECT_EQ(FocusedControl(dialog), QLatin1String(step.focus)) << "step " << i;
             EXPECT_EQ(Read(dialog), step.shown) << "step " << i;
@@ -452,9 +466,9 @@ TEST(Options, EnterInTheGroupOrANumberPressesOk) {
         FormHarness form;
         WithOptions(form, [&](QDialog& dialog) {
             In<QWidget>(dialog, "dir2To1Radio")->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            Press(dialog, Qt::Key_Space);
             In<QWidget>(dialog, start)->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Press(dialog, Qt::Key_Return);
             EXPECT_FALSE(dialog.isVisible()) << start;
             if (dialog.isVisible()) {
                 dialog.reject();

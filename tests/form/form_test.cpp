@@ -1,5 +1,6 @@
 // The drill form on its own: the state at start, colours, the keyboard, and
 // texts that are long or not Latin.
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -274,6 +275,7 @@ struct LimitCase : NamedCase {
     bool atStart;
     QString typed;
     QString kept;
+    bool pasted = false;  // `typed` comes from the clipboard, in one piece
 };
 
 class AnswerLimit : public testing::TestWithParam<LimitCase> {};
@@ -289,7 +291,12 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
     if (c.atStart) {
         QTest::keyClick(form.Answer(), Qt::Key_Home);
     }
-    TypeText(form, c.typed);
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.typed);
+        QTest::keyClick(form.Answer(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeText(form, c.typed);
+    }
     EXPECT_EQ(form.Answer()->text(), c.kept);
     EXPECT_LE(form.Answer()->text().toUtf8().size(), CDrusk2View::kMaxAnswerBytes);
     EXPECT_EQ(form.View().GetAnswerText(), form.Answer()->text().toStdString());
@@ -297,17 +304,37 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form, AnswerLimit,
-    testing::Values(LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
-                              QString(199, QLatin1Char('x'))},
-                    LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false,
-                              QStringLiteral("y"), QString(199, QLatin1Char('x'))},
-                    LimitCase{"JapaneseAtCharacterBoundary", QString(), false,
-                              QString(70, QChar(0x8A9E)), QString(66, QChar(0x8A9E))},
-                    LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true,
-                              QString(70, QChar(0x8A9E)),
-                              QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
-                    LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
-                              QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))}),
+    testing::Values(
+        LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
+                  QString(199, QLatin1Char('x'))},
+        LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false, QStringLiteral("y"),
+                  QString(199, QLatin1Char('x'))},
+        LimitCase{"JapaneseAtCharacterBoundary", QString(), false, QString(70, QChar(0x8A9E)),
+                  QString(66, QChar(0x8A9E))},
+        LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true, QString(70, QChar(0x8A9E)),
+                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
+        LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))},
+        // e + combining acute: 3 bytes, of which only the e fits.
+        LimitCase{"CombiningSequenceKeptWhole", QString(197, QLatin1Char('x')), false,
+                  QStringLiteral("ae\u0301"), QString(197, QLatin1Char('x')) + QStringLiteral("a")},
+        // A mark that would join the full field's last letter is
+        // refused; the letter stays.
+        LimitCase{"CombiningMarkTypedOnAFullField",
+                  QString(198, QLatin1Char('x')) + QStringLiteral("e"), false,
+                  QStringLiteral("\u0301"), QString(198, QLatin1Char('x')) + QStringLiteral("e")},
+        // Thumbs up with a skin tone: 8 bytes, of which only the
+        // thumb fits.
+        LimitCase{"EmojiWithModifierKeptWhole", QString(192, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD"), QString(192, QLatin1Char('x'))},
+        // A flag is two regional indicators, 4 bytes each.
+        LimitCase{"FlagKeptWhole", QString(193, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F1EF\U0001F1F5"), QString(193, QLatin1Char('x'))},
+        LimitCase{"LongPasteCutOnce", QStringLiteral("ab"), true, QString(64 * 1024, QChar(0x8A9E)),
+                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab"), true},
+        LimitCase{"LongEmojiPasteCutAtAGrapheme", QString(), false,
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(16 * 1024),
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(24), true}),
     CaseName());
 
 }  // namespace

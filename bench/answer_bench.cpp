@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
-#include <cstdlib>
 
 #include "answer_validator.h"
 #include "drusk2_view.h"
@@ -57,8 +56,8 @@ BENCHMARK(BM_PasteIntoLineEdit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicros
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

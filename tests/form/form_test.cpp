@@ -142,6 +142,47 @@ TEST(DrillForm, LeavesOtherCommandsToTheRestOfTheRoute) {
     }
 }
 
+struct FormTabCase : NamedCase {
+    const char* from;  // the field clicked into, or the answer field
+    bool backwards;
+    const char* to;
+};
+
+class FormTab : public testing::TestWithParam<FormTabCase> {};
+
+// Tab and Shift+Tab keep to the form's two tab stops in template order
+// (OK/Next, then the answer field), also from a read-only field clicked
+// into: they go on to the tab stop after or before it in the template.
+TEST_P(FormTab, MovesBetweenTheFormsTabStops) {
+    const FormTabCase& c = GetParam();
+    ScratchFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("d"));
+    QWidget* from = form.Field<QWidget>(c.from);
+    if (from == form.Button()) {
+        from->setFocus(Qt::OtherFocusReason);  // a click would press it
+    } else if (from != form.Answer()) {
+        QTest::mouseClick(from, Qt::LeftButton);
+    }
+    ASSERT_EQ(form.Focus(), from);
+    QTest::keyClick(form.Focus(), Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(form.Focus(), form.Field<QWidget>(c.to));
+    EXPECT_EQ(form.Answer()->text(), QStringLiteral("d"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormTab,
+    testing::Values(FormTabCase{"AnswerToButton", "answerEdit", false, "okNextButton"},
+                    FormTabCase{"AnswerBackToButton", "answerEdit", true, "okNextButton"},
+                    FormTabCase{"ButtonToAnswer", "okNextButton", false, "answerEdit"},
+                    FormTabCase{"QuestionToAnswer", "questionEdit", false, "answerEdit"},
+                    FormTabCase{"QuestionBackToButton", "questionEdit", true, "okNextButton"},
+                    FormTabCase{"CommentsWrapsToButton", "commentsEdit", false, "okNextButton"},
+                    FormTabCase{"ResultBackToAnswer", "resultEdit", true, "answerEdit"}),
+    CaseName());
+
 TEST(DrillForm, EscapeDoesNothing) {
     FormHarness form;
     ScratchFolder folder;

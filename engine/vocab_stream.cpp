@@ -21,10 +21,14 @@ void VocabStream::Open(const std::string& path) {
     sourceDone_ = false;
     putBackLength_ = 0;
     putBackPos_ = 0;
+    metEndMark_ = false;
+    lastEnd_ = PieceEnd::kNone;
+    encoding_ = TextEncoding::kUtf8;
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
+    lastEnd_ = PieceEnd::kNone;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -32,6 +36,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     constexpr std::size_t kMaxStored = kLineCapacity - 1;
     std::size_t stored = 0;
     bool metEnd = false;
+    bool metLineFeed = false;
     while (stored < kMaxStored) {
         if (putBackPos_ == putBackLength_ && !sourceDone_ && blockPos_ < blockLength_) {
             // Ordinary bytes are copied straight from the block, up to the next
@@ -56,6 +61,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             break;
         }
         if (c == '\n') {
+            metLineFeed = true;
             break;
         }
         buffer[stored++] = static_cast<char>(c);
@@ -67,6 +73,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         stored = keep;
     }
     buffer[stored] = '\0';
+    lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
+               : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
+                           : PieceEnd::kFull;
     if (metEnd) {
         ended_ = true;
         if (stored == 0) {
@@ -95,6 +104,7 @@ int VocabStream::NextChar() {
     }
     if (byte == kEndOfFileByte) {
         sourceDone_ = true;
+        metEndMark_ = true;
         return kNoChar;
     }
     if (byte == '\r' && PeekByte() == '\n') {

@@ -12,6 +12,23 @@
 // demand in blocks of up to 512 bytes and never written.
 class VocabStream {
 public:
+    // How the piece stored by the last ReadLine ended.
+    enum class PieceEnd {
+        kNone,       // nothing was read: a flag was set or no file is open
+        kLineFeed,   // a line feed was consumed
+        kFull,       // the piece is full; the rest of the line is the next piece
+        kEndOfFile,  // the file (or a read error, or a read that would wait) ended it
+        kEndMark,    // the 0x1A byte was met: nothing after it is read
+    };
+    // What the stream has found out about the file's text so far.
+    enum class TextEncoding {
+        kUtf8,     // no mark, and every piece so far was valid UTF-8
+        kUtf8Bom,  // a UTF-8 byte-order mark opens the file
+        kUtf16Le,  // FF FE opens the file
+        kUtf16Be,  // FE FF opens the file
+        kLegacy,   // no mark, and some piece was decoded from the legacy code page
+    };
+
     // Opens `path`. Adds the fail flag and changes nothing else when the stream
     // is already open or the file cannot be opened; a missing file is created
     // empty. A successful open clears both flags.
@@ -30,6 +47,13 @@ public:
     bool HasFailed() const { return failed_; }
     bool AtEnd() const { return ended_; }
     bool IsOpen() const { return file_.IsOpen(); }
+    // How the last ReadLine's piece ended; kNone before any read.
+    PieceEnd LastPieceEnd() const { return lastEnd_; }
+    // The text encoding found so far in the open (or last opened) file.
+    TextEncoding Encoding() const { return encoding_; }
+    // The legacy code page resolved at the last successful Open, written as it
+    // would be set in DRUSK_CODEPAGE (e.g. "1252").
+    std::string CodePage() const { return codePage_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -51,4 +75,8 @@ private:
     std::size_t putBackPos_ = 0;
     bool ended_ = false;
     bool failed_ = false;
+    bool metEndMark_ = false;
+    PieceEnd lastEnd_ = PieceEnd::kNone;
+    TextEncoding encoding_ = TextEncoding::kUtf8;
+    std::string codePage_ = "1252";
 };

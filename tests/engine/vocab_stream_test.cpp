@@ -147,6 +147,57 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Repeat('x', 196) + "\xE2\x82\xAC", false, false}, {"", false, false}, kEof}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+using End = VocabStream::PieceEnd;
+
+struct PieceEndCase : NamedCase {
+    std::string bytes;
+    std::vector<End> ends;  // LastPieceEnd after each read, until the stream fails
+};
+
+class VocabStreamPieceEndTest : public ::testing::TestWithParam<PieceEndCase> {};
+
+TEST_P(VocabStreamPieceEndTest, ReportsHowEachPieceEnded) {
+    TempDir dir;
+    VocabStream stream;
+    EXPECT_EQ(stream.LastPieceEnd(), End::kNone);
+    stream.Open(dir.Write("vocab.txt", GetParam().bytes));
+    std::vector<End> ends;
+    char buffer[kLineCapacity];
+    do {
+        stream.ReadLine(buffer);
+        ends.push_back(stream.LastPieceEnd());
+    } while (!stream.HasFailed() && ends.size() < 10);
+    EXPECT_EQ(ends, GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, VocabStreamPieceEndTest,
+    ::testing::Values(
+        PieceEndCase{"line_feeds_then_end_of_file",
+                     "a+b\nc+d",
+                     {End::kLineFeed, End::kEndOfFile, End::kNone}},
+        PieceEndCase{"final_line_feed_then_empty_end", "a+b\n", {End::kLineFeed, End::kEndOfFile}},
+        PieceEndCase{"end_mark_inside_a_line",
+                     "a+b\x1a"
+                     "c+d\n",
+                     {End::kEndMark, End::kNone}},
+        PieceEndCase{"end_mark_after_a_line", "a+b\n\x1a", {End::kLineFeed, End::kEndMark}},
+        PieceEndCase{"full_piece_then_its_rest",
+                     std::string(199, 'x') + "+y\n",
+                     {End::kFull, End::kLineFeed, End::kEndOfFile}},
+        PieceEndCase{"full_piece_cut_before_a_character",
+                     std::string(198, 'x') + "\xC3\xA9+y",
+                     {End::kFull, End::kEndOfFile, End::kNone}},
+        PieceEndCase{"empty_file", "", {End::kEndOfFile}}),
+    CaseName());
+
+TEST(VocabStreamTest, ReadWithoutAFileReportsNoPieceEnd) {
+    VocabStream stream;
+    char buffer[kLineCapacity];
+    stream.ReadLine(buffer);
+    EXPECT_EQ(stream.LastPieceEnd(), End::kNone);
+}
+
 TEST(VocabStreamTest, FreshStreamIsClosedWithBothFlagsClear) {
     VocabStream stream;
     EXPECT_FALSE(stream.IsOpen());

@@ -204,19 +204,21 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
 // length.
 std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored) {
     const std::size_t textLength = std::find(buffer, buffer + stored, '\0') - buffer;
-    // A full piece with no zero byte may end inside a character, whose bytes
-    // then begin the next piece.
-    const bool full = stored == kPieceBytes && textLength == stored;
     const std::string_view text(buffer, textLength);
+    // A full piece may end inside a character, whose bytes then begin the
+    // next piece whole. Past a zero byte the text is lost, but the cut
+    // character still belongs to the next piece.
+    const bool full = stored == kPieceBytes;
     const bool utf16 = encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
-    const bool asUtf8 = utf16 || IsValidUtf8(text, full);
-    std::size_t keep = textLength;
+    const bool asUtf8 = utf16 || IsValidUtf8(text, full && textLength == stored);
+    std::size_t keep = stored;
     if (full) {
         keep = asUtf8 || encoding_ == TextEncoding::kUtf8Bom
                    ? CompleteCharPrefix(buffer, stored)
-                   : CompleteLegacyPrefix(doubleByteCodePage_, text);
+                   : CompleteLegacyPrefix(doubleByteCodePage_, std::string_view(buffer, stored));
         PutBack(buffer + keep, stored - keep);
     }
+    keep = std::min(keep, textLength);
     if (asUtf8) {
         buffer[keep] = '\0';
         return keep;

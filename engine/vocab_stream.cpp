@@ -187,7 +187,7 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
             sourceDone_ = true;
             return false;
         } else {
-            rawLength = file_.Read(raw_, kBlockSize);
+            rawLength = file_.Read(raw_, kUtf16BlockSize);
             if (rawLength == 0) {
                 rawDone_ = true;
                 blockLength_ = utf16_.Finish(block_);

@@ -14,7 +14,7 @@
 // Without a mark, valid UTF-8 passes through unchanged and a piece that is not
 // valid UTF-8 is decoded from the legacy code page (DRUSK_CODEPAGE, else the
 // locale's language). The file is read on demand in blocks of up to 512 bytes
-// and never written.
+// (1024 for UTF-16) and never written.
 class VocabStream {
 public:
     // How the piece stored by the last ReadLine ended.
@@ -64,8 +64,11 @@ public:
 
 private:
     static constexpr std::size_t kBlockSize = 512;
+    // A UTF-16 file is read 512 characters at a time, as many as a UTF-8
+    // block holds, so that it takes no more reads for the same text.
+    static constexpr std::size_t kUtf16BlockSize = 2 * kBlockSize;
     // A block of UTF-16 decoded to UTF-8 takes up to half as much again.
-    static constexpr std::size_t kDecodedBlockSize = Utf16Decoder::MaxOutput(kBlockSize);
+    static constexpr std::size_t kDecodedBlockSize = Utf16Decoder::MaxOutput(kUtf16BlockSize);
     static constexpr int kNoChar = -1;
 
     int NextChar();
@@ -79,7 +82,7 @@ private:
 
     RawFile file_;
     unsigned char block_[kDecodedBlockSize] = {};
-    unsigned char raw_[kBlockSize] = {};  // a UTF-16 file's bytes before decoding
+    unsigned char raw_[kUtf16BlockSize] = {};  // a UTF-16 file's bytes before decoding
     std::size_t blockLength_ = 0;
     std::size_t blockPos_ = 0;
     bool sourceDone_ = false;  // end of file, read error or 0x1A met: nothing more is read

@@ -332,11 +332,39 @@ std::size_t LegacyDecoder::Decode(std::string_view bytes, char* dest, std::size_
     // A line piece is at most a few hundred bytes, so one wide character a byte fits here.
     wchar_t wide[kLineCapacity * 2];
     const int inLength = static_cast<int>(std::min(bytes.size(), kLineCapacity * 2));
-    int wideLength = inLength == 0 ? 0
-                                   : ::MultiByteToWideChar(codePage_, 0, bytes.data(), inLength,
-                                                           wide, static_cast<int>(std::size(wide)));
-    // Windows writes U+FFFD for a byte its table lacks; what it writes is
-    // passed on as UTF-8, cut at a character boundary to fit.
+    const int capacityWide = static_cast<int>(std::size(wide));
+    int wideLength = inLength == 0
+                         ? 0
+                         : ::MultiByteToWideChar(codePage_, MB_ERR_INVALID_CHARS, bytes.data(),
+                                                 inLength, wide, capacityWide);
+    if (wideLength == 0 && inLength > 0) {
+        // Some character is not in the code page: one character at a time,
+        // so that only the bad ones become U+FFFD (Windows would put its own
+        // default character there, a different one for each code page).
+        const int doubleByte = DoubleByteCodePage(std::to_string(codePage_));
+        for (int i = 0; i < inLength && wideLength < capacityWide;) {
+            const bool pair =
+                IsLeadByte(doubleByte, static_cast<unsigned char>(bytes[i])) && i + 1 < inLength;
+            const int length = pair ? 2 : 1;
+            const int written =
+                ::MultiByteToWideChar(codePage_, MB_ERR_INVALID_CHARS, bytes.data() + i, length,
+                                      wide + wideLength, capacityWide - wideLength);
+            if (written > 0) {
+                wideLength += written;
+            } else {
+                wide[wideLength++] = 0xFFFD;
+            }
+            i += length;
+        }
+    }
+    // Windows gives the bytes its single-byte tables lack the C1 control
+    // characters of the same number; no code page defines a byte as one,
+    // so they are shown as U+FFFD, as iconv does.
+    for (int i = 0; i < wideLength; ++i) {
+        if (wide[i] >= 0x80 && wide[i] <= 0x9F) {
+            wide[i] = 0xFFFD;
+        }
+    }
     char utf8[kLineCapacity * 6];
     const int utf8Length =
         wideLength <= 0 ? 0

@@ -221,6 +221,45 @@ TEST(DoubleByteCodePageTest, KnowsTheNumbersAndTheUsualNames) {
     EXPECT_EQ(DoubleByteCodePage("9320"), 0);
 }
 
+// The converter itself, by code-page number: the same on every platform.
+struct LegacyDecodeCase : NamedCase {
+    const char* codePage;
+    std::string bytes;
+    std::string text;
+};
+
+class LegacyDecoderTest : public ::testing::TestWithParam<LegacyDecodeCase> {};
+
+TEST_P(LegacyDecoderTest, DecodesToUtf8) {
+    LegacyDecoder decoder;
+    ASSERT_TRUE(decoder.Open(GetParam().codePage));
+    char text[kLineCapacity];
+    const std::size_t length = decoder.Decode(GetParam().bytes, text, sizeof text);
+    EXPECT_EQ(std::string(text, length), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, LegacyDecoderTest,
+    ::testing::Values(
+        LegacyDecodeCase{"windows_1252", "1252", "T\xFCr\x80", "T\xC3\xBCr\xE2\x82\xAC"},
+        LegacyDecodeCase{"undefined_byte_is_a_replacement", "1252",
+                         "a\x81"
+                         "b",
+                         "a\xEF\xBF\xBD"
+                         "b"},
+        LegacyDecodeCase{"windows_1251", "1251", "\xEA\xEE\xF8\xEA\xE0",
+                         "\xD0\xBA\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0"},
+        LegacyDecodeCase{"shift_jis_double_and_single_bytes", "932", "\x8C\xA2\xB1",
+                         "\xE7\x8A\xAC\xEF\xBD\xB1"},
+        LegacyDecodeCase{"cut_lead_byte_is_a_replacement", "932", "a\x8C", "a\xEF\xBF\xBD"}),
+    CaseName());
+
+TEST(LegacyDecoderTest, UnknownCodePageDoesNotOpen) {
+    LegacyDecoder decoder;
+    EXPECT_FALSE(decoder.Open("no-such-code-page"));
+    EXPECT_FALSE(decoder.IsOpen());
+}
+
 TEST(Utf16DecoderTest, GivesTheSameTextFedAByteAtATime) {
     const std::string bytes = Utf16(u"a\u00FC\u20AC\U0001F600\n", false, false);
     unsigned char out[Utf16Decoder::MaxOutput(64)];

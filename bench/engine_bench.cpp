@@ -179,9 +179,9 @@ void BM_StartThenReset(benchmark::State& state) {
 }
 BENCHMARK(BM_StartThenReset)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One level of 30 lines of 198 bytes through the stream, as ReadLevel reads them.
-void BM_ReadLevelLines(benchmark::State& state) {
-    const std::string& path = Fixtures::Get().longLines;
+// Reads one level of 30 pieces from `path` each round, as ReadLevel reads
+// them, opening the file again whenever it has ended.
+void ReadLevels(benchmark::State& state, const std::string& path) {
     VocabStream stream;
     stream.Open(path);
     char line[kLineCapacity];
@@ -197,6 +197,11 @@ void BM_ReadLevelLines(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+}
+
+// One level of 30 lines of 198 bytes.
+void BM_ReadLevelLines(benchmark::State& state) {
+    ReadLevels(state, Fixtures::Get().longLines);
     state.SetBytesProcessed(state.iterations() * kMaxQuestionsPerLevel * (kPieceBytes - 1));
     state.SetLabel("30 lines of 198 bytes");
 }
@@ -208,28 +213,17 @@ void BM_ReadLevelEncoded(benchmark::State& state) {
     const auto encoding = static_cast<GermanEncoding>(state.range(0));
     const std::string& path = Fixtures::Get().german[encoding];
     ::setenv("DRUSK_CODEPAGE", "1252", 1);
-    VocabStream stream;
-    stream.Open(path);
-    char line[kLineCapacity];
-    stream.ReadLine(line);
-    if (std::string(line).find("Wort1+") != 0 || std::string(line).size() < 180) {
-        state.SkipWithError("the first line was not read whole");
-        return;
-    }
-    stream.Close();
-    stream.Open(path);
-    for (auto _ : state) {
-        for (int i = 0; i < kMaxQuestionsPerLevel; ++i) {
-            stream.ReadLine(line);
-        }
-        benchmark::DoNotOptimize(line);
-        if (stream.AtEnd() || stream.HasFailed()) {
-            state.PauseTiming();
-            stream.Close();
-            stream.Open(path);
-            state.ResumeTiming();
+    {
+        VocabStream stream;
+        stream.Open(path);
+        char line[kLineCapacity];
+        stream.ReadLine(line);
+        if (std::string(line).find("Wort1+") != 0 || std::string(line).size() < 180) {
+            state.SkipWithError("the first line was not read whole");
+            return;
         }
     }
+    ReadLevels(state, path);
     static const char* const kLabels[] = {"UTF-8", "Windows-1252", "UTF-16"};
     state.SetLabel(kLabels[encoding]);
 }

@@ -41,12 +41,13 @@ public:
     void Open(const std::string& path);
     // Reads the next line piece into `buffer`, always zero-terminated and
     // valid UTF-8: up to a line feed (consumed, not stored), the end of the
-    // file, or 199 bytes (of the file, or of the decoded text of a UTF-16 file).
-    // A full piece is cut back to a character boundary; the cut-off bytes start
-    // the next piece. A zero byte ends the piece's text; the rest of the piece
-    // is lost. A piece decoded from a code page may fill the whole buffer. With either flag set, or
-    // no file open, stores the empty text and adds the fail flag. End of file adds the end flag,
-    // and also the fail flag when it came before any byte of the piece.
+    // file, or 199 bytes (of the file; of the decoded text in UTF-16). A full
+    // piece is cut back to a character boundary; the cut-off bytes start the
+    // next piece. A zero byte ends the piece's text; the rest of the piece is
+    // lost. Decoded from a code page, the text may fill the whole buffer.
+    // With either flag set, or no file open, stores the empty text and adds
+    // the fail flag. End of file adds the end flag, and also the fail flag
+    // when it came before any byte of the piece.
     void ReadLine(char (&buffer)[kLineCapacity]);
     // Releases an open file and clears both flags; adds the fail flag if none is open.
     void Close();

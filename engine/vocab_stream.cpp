@@ -145,3 +145,16 @@ void VocabStream::PutBack(const char* bytes, std::size_t count) {
     putBackLength_ = count;
     putBackPos_ = 0;
 }
+
+bool VocabStream::HasBytesAfterEndMark() {
+    if (!metEndMark_ || !file_.IsOpen()) {
+        return false;
+    }
+    if (blockPos_ < blockLength_) {
+        return true;
+    }
+    // Kept in the block, so that asking again gives the same answer.
+    blockPos_ = 0;
+    blockLength_ = file_.Read(block_, 1);
+    return blockLength_ == 1;
+}

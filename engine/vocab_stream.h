@@ -54,6 +54,9 @@ public:
     // The legacy code page resolved at the last successful Open, written as it
     // would be set in DRUSK_CODEPAGE (e.g. "1252").
     std::string CodePage() const { return codePage_; }
+    // After a piece ended at the 0x1A byte: whether the file holds any byte
+    // after it. Looks at most one byte further; what it sees is never text.
+    bool HasBytesAfterEndMark();
 
 private:
     static constexpr std::size_t kBlockSize = 512;

@@ -22,10 +22,14 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 extern "C" void OnInterrupt(int) {
     g_interrupted = 1;
+#if !defined(_WIN32)
+    // A read waiting for an answer fails at once, and so does one that was
+    // just about to start: Ctrl+C never leaves the drill waiting for a line.
+    close(STDIN_FILENO);
+#endif
 }
 
-// Ctrl+C must end a read that is waiting for an answer, so the handler is
-// installed without restarting interrupted calls.
+// Installed without restarting interrupted calls, so a waiting read ends.
 void CatchInterrupt() {
 #if defined(_WIN32)
     std::signal(SIGINT, OnInterrupt);

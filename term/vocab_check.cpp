@@ -256,10 +256,10 @@ void Checker::CheckRepeat(std::string_view asked, std::string_view answer, int s
         return;
     }
     if (found->second.answerHash != hash(answer)) {
-        Report(line_.number,
-               "side " + std::to_string(side) + " '" + std::string(asked) + "' is asked again" +
-                   (side == 2 ? " with --reverse" : "") + ", with another answer than at line " +
-                   std::to_string(found->second.line));
+        Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
+                                 "' is asked again" + (side == 2 ? " with --reverse" : "") +
+                                 ", with another answer than at line " +
+                                 std::to_string(found->second.line));
     }
 }
 
@@ -320,9 +320,8 @@ void Checker::FlushHeld(const std::string& countPhrase) {
 
 std::string Checker::NeverAskedPhrase() const {
     if (pairsAfterEnd_ > 0) {
-        return "the " +
-               Plural(pairsAfterEnd_, "pair after it is never asked",
-                      "pairs after it are never asked");
+        return "the " + Plural(pairsAfterEnd_, "pair after it is never asked",
+                               "pairs after it are never asked");
     }
     return questions_ == 0 ? "nothing is asked" : "";
 }

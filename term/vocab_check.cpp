@@ -4,7 +4,6 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "file_kind.h"
@@ -17,7 +16,7 @@ using TextEncoding = VocabStream::TextEncoding;
 
 // Repeated sides are looked for among this many pairs; past them the checker
 // stops remembering, so memory stays bounded on a huge file.
-constexpr std::size_t kMaxRememberedPairs = 200000;
+constexpr std::size_t kMaxRememberedPairs = 100000;
 // Reports of lines after the list's end wait for the count of pairs that end
 // leaves out, up to this many bytes; past them they are written at once.
 constexpr std::size_t kMaxHeldReportBytes = 1 << 20;
@@ -33,6 +32,66 @@ const char* BlankName(char c) {
 std::string Plural(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
+
+// The sides seen so far, by hash, each with the hash of its answer and the
+// line it was first met on. Open addressing in one table that doubles while
+// it is at most half full: a lookup is a probe or two, and the table's size is
+// set by kMaxRememberedPairs alone, however long the file.
+class SideTable {
+public:
+    struct Entry {
+        std::uint64_t side = 0;  // 0: a free slot
+        std::uint64_t answer = 0;
+        std::int64_t line = 0;
+    };
+
+    // The entry for `side`, or nullptr; remembers it (with `answer` and
+    // `line`) when it is new and there is room.
+    const Entry* FindOrAdd(std::uint64_t side, std::uint64_t answer, std::int64_t line) {
+        side = side == 0 ? 1 : side;
+        if (slots_.empty()) {
+            slots_.resize(kFirstSlots);
+        }
+        Entry& entry = Slot(side);
+        if (entry.side == side) {
+            return &entry;
+        }
+        if (used_ < kMaxRememberedPairs) {
+            entry = Entry{side, answer, line};
+            ++used_;
+            if (used_ * 2 > slots_.size()) {
+                Grow();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kFirstSlots = 1024;
+
+    // The slot holding `side`, or the free one where it would go.
+    Entry& Slot(std::uint64_t side) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = side & mask;
+        while (slots_[at].side != 0 && slots_[at].side != side) {
+            at = (at + 1) & mask;
+        }
+        return slots_[at];
+    }
+
+    void Grow() {
+        std::vector<Entry> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Entry& entry : old) {
+            if (entry.side != 0) {
+                Slot(entry.side) = entry;
+            }
+        }
+    }
+
+    std::vector<Entry> slots_;  // a power of two in size
+    std::size_t used_ = 0;
+};
 
 // One physical line of the file: the pieces the reader cut it into so far.
 struct LineSoFar {
@@ -65,11 +124,6 @@ private:
     void FlushHeld(const std::string& countPhrase);
     std::string NeverAskedPhrase() const;
 
-    struct Remembered {
-        std::size_t answerHash;
-        std::int64_t line;
-    };
-
     const std::string path_;
     const int perLevel_;
     std::ostream& out_;
@@ -89,8 +143,7 @@ private:
     std::vector<std::string> held_;
     std::size_t heldBytes_ = 0;
 
-    std::unordered_map<std::size_t, Remembered> asked_[2];  // by side 1, by side 2
-    std::size_t remembered_ = 0;
+    SideTable asked_[2];  // by side 1, by side 2
 };
 
 bool Checker::Run(VocabStream& stream) {
@@ -178,9 +231,10 @@ void Checker::FinishLine(bool lastOfFile) {
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
-    const std::string cutMessage = "line of " + std::to_string(line_.bytes) +
-                                   " bytes is cut after " + std::to_string(line_.firstPieceBytes) +
-                                   ": its rest is read as the next line";
+    const auto cutMessage = [this] {
+        return "line of " + std::to_string(line_.bytes) + " bytes is cut after " +
+               std::to_string(line_.firstPieceBytes) + ": its rest is read as the next line";
+    };
     if (line_.endingPiece >= 0) {
         // Reported once the pairs after it are counted.
         endPending_ = true;
@@ -190,7 +244,7 @@ void Checker::FinishLine(bool lastOfFile) {
             endMessage_ = "line of " + std::to_string(line_.bytes) +
                           " bytes fills a whole piece: the empty line read after it ends the list";
         } else if (line_.endingPiece > 0) {
-            endMessage_ = cutMessage + ", and that rest holds no '+': it ends the list";
+            endMessage_ = cutMessage() + ", and that rest holds no '+': it ends the list";
             endIsFault_ = true;
         } else if (cut && line_.plusInRest) {
             endMessage_ = "line of " + std::to_string(line_.bytes) + " bytes is cut after " +
@@ -203,7 +257,7 @@ void Checker::FinishLine(bool lastOfFile) {
             endMessage_ = "line without '+' ends the list";
         }
     } else if (cut && !emptyRest) {
-        Report(number, cutMessage);
+        Report(number, cutMessage());
     }
     line_ = LineSoFar{};
     line_.number = number + 1;
@@ -242,24 +296,18 @@ void Checker::CheckSides(std::string_view line) {
     }
     CheckRepeat(side1, side2, 1);
     CheckRepeat(side2, side1, 2);
-    ++remembered_;
 }
 
 void Checker::CheckRepeat(std::string_view asked, std::string_view answer, int side) {
     const std::hash<std::string_view> hash;
-    auto& seen = asked_[side - 1];
-    const auto found = seen.find(hash(asked));
-    if (found == seen.end()) {
-        if (remembered_ < kMaxRememberedPairs) {
-            seen.emplace(hash(asked), Remembered{hash(answer), line_.number});
-        }
-        return;
-    }
-    if (found->second.answerHash != hash(answer)) {
+    const std::uint64_t answerHash = hash(answer);
+    const SideTable::Entry* seen =
+        asked_[side - 1].FindOrAdd(hash(asked), answerHash, line_.number);
+    if (seen != nullptr && seen->answer != answerHash) {
         Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
                                  "' is asked again" + (side == 2 ? " with --reverse" : "") +
                                  ", with another answer than at line " +
-                                 std::to_string(found->second.line));
+                                 std::to_string(seen->line));
     }
 }
 

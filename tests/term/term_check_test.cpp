@@ -110,6 +110,12 @@ const CheckCase kChecks[] = {
      "F:2: side 2 'dog' is asked again with --reverse, with another answer than at line 1\n"
      "2 questions in 1 levels of 10\n",
      1},
+    {{"repeat_found_across_thousands_of_pairs"},
+     Pairs(3000) + "w5+other\n",
+     {},
+     "F:3001: side 1 'w5' is asked again, with another answer than at line 5\n"
+     "3001 questions in 301 levels of 10\n",
+     1},
     {{"long_line_rest_ends_list"},
      k250 + "\nHund+dog\n",
      {},

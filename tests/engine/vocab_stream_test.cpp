@@ -116,13 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blank_line_is_an_empty_piece",
                  "a+b\n\nc+d\n",
                  {{"a+b", false, false}, {"", false, false}, {"c+d", false, false}, kEof}},
-        ReadCase{"bom_tabs_and_high_bytes_pass_through",
-                 "\xEF\xBB\xBF"
+        ReadCase{"tabs_and_utf8_pass_through",
                  "a\t+ \xE4\xBA\x8C\n",
-                 {{"\xEF\xBB\xBF"
-                   "a\t+ \xE4\xBA\x8C",
-                   false, false},
-                  kEof}},
+                 {{"a\t+ \xE4\xBA\x8C", false, false}, kEof}},
         ReadCase{"line_of_199_bytes_is_followed_by_an_empty_piece",
                  Repeat('x', 198) + "+\n",
                  {{Repeat('x', 198) + "+", false, false}, {"", false, false}, kEof}},

@@ -1,6 +1,7 @@
 #include "vocab_check.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -320,18 +321,23 @@ void Checker::CheckEncoding(const VocabStream& stream) {
         case TextEncoding::kUtf8:
             return;
         case TextEncoding::kUtf8Bom:
-            message = "the file starts with a UTF-8 byte-order mark";
+            message = "the file starts with a UTF-8 byte-order mark, which is skipped";
             break;
         case TextEncoding::kUtf16Le:
-            message = "the file is UTF-16 (little-endian, with a byte-order mark)";
-            break;
         case TextEncoding::kUtf16Be:
-            message = "the file is UTF-16 (big-endian, with a byte-order mark)";
+            message = std::string("the file is UTF-16, ") +
+                      (stream.Encoding() == TextEncoding::kUtf16Le ? "little" : "big") +
+                      "-endian with a byte-order mark: it is decoded as it is read";
             break;
-        case TextEncoding::kLegacy:
-            message = "the file is not UTF-8: it is read in code page " + stream.CodePage() +
-                      " (set DRUSK_CODEPAGE to the file's code page if that is wrong)";
+        case TextEncoding::kLegacy: {
+            const char* chosen = std::getenv("DRUSK_CODEPAGE");
+            message = "not UTF-8: the file is read in code page " + stream.CodePage() +
+                      (chosen != nullptr && *chosen != '\0'
+                           ? ", as DRUSK_CODEPAGE says"
+                           : ", after the desktop's language; set DRUSK_CODEPAGE if it was "
+                             "saved in another");
             break;
+        }
     }
     encodingReported_ = true;
     Report(line_.number, message);

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "term_harness.h"
 
@@ -183,6 +186,93 @@ const CheckCase kChecks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, CheckTest, testing::ValuesIn(kChecks), CaseName());
+
+// The environment variables that choose a legacy code page, set for one test
+// and put back afterwards.
+class CodePageEnvironment {
+public:
+    CodePageEnvironment(const char* codePage, const char* lang) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(
+                name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        if (codePage != nullptr) {
+            setenv("DRUSK_CODEPAGE", codePage, 1);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~CodePageEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"DRUSK_CODEPAGE", "LC_ALL", "LC_CTYPE", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+struct EncodingCase : NamedCase {
+    std::string file;
+    const char* codePage;  // DRUSK_CODEPAGE, or nullptr for none
+    const char* lang;
+    std::string expected;  // "F" stands for the file's path
+};
+
+class CheckEncodingTest : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(CheckEncodingTest, NamesTheEncodingOnce) {
+    const EncodingCase& row = GetParam();
+    TempDir dir;
+    const std::string file = dir.Write("words.txt", row.file);
+    const CodePageEnvironment environment(row.codePage, row.lang);
+    const TermRun run = RunTerm(dir, {"--check", file});
+    EXPECT_EQ(run.out, WithPath(row.expected, file));
+    EXPECT_EQ(run.status, 1) << run.err;
+}
+
+const EncodingCase kEncodings[] = {
+    {{"utf8_with_mark"},
+     "\xEF\xBB\xBFHund+dog\nT\xC3\xBCr+door\n",
+     nullptr,
+     "C.UTF-8",
+     "F:1: the file starts with a UTF-8 byte-order mark, which is skipped\n"
+     "2 questions in 1 levels of 10\n"},
+    {{"utf16_little_endian"},
+     std::string("\xFF\xFEH\0u\0n\0d\0+\0d\0o\0g\0\r\0\n\0\n\0a\0+\0b\0", 30),
+     nullptr,
+     "C.UTF-8",
+     "F:1: the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read\n"
+     "F:2: blank line ends the list: the 1 pair after it is never asked\n"
+     "1 questions in 1 levels of 10\n"},
+    {{"utf16_big_endian"},
+     std::string("\xFE\xFF\0H\0+\0d\0\n", 10),
+     nullptr,
+     "C.UTF-8",
+     "F:1: the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read\n"
+     "1 questions in 1 levels of 10\n"},
+    {{"legacy_after_the_language"},
+     "Hund+dog\nT\xFCr+door\n",
+     nullptr,
+     "de_DE.UTF-8",
+     "F:2: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
+     "DRUSK_CODEPAGE if it was saved in another\n"
+     "2 questions in 1 levels of 10\n"},
+    {{"legacy_as_set"},
+     "\xC4\xEE\xEC+house\n",
+     "1251",
+     "de_DE.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1251, as DRUSK_CODEPAGE says\n"
+     "1 questions in 1 levels of 10\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Encodings, CheckEncodingTest, testing::ValuesIn(kEncodings), CaseName());
 
 struct UnreadableCase : NamedCase {
     std::string path;  // inside the test's folder unless absolute

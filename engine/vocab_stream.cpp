@@ -41,6 +41,7 @@ void VocabStream::Open(const std::string& path) {
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
     lastEnd_ = PieceEnd::kNone;
+    lastHadZeroByte_ = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -78,6 +79,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         }
         buffer[stored++] = static_cast<char>(c);
     }
+    lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
     FinishPiece(buffer, stored);
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)

@@ -101,6 +101,7 @@ struct LineSoFar {
     std::size_t bytes = 0;
     std::size_t firstPieceBytes = 0;
     bool loneCarriageReturn = false;
+    bool zeroByte = false;
     int endingPiece = -1;  // the piece of this line that ended the list, if one did
     bool plusInRest = false;
 };
@@ -131,6 +132,7 @@ private:
     LineSoFar line_;
     bool reported_ = false;
     bool encodingReported_ = false;
+    bool zeroByteReported_ = false;
     std::int64_t questions_ = 0;
     std::int64_t pairsAfterEnd_ = 0;
     bool listEnded_ = false;
@@ -160,6 +162,7 @@ bool Checker::Run(VocabStream& stream) {
         if (!stream.HasFailed()) {
             anyPiece = true;
             CheckEncoding(stream);
+            line_.zeroByte = line_.zeroByte || stream.LastPieceHadZeroByte();
             Piece(buffer, end);
         }
         if (end == PieceEnd::kEndMark && stream.HasBytesAfterEndMark()) {
@@ -229,6 +232,13 @@ void Checker::FinishLine(bool lastOfFile) {
                            ? "carriage returns without line feeds: the whole file is read as one "
                              "line"
                            : "carriage return without a line feed: it is read as part of the line");
+    }
+    if (line_.zeroByte && !zeroByteReported_) {
+        // Once: a file with one zero byte usually has them on every line.
+        zeroByteReported_ = true;
+        Report(number,
+               "zero byte: the rest of its piece is lost, here and on every later line with one "
+               "(a file saved as UTF-16 needs its byte-order mark)");
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;

@@ -119,6 +119,21 @@ const CheckCase kChecks[] = {
      "F:3001: side 1 'w5' is asked again, with another answer than at line 5\n"
      "3001 questions in 301 levels of 10\n",
      1},
+    {{"zero_byte_cuts_the_text"},
+     std::string("Hund+dog\nKatze+c\0at\nMaus+m\0ouse\n", 33),
+     {},
+     "F:2: zero byte: the rest of its piece is lost, here and on every later line with one (a "
+     "file saved as UTF-16 needs its byte-order mark)\n"
+     "3 questions in 1 levels of 10\n",
+     1},
+    {{"utf16_without_mark"},
+     std::string("H\0+\0d\0\n\0", 8),
+     {},
+     "F:1: zero byte: the rest of its piece is lost, here and on every later line with one (a "
+     "file saved as UTF-16 needs its byte-order mark)\n"
+     "F:1: line without '+' ends the list: nothing is asked\n"
+     "0 questions in 0 levels of 10\n",
+     1},
     {{"long_line_rest_ends_list"},
      k250 + "\nHund+dog\n",
      {},

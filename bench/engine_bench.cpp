@@ -211,6 +211,13 @@ void BM_ReadLevelEncoded(benchmark::State& state) {
     VocabStream stream;
     stream.Open(path);
     char line[kLineCapacity];
+    stream.ReadLine(line);
+    if (std::string(line).find("Wort1+") != 0 || std::string(line).size() < 180) {
+        state.SkipWithError("the first line was not read whole");
+        return;
+    }
+    stream.Close();
+    stream.Open(path);
     for (auto _ : state) {
         for (int i = 0; i < kMaxQuestionsPerLevel; ++i) {
             stream.ReadLine(line);
@@ -222,9 +229,6 @@ void BM_ReadLevelEncoded(benchmark::State& state) {
             stream.Open(path);
             state.ResumeTiming();
         }
-    }
-    if (std::string(line).size() < 180) {
-        state.SkipWithError("a line was not read whole");
     }
     static const char* const kLabels[] = {"UTF-8", "Windows-1252", "UTF-16"};
     state.SetLabel(kLabels[encoding]);

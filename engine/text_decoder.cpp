@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -186,6 +187,19 @@ std::size_t CompleteLegacyPrefix(int doubleByteCodePage, std::string_view bytes)
 bool IsValidUtf8(std::string_view text, bool cutEndAllowed) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Most text is ASCII: step over it eight bytes at a time.
+        std::uint64_t eight;
+        if (text.size() - i >= sizeof eight) {
+            std::memcpy(&eight, text.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += sizeof eight;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t length = Utf8SequenceAt(text.substr(i), cutEndAllowed);
         if (length == 0) {
             return false;
@@ -290,6 +304,9 @@ LegacyDecoder::~LegacyDecoder() {
 #ifdef _WIN32
 
 bool LegacyDecoder::Open(const std::string& codePage) {
+    if (IsOpen() && codePage == codePageName_) {
+        return true;
+    }
     Close();
     // Windows converts by number only; the usual names of the double-byte
     // code pages are the ones it can still be given by name.
@@ -299,6 +316,7 @@ bool LegacyDecoder::Open(const std::string& codePage) {
         return false;
     }
     codePage_ = static_cast<unsigned>(number);
+    codePageName_ = codePage;
     return true;
 }
 
@@ -331,6 +349,11 @@ std::size_t LegacyDecoder::Decode(std::string_view bytes, char* dest, std::size_
 #else
 
 bool LegacyDecoder::Open(const std::string& codePage) {
+    // Every Start opens the file again; the converter is only made anew when
+    // the code page changed.
+    if (IsOpen() && codePage == codePageName_) {
+        return true;
+    }
     Close();
     const std::string name = IsDigits(codePage) ? "CP" + codePage : codePage;
     iconv_t converter = ::iconv_open("UTF-8", name.c_str());
@@ -338,6 +361,7 @@ bool LegacyDecoder::Open(const std::string& codePage) {
         return false;
     }
     converter_ = converter;
+    codePageName_ = codePage;
     return true;
 }
 

@@ -81,7 +81,8 @@ public:
     LegacyDecoder(const LegacyDecoder&) = delete;
     LegacyDecoder& operator=(const LegacyDecoder&) = delete;
 
-    // Prepares to decode from `codePage` (as ResolveCodePage gives). Returns
+    // Prepares to decode from `codePage` (as ResolveCodePage gives); keeps
+    // the converter when it is already open for that code page. Returns
     // false, and decodes nothing, when the platform does not know it.
     bool Open(const std::string& codePage);
     bool IsOpen() const;
@@ -93,6 +94,8 @@ public:
 
 private:
     void Close();
+
+    std::string codePageName_;  // what Open was last given, while open
 
 #ifdef _WIN32
     unsigned codePage_ = 0;

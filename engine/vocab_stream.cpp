@@ -205,7 +205,8 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
 // code page, or repaired when a UTF-8 mark promised UTF-8. Returns the text's
 // length.
 std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored) {
-    const std::size_t textLength = std::find(buffer, buffer + stored, '\0') - buffer;
+    const char* zero = static_cast<const char*>(std::memchr(buffer, '\0', stored));
+    const std::size_t textLength = zero != nullptr ? zero - buffer : stored;
     const std::string_view text(buffer, textLength);
     // A full piece may end inside a character, whose bytes then begin the
     // next piece whole. Past a zero byte the text is lost, but the cut

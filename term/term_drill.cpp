@@ -1,20 +1,36 @@
 #include "term_drill.h"
 
+#include <algorithm>
 #include <string>
 
 #include "drill_engine.h"
 #include "term_display.h"
+#include "vocab_record.h"
 
 namespace {
 
+// An answer longer than this cannot match any side, so the rest of such a
+// line is read and dropped: an endless line must not fill the memory.
+constexpr std::size_t kKeptAnswerBytes = kAnswerCapacity;
+
+// Reads one line; false when the input ended (or failed) before any byte of it.
 bool ReadAnswer(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) {
-        return false;
+    line.clear();
+    bool any = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() <= kKeptAnswerBytes) {
+            line.push_back(static_cast<char>(c));
+        }
     }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
-    return true;
+    line.resize(std::min(line.size(), kKeptAnswerBytes));
+    return any;
 }
 
 }  // namespace

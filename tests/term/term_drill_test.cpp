@@ -98,6 +98,24 @@ const RunCase kRuns[] = {
      "Congratulations!\nYou have mastered everything in the file!\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
+    {{"endless_answer_is_cut_and_judged"},
+     "Hund+dog\n",
+     {"--pass-mark", "0"},
+     std::string(100000, 'x') + "\ndog\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(200, 'x') +
+         "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
+         "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
+         "Congratulations!\nYou have mastered everything in the file!\n"
+         "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"last_answer_without_line_end"},
+     "Hund+dog\n",
+     {},
+     "dog",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
     {{"input_ends_before_the_run"},
      "Hund+dog\nKatze+cat\n",
      {},

@@ -41,6 +41,7 @@ void VocabStream::Open(const std::string& path) {
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
     lastEnd_ = PieceEnd::kNone;
+    lastHadZeroByte_ = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -78,6 +79,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         }
         buffer[stored++] = static_cast<char>(c);
     }
+    lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
     FinishPiece(buffer, stored);
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
@@ -239,4 +241,17 @@ void VocabStream::PutBack(const char* bytes, std::size_t count) {
     std::memcpy(putBack_, bytes, count);
     putBackLength_ = count;
     putBackPos_ = 0;
+}
+
+bool VocabStream::HasBytesAfterEndMark() {
+    if (!metEndMark_ || !file_.IsOpen()) {
+        return false;
+    }
+    if (blockPos_ < blockLength_) {
+        return true;
+    }
+    // Kept in the block, so that asking again gives the same answer.
+    blockPos_ = 0;
+    blockLength_ = file_.Read(block_, 1);
+    return blockLength_ == 1;
 }

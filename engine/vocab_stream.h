@@ -62,6 +62,11 @@ public:
     // The legacy code page resolved at the last successful Open, written as it
     // would be set in DRUSK_CODEPAGE (e.g. "1252").
     std::string CodePage() const { return codePage_; }
+    // After a piece ended at the 0x1A byte: whether the file holds any byte
+    // after it. Looks at most one byte further; what it sees is never text.
+    bool HasBytesAfterEndMark();
+    // Whether the last ReadLine's piece held a zero byte, which cut its text.
+    bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -99,6 +104,7 @@ private:
     bool failed_ = false;
     bool metEndMark_ = false;
     PieceEnd lastEnd_ = PieceEnd::kNone;
+    bool lastHadZeroByte_ = false;
     TextEncoding encoding_ = TextEncoding::kUtf8;
     std::string codePage_ = "1252";
 };

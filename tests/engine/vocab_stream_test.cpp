@@ -187,6 +187,53 @@ INSTANTIATE_TEST_SUITE_P(
         PieceEndCase{"empty_file", "", {End::kEndOfFile}}),
     CaseName());
 
+struct AfterMarkCase : NamedCase {
+    std::string bytes;
+    bool bytesAfterMark;  // what HasBytesAfterEndMark says once the stream has failed
+    bool zeroByteSeen;    // whether some piece held a zero byte
+};
+
+class VocabStreamAfterMarkTest : public ::testing::TestWithParam<AfterMarkCase> {};
+
+TEST_P(VocabStreamAfterMarkTest, TellsWhetherTextFollowsTheMark) {
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("vocab.txt", GetParam().bytes));
+    char buffer[kLineCapacity];
+    bool zeroByte = false;
+    do {
+        stream.ReadLine(buffer);
+        zeroByte = zeroByte || stream.LastPieceHadZeroByte();
+    } while (!stream.HasFailed() && !stream.AtEnd());
+    EXPECT_EQ(stream.HasBytesAfterEndMark(), GetParam().bytesAfterMark);
+    EXPECT_EQ(stream.HasBytesAfterEndMark(), GetParam().bytesAfterMark) << "asked again";
+    EXPECT_EQ(zeroByte, GetParam().zeroByteSeen);
+    stream.ReadLine(buffer);
+    EXPECT_STREQ(buffer, "") << "nothing after the mark is ever text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterMark, VocabStreamAfterMarkTest,
+    ::testing::Values(
+        AfterMarkCase{"text_after_the_mark",
+                      std::string("a+b\x1a"
+                                  "c+d\n"),
+                      true, false},
+        AfterMarkCase{"mark_is_the_last_byte", "a+b\n\x1a", false, false},
+        AfterMarkCase{"no_mark_at_all", "a+b\n", false, false},
+        AfterMarkCase{"text_in_the_next_block",
+                      std::string(511, 'x') + "\x1a"
+                                              "c+d",
+                      true, false},
+        AfterMarkCase{"mark_ends_a_whole_block", std::string(511, 'x') + "\x1a", false, false},
+        AfterMarkCase{"utf16_text_after_the_mark",
+                      std::string("\xFF\xFE"
+                                  "a\0+\0b\0\x1a\0c\0",
+                                  12),
+                      true, false},
+        AfterMarkCase{"zero_byte_in_a_line", std::string("a+\0b\nc+d\n", 9), false, true}),
+    CaseName());
+
 TEST(VocabStreamTest, ReadWithoutAFileReportsNoPieceEnd) {
     VocabStream stream;
     char buffer[kLineCapacity];

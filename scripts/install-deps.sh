@@ -21,6 +21,11 @@ libclang-rt-14-dev
 dpkg-dev
 fakeroot
 file
+qt6-svg-dev
+lintian
+appstream
+desktop-file-utils
+devscripts
 "
 
 missing=""

@@ -52,21 +52,28 @@ done
 
 # --- lintian -------------------------------------------------------------------
 # No error and no warning. Info lines are shown and fail the check too unless
-# listed in lintian_explained below with the reason they stay. The ones this
-# package once had are mended, not explained:
-#   hardening-no-bindnow, hardening-no-fortify-functions: the release build
-#     takes dpkg-buildflags' hardening flags (cmake/Hardening.cmake);
+# listed in lintian_explained below with the reason they stay. Those this
+# package once had are mended:
+#   hardening-no-bindnow: the release build takes dpkg-buildflags' hardening
+#     flags (cmake/Hardening.cmake), -z now among them;
 #   binary-has-unneeded-section: the staged programs lose .comment and .note
 #     (packaging/strip-sections.cmake);
 #   package-contains-documentation-outside-usr-share-doc: the samples are in
 #     usr/share/doc/drusk2/examples (the Read_Me stays in usr/share/drusk2,
 #     where the program's messages send the learner; lintian does not take
 #     its name for documentation).
-lintian_explained=""
+# Explained:
+#   hardening-no-fortify-functions: the programs are built with
+#     _FORTIFY_SOURCE, but no call of theirs has a checked variant: the
+#     file reader's read() fills a buffer its caller passes, and lintian
+#     counts read among the functions it does not screen out. The same
+#     false alarm of hardening-check is examined below, function by
+#     function, so a build without fortification still fails there.
+lintian_explained="hardening-no-fortify-functions"
 # Pedantic lines are shown for the record; they fail nothing.
 lintian_log="$root/lintian.log"
 lintian_status=0
-lintian --fail-on error,warning --info --pedantic "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
+lintian --fail-on error,warning --display-info --pedantic "$deb" >"$lintian_log" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$lintian_log" | sed 's/^/check-package: lintian: /'
 if [ "$lintian_status" -ne 0 ]; then
     fail "lintian ends with status $lintian_status: errors, warnings or a failure of its own (above)"
@@ -126,11 +133,16 @@ expect "copyright names the MIT licence" "copyright does not carry the MIT licen
 #   program linked there has them, whatever its own flags. The line is
 #   required wherever the toolchain's start files carry the marks.
 # - "Fortify Source functions" fails when a binary calls fortifiable
-#   functions but none of them with a size known when it is compiled (the
-#   tool's documented false alarm). The only such calls allowed here are
-#   memcpy, memmove and memset (lintian screens them for the same reason)
-#   and read (the file reader's buffer comes from its caller); any other
-#   unprotected function fails the check.
+#   functions but none with a checked variant, which is the tool's
+#   documented false alarm for functions that are checked only against a
+#   buffer size known when compiling (where the size is proven to fit, or
+#   unknown, the plain function stays). Those are accepted; any other
+#   unprotected function (the printf family, whose checked variant a
+#   fortified build always uses) still fails the check.
+size_checked="memcpy mempcpy memmove memset explicit_bzero strcpy stpcpy strncpy stpncpy \
+strcat strncat snprintf vsnprintf read pread pread64 readlink readlinkat getcwd fgets \
+fgets_unlocked fread fread_unlocked recv recvfrom realpath wcscpy wcsncpy wmemcpy wmemmove \
+wmemset"
 cf_option=""
 start_file=$(${CC:-cc} -print-file-name=Scrt1.o 2>/dev/null || true)
 if [ -f "$start_file" ] && ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
@@ -144,11 +156,17 @@ for program in "$usr"/bin/*; do
     report=$(hardening-check $cf_option "$program" 2>&1) && status=0 || status=$?
     echo "$report" | sed 's/^/check-package: hardening-check: /'
     if [ "$status" -ne 0 ] && echo "$report" | grep -q 'Fortify Source functions: no, only unprotected'; then
-        others=$(hardening-check --report-functions "$program" 2>/dev/null |
-            sed -n 's/^[[:space:]]*unprotected: //p' | grep -Evx 'memcpy|memmove|memset|read' || true)
-        if [ -z "$others" ]; then
-            echo "check-package: note: $name calls no fortifiable function but memcpy, memmove, memset and read"
+        unprotected=$(hardening-check --verbose "$program" 2>/dev/null |
+            sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | tr '\n' ' ')
+        others=""
+        for function in $unprotected; do
+            case " $size_checked " in *" $function "*) ;; *) others="$others $function" ;; esac
+        done
+        if [ -n "$unprotected" ] && [ -z "$others" ]; then
+            echo "check-package: note: $name: only size-checked functions, none with a size to check: $unprotected"
             hardening-check $cf_option --nofortify "$program" >/dev/null 2>&1 && status=0 || status=$?
+        else
+            echo "check-package: note: $name: unprotected functions a fortified build checks always:$others"
         fi
     fi
     expect "hardening-check $name" "hardening-check fails for $name" [ "$status" -eq 0 ]

@@ -2,12 +2,13 @@
 # checks, full RELRO with immediate binding, position-independent
 # executables, stack-clash and control-flow protection.
 #
-# Where Debian's dpkg-buildflags exists, the flags are the ones it gives for
-# hardening=+all and not for hardening=-all, so they follow the distribution
-# (a newer dpkg adds its newer defaults by itself). Optimisation and debug
-# information stay the build type's. Elsewhere, and for what this dpkg does
-# not give yet, each flag is added only when the compiler and linker accept
-# it, so the build stays portable (MinGW and macOS lack some of them).
+# Where Debian's dpkg-buildflags exists and the build is for the machine
+# itself, the flags are the ones it gives for hardening=+all and not for
+# hardening=-all, so they follow the distribution (a newer dpkg adds its
+# newer defaults by itself). Optimisation and debug information stay the
+# build type's. Elsewhere (a cross build for Windows among them), and for
+# what this dpkg does not give yet, each flag is added only when the
+# compiler and linker accept it, so the build stays portable.
 #
 # drusk_enable_hardening(): adds the flags to every target of the directory
 # and below; call it before the targets are made.
@@ -52,7 +53,7 @@ function(drusk_enable_hardening)
 
     set(compile_flags)
     set(link_flags)
-    if(DRUSK_DPKG_BUILDFLAGS)
+    if(DRUSK_DPKG_BUILDFLAGS AND NOT CMAKE_CROSSCOMPILING)
         _drusk_dpkg_hardening(cppflags CPPFLAGS)
         _drusk_dpkg_hardening(cxxflags CXXFLAGS)
         _drusk_dpkg_hardening(link_flags LDFLAGS)
@@ -61,13 +62,22 @@ function(drusk_enable_hardening)
     else()
         set(candidates -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
                        -Werror=format-security)
+        # Each is tried with those accepted before it (-Werror=format-security
+        # means something only after -Wformat).
         foreach(flag IN LISTS candidates)
             string(MAKE_C_IDENTIFIER "DRUSK_CXX_HAS${flag}" result)
+            list(JOIN compile_flags " " CMAKE_REQUIRED_FLAGS)
             check_cxx_compiler_flag(${flag} ${result})
             if(${result})
                 list(APPEND compile_flags ${flag})
             endif()
         endforeach()
+        unset(CMAKE_REQUIRED_FLAGS)
+        # The compiler driver links the stack protector's run time where
+        # the C library lacks it (MinGW's libssp).
+        if(-fstack-protector-strong IN_LIST compile_flags)
+            list(APPEND link_flags -fstack-protector-strong)
+        endif()
         foreach(flag IN ITEMS -Wl,-z,relro -Wl,-z,now)
             string(MAKE_C_IDENTIFIER "DRUSK_LD_HAS${flag}" result)
             check_linker_flag(CXX ${flag} ${result})

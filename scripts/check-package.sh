@@ -127,6 +127,8 @@ expect "copyright names the MIT licence" "copyright does not carry the MIT licen
     grep -q "^ MIT License$" "$doc/copyright"
 
 # Every program, and every binary hardened as the release build promises.
+# "Stack clash protection" reads "unknown" when no function has a stack
+# frame large enough to need probing; hardening-check counts that a pass.
 # Two lines of hardening-check cannot pass for reasons outside this build:
 # - "Control flow integrity" needs the x86 CET marks on every object linked
 #   in, the C library's start files included; Debian 12's carry none, so no
@@ -144,7 +146,7 @@ strcat strncat snprintf vsnprintf read pread pread64 readlink readlinkat getcwd 
 fgets_unlocked fread fread_unlocked recv recvfrom realpath wcscpy wcsncpy wmemcpy wmemmove \
 wmemset"
 cf_option=""
-start_file=$(${CC:-cc} -print-file-name=Scrt1.o 2>/dev/null || true)
+start_file=$(${CXX:-c++} -print-file-name=Scrt1.o 2>/dev/null || true)
 if [ -f "$start_file" ] && ! readelf -n "$start_file" | grep -q 'x86 feature: IBT, SHSTK'; then
     cf_option="--nocfprotection"
     echo "check-package: note: $start_file has no CET marks; control flow integrity not required"

@@ -22,6 +22,12 @@ libclang-rt-14-dev
 dpkg-dev
 fakeroot
 file
+groff-base
+qt6-svg-dev
+lintian
+appstream
+desktop-file-utils
+devscripts
 g++-mingw-w64-x86-64-posix
 wine64
 "

@@ -88,7 +88,14 @@ function(drusk_enable_hardening)
     endif()
 
     # Older dpkg releases (Debian 12's among them) do not give these yet.
-    foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
+    # Windows probes every page of a large stack frame by itself (__chkstk),
+    # and g++'s stack-clash protection breaks on its unwind tables (g++ 12
+    # fails with internal errors there), so it is left out for Windows.
+    set(candidates -fstack-clash-protection -fcf-protection)
+    if(WIN32)
+        list(REMOVE_ITEM candidates -fstack-clash-protection)
+    endif()
+    foreach(flag IN LISTS candidates)
         if(NOT flag IN_LIST compile_flags)
             string(MAKE_C_IDENTIFIER "DRUSK_CXX_HAS${flag}" result)
             check_cxx_compiler_flag(${flag} ${result})

@@ -13,8 +13,9 @@
 #include "resource.h"
 #include "string_table.h"
 
-CDrusk2App::CDrusk2App(QStringList arguments, QObject* parent)
-    : QObject(parent), m_arguments(std::move(arguments)) {}
+CDrusk2App::CDrusk2App(QStringList arguments, FilePicker& files, MessageBoxes& messages,
+                       QObject* parent)
+    : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
 
 CDrusk2App::~CDrusk2App() = default;
 
@@ -60,7 +61,7 @@ bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
             return true;
         case CCommandLineInfo::AppUnregister:
             if (m_profile.Unregister() && !info.m_bRunEmbedded) {
-                MsgBox::Show(nullptr, LoadString(AFX_IDP_UNREG_DONE));
+                ShowMessage(nullptr, LoadString(AFX_IDP_UNREG_DONE));
             }
             return false;
     }
@@ -93,7 +94,7 @@ void CDrusk2App::OnFileNew() {
 }
 
 void CDrusk2App::OnFileOpen() {
-    const QString name = FileDialog::getOpenFileName(m_mainFrame.get());
+    const QString name = m_files.getOpenFileName(m_mainFrame.get());
     if (!name.isEmpty()) {
         OpenDocumentFile(name);
     }
@@ -107,12 +108,16 @@ bool CDrusk2App::OpenDocumentFile(const QString& name) {
     const int error = m_document->OnOpenDocument(path);
     if (error != 0) {
         QWidget* owner = m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
-        MsgBox::Show(owner, FileErrorMessage(error, path));
+        ShowMessage(owner, FileErrorMessage(error, path));
         return false;
     }
     m_mainFrame->OnUpdateFrameTitle();
     m_mainFrame->View()->OnInitialUpdate();
     return true;
+}
+
+void CDrusk2App::ShowMessage(QWidget* owner, const QString& text) {
+    m_messages.Show(owner, text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
 bool CDrusk2App::OnCmdMsg(int id) {

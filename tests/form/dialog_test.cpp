@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialog_builder.h"
-#include "form_harness.h"
+#include "test_program.h"
 #include "message_dlgs.h"
 #include "modal_watch.h"
 #include "resources.h"

@@ -3,13 +3,13 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "form_harness.h"
+#include "test_program.h"
 #include "modal_watch.h"
 
 namespace {
 
 TEST(DrillForm, StartsIdleWithEmptyFieldsAndAllCommandsEnabled) {
-    FormHarness form;
+    StartedProgram form;
     for (const char* field : {"questionEdit", "resultEdit", "commentsEdit", "answerEdit"}) {
         EXPECT_EQ(form.Text(field), QString()) << field;
     }
@@ -24,8 +24,8 @@ TEST(DrillForm, StartsIdleWithEmptyFieldsAndAllCommandsEnabled) {
 }
 
 TEST(DrillForm, StartWithoutFileOnlyAsksForOne) {
-    FormHarness form;
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("commentsEdit"), QStringLiteral("Open a file."));
     EXPECT_EQ(form.Text("questionEdit"), QString());
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("0"));
@@ -36,7 +36,7 @@ TEST(DrillForm, StartWithoutFileOnlyAsksForOne) {
 
 // Enter in the answer field presses OK/Next only while the button is enabled.
 TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
-    FormHarness form;
+    StartedProgram form;
     form.View().EnableAnswer(true);
     form.View().FocusAnswer();
     ASSERT_EQ(form.Focus(), form.Answer());
@@ -48,10 +48,10 @@ TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
 }
 
 TEST(DrillForm, EscapeDoesNothing) {
-    FormHarness form;
+    StartedProgram form;
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("do"));
     QTest::keyClick(form.Focus(), Qt::Key_Escape);
     EXPECT_TRUE(form.Frame().isVisible());
@@ -68,7 +68,7 @@ QColor PixelAt(QWidget& widget, QPoint inside) {
 // the system's edit colour.
 TEST(DrillForm, FieldsThatTakeNoTypingAreLightBlue) {
     const QColor blue(140, 160, 245);
-    FormHarness form;
+    StartedProgram form;
     const QColor editColour = QLineEdit().palette().color(QPalette::Active, QPalette::Base);
     ASSERT_NE(editColour, blue);
     CDrusk2View& view = form.View();
@@ -92,7 +92,7 @@ namespace {
 
 // Types `text` into the focused widget: Latin text key by key, anything else
 // as an input method commits it.
-void TypeText(FormHarness& form, const QString& text) {
+void TypeText(TestProgram& form, const QString& text) {
     bool latin = true;
     for (QChar c : text) {
         latin = latin && c.unicode() < 0x80;
@@ -125,9 +125,9 @@ class JudgedText : public testing::TestWithParam<JudgeCase> {};
 TEST_P(JudgedText, IsShownAndJudgedWhole) {
     const JudgeCase& c = GetParam();
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), c.line + "\nnext+line\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), c.line + "\nnext+line\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), c.question);
     ASSERT_EQ(form.Focus(), form.Answer());
     TypeText(form, c.typed);
@@ -188,7 +188,7 @@ class AnswerLimit : public testing::TestWithParam<LimitCase> {};
 // does not fit is dropped from the end of the piece just typed or pasted.
 TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
     const LimitCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     form.View().EnableAnswer(true);
     form.View().FocusAnswer();
     TypeText(form, c.before);

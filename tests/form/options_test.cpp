@@ -9,7 +9,7 @@
 #include <QStyleOptionSpinBox>
 #include <functional>
 
-#include "form_harness.h"
+#include "test_program.h"
 #include "modal_watch.h"
 
 namespace {
@@ -72,7 +72,7 @@ void ClickArrow(QSpinBox* spin, QStyle::SubControl arrow, int count) {
 
 // Opens the Options dialog through the form's command and runs `drive` on it
 // while it is open; `drive` must close it.
-void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) {
+void WithOptions(TestProgram& form, const std::function<void(QDialog&)>& drive) {
     bool opened = false;
     modal_watch::Expect([&](QWidget& widget) {
         opened = true;
@@ -86,11 +86,11 @@ void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) 
             dialog->reject();
         }
     });
-    form.Command(ID_BUTTONS_OPTIONS);
+    form.KeyCommand(ID_BUTTONS_OPTIONS);
     EXPECT_TRUE(opened);
 }
 
-Shown ShownAtOpening(FormHarness& form) {
+Shown ShownAtOpening(TestProgram& form) {
     Shown shown;
     WithOptions(form, [&](QDialog& dialog) {
         shown = Read(dialog);
@@ -109,7 +109,7 @@ void ChangeEverything(QDialog& dialog) {
 }
 
 TEST(Options, FirstOpeningShowsTheDefaultsWithOkFocused) {
-    FormHarness form;
+    StartedProgram form;
     WithOptions(form, [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(dialog.parentWidget(), &form.Frame());
@@ -133,7 +133,7 @@ class OptionsStep : public testing::TestWithParam<StepCase> {};
 // number for the next opening.
 TEST_P(OptionsStep, WrapsAtTheEndsAndOkKeepsTheNumber) {
     const StepCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     WithOptions(form, [&](QDialog& dialog) {
         auto* spin = In<QSpinBox>(dialog, c.spin);
         if (c.arrows) {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The number fields take no typing, deleting or pasting; only the arrows
 // and Reset change them.
 TEST(Options, TypingIntoTheNumbersChangesNothing) {
-    FormHarness form;
+    StartedProgram form;
     QApplication::clipboard()->setText(QStringLiteral("42"));
     WithOptions(form, [&](QDialog& dialog) {
         // Tab from OK over Reset and Cancel reaches the two number fields.
@@ -201,7 +201,7 @@ class OptionsReset : public testing::TestWithParam<ResetCase> {};
 // when the dialog opened.
 TEST_P(OptionsReset, RestoresDefaultsAndTheBoxAsOpened) {
     const ResetCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     if (c.tickedAtOpening) {
         WithOptions(form, [&](QDialog& dialog) {
             Click(dialog, "randomCheck");
@@ -236,7 +236,7 @@ class OptionsCancel : public testing::TestWithParam<CancelCase> {};
 
 // However the dialog is left without OK, the settings stay as they were.
 TEST_P(OptionsCancel, KeepsTheOldValues) {
-    FormHarness form;
+    StartedProgram form;
     WithOptions(form, [&](QDialog& dialog) {
         ChangeEverything(dialog);
         GetParam().close(dialog);
@@ -278,8 +278,8 @@ TEST_P(OptionsNextRun, OkChangesTheNextRun) {
         file += "w" + QByteArray::number(i) + "+m" + QByteArray::number(i) + "\n";
     }
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("ten.txt"), file));
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("ten.txt"), file));
     WithOptions(form, [&](QDialog& dialog) {
         if (c.secondDirection) {
             Click(dialog, "dir2To1Radio");
@@ -293,7 +293,7 @@ TEST_P(OptionsNextRun, OkChangesTheNextRun) {
         In<QWidget>(dialog, "okButton")->setFocus();
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
-    form.Command(ID_BUTTONS_START);
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.firstQuestion));
     form.Type(QLatin1String(c.firstAnswer));
     form.Enter();
@@ -316,14 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Settings change only between runs.
 TEST(Options, GreyedAndIgnoredDuringARun) {
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_FALSE(form.Enabled(ID_BUTTONS_OPTIONS));
     form.PressAccelerator(ID_BUTTONS_OPTIONS);  // Ctrl+P: nothing opens
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(form.Focus(), form.Answer());
-    form.Command(ID_BUTTONS_RESET);
+    form.KeyCommand(ID_BUTTONS_RESET);
     EXPECT_TRUE(form.Enabled(ID_BUTTONS_OPTIONS));
 }
 

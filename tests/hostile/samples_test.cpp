@@ -5,7 +5,7 @@
 #include <QHash>
 
 #include "named_case.h"
-#include "program_harness.h"
+#include "hostile_files.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_P(SampleFileTest, EveryPairIsAskedOnceToTheEnd) {
     }
     ASSERT_EQ(answers.size(), c.pairs);
 
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     program.Command(ID_BUTTONS_START);
     QString dialogTitle;

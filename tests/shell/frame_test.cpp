@@ -9,9 +9,8 @@
 #include <QToolButton>
 
 #include "cmd_target.h"
-#include "file_dialog.h"
 #include "resource.h"
-#include "shell_harness.h"
+#include "test_program.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const MenuItemCase kMenu[] = {
 };
 
 TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     std::vector<const MenuItemCase*> expected;
     for (const MenuItemCase& item : kMenu) {
@@ -72,7 +71,7 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
 }
 
 TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     const Qt::WindowFlags flags = frame.windowFlags();
@@ -84,7 +83,7 @@ TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
 }
 
 TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     QWidget* form = frame.View();
@@ -99,7 +98,7 @@ TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
 }
 
 TEST(MainFrame, EscDoesNotCloseTheWindow) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QTest::keyClick(&run.Frame(), Qt::Key_Escape);
@@ -108,7 +107,7 @@ TEST(MainFrame, EscDoesNotCloseTheWindow) {
 }
 
 TEST(MainFrame, ExitClosesTheWindowWithoutAQuestion) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Trigger("ID_APP_EXIT");
     EXPECT_FALSE(run.Frame().isVisible());
@@ -131,7 +130,7 @@ const ToolbarCase kToolbar[] = {
 };
 
 TEST(Toolbar, HoldsSevenEntriesWithImagesTooltipsAndPrompts) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     QToolBar* bar = run.Frame().ToolBar();
     const QList<QAction*> actions = bar->actions();
@@ -158,7 +157,7 @@ TEST(Toolbar, HoldsSevenEntriesWithImagesTooltipsAndPrompts) {
 }
 
 TEST(StatusBar, ShowsTheIdleTextAndBlankLockPanesOffscreen) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
     for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
@@ -173,7 +172,7 @@ TEST(StatusBar, ShowsTheIdleTextAndBlankLockPanesOffscreen) {
 }
 
 TEST(StatusBar, HoverOnAButtonShowsItsPromptAndLeavingBringsBackTheIdleText) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QToolBar* bar = run.Frame().ToolBar();
@@ -188,7 +187,7 @@ TEST(StatusBar, HoverOnAButtonShowsItsPromptAndLeavingBringsBackTheIdleText) {
 }
 
 TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QMenu* buttons = run.Frame().Menus().at(2);
@@ -203,7 +202,7 @@ TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
 }
 
 TEST(StatusBar, ASeparatorInAnOpenMenuShowsNothing) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QMenu* file = run.Frame().Menus().at(0);
@@ -228,7 +227,7 @@ struct ViewToggleCase : NamedCase {
 class ViewToggle : public testing::TestWithParam<ViewToggleCase> {};
 
 TEST_P(ViewToggle, HidesAndShowsTheBarAndKeepsTheOuterSize) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     QWidget* bar = GetParam().toolbar ? static_cast<QWidget*>(frame.ToolBar())
@@ -269,12 +268,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewToggle,
 // the client area instead of running on under the status bar.
 TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ScratchFolder folder;
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     const int height = frame.height();
     run.Trigger("ID_VIEW_TOOLBAR");
-    FileDialog::setNextFileName(folder.Write("words.txt", "Hund+dog\n"));
+    run.Files().Choose(folder.Write("words.txt", "Hund+dog\n"));
     run.Trigger("ID_FILE_OPEN");
     ASSERT_LT(frame.height(), height) << "the fit leaves out the hidden toolbar";
 
@@ -289,7 +288,7 @@ TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
 }
 
 TEST(ViewToggle, MovedToolbarComesBackWhereItWasDocked) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     frame.addToolBar(Qt::LeftToolBarArea, frame.ToolBar());

@@ -3,8 +3,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "test_program.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QStyleOptionSpinBox>
 #include <functional>
 
-#include "test_program.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 

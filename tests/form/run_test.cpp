@@ -2,8 +2,8 @@
 // the vocabulary or to a failed level.
 #include <QDialog>
 
-#include "test_program.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 

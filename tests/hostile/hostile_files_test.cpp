@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "named_case.h"
 #include "hostile_files.h"
+#include "named_case.h"
 
 namespace {
 

@@ -87,7 +87,8 @@ TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {
     });
     const QString shown = QStringLiteral("<b>/tmp/a&b.txt</b> was not found.");
     MsgBox messages;
-    EXPECT_EQ(messages.Show(nullptr, shown, QMessageBox::Warning, QMessageBox::Ok), QMessageBox::Ok);
+    EXPECT_EQ(messages.Show(nullptr, shown, QMessageBox::Warning, QMessageBox::Ok),
+              QMessageBox::Ok);
     EXPECT_EQ(caption, "The Drusk v2.0");
     EXPECT_EQ(text, shown);
     EXPECT_EQ(format, Qt::PlainText);

@@ -15,15 +15,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
+#include "bench_support.h"
 #include "cmd_target.h"
 #include "drusk2_doc.h"
 #include "drusk2_view.h"
@@ -135,32 +135,6 @@ BENCHMARK(BM_AnswerField)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median times per iteration, for the figures printed
-// at the end: CPU time is the steadier on a shared machine, real time also
-// counts the waits for a display server's replies.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    struct Times {
-        double cpu = 0;
-        double real = 0;
-    };
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate &&
-                run.aggregate_name == "median") {
-                times[run.run_name.function_name] = {run.GetAdjustedCPUTime(),
-                                                     run.GetAdjustedRealTime()};
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, Times> times;
-};
-
-// The offscreen platform warns on every fixed-size window that it cannot pass
-// size hints on; printing that would be measured too.
-void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,25 +145,20 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     RunningFrame frame;
     g_frame = &frame;
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto bare = reporter.times.find("BM_BareLineEdit");
-    const auto answer = reporter.times.find("BM_AnswerField");
-    if (bare != reporter.times.end() && answer != reporter.times.end() && bare->second.cpu > 0 &&
-        bare->second.real > 0) {
-        const QByteArray platform = QGuiApplication::platformName().toLatin1();
-        const auto print = [&](const char* kind, double field, double plain) {
+    const BenchResults results = RunBenchmarks(argc, argv);
+    const auto answer = results.find("BM_AnswerField");
+    const auto bare = results.find("BM_BareLineEdit");
+    const QByteArray platform = QGuiApplication::platformName().toLatin1();
+    for (const auto& [kind, time] :
+         {std::pair{"CPU", &BenchTimes::cpu}, std::pair{"real", &BenchTimes::real}}) {
+        const double ratio = BenchRatio(results, "BM_AnswerField", "BM_BareLineEdit", time);
+        if (ratio > 0) {
             std::printf(
                 "per keystroke (%s, median %s time): answer field %.1f us, bare line edit "
                 "%.1f us, ratio %.2f\n",
-                platform.constData(), kind, field / kKeysPerIteration, plain / kKeysPerIteration,
-                field / plain);
-        };
-        print("CPU", answer->second.cpu, bare->second.cpu);
-        print("real", answer->second.real, bare->second.real);
+                platform.constData(), kind, answer->second.*time / kKeysPerIteration,
+                bare->second.*time / kKeysPerIteration, ratio);
+        }
     }
     g_frame = nullptr;
     return 0;

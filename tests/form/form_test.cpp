@@ -58,7 +58,7 @@ class EnterInReadOnlyField : public testing::TestWithParam<ReadOnlyFieldCase> {}
 // presses OK/Next with Enter, as from the answer field; nothing happens
 // while the button is disabled.
 TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
-    FormHarness form;
+    StartedProgram form;
     QLineEdit* field = form.Field(GetParam().field);
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_EQ(form.Focus(), field);
@@ -66,8 +66,8 @@ TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
     EXPECT_EQ(form.Text("commentsEdit"), QString());
 
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
-    form.Command(ID_BUTTONS_START);
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("dog"));
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_EQ(form.Focus(), field);
@@ -103,10 +103,10 @@ class FormCommand : public testing::TestWithParam<CommandCase> {};
 TEST_P(FormCommand, RunsExactlyWhenShownEnabled) {
     const CommandCase& c = GetParam();
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
     if (c.duringRun) {
-        form.Command(ID_BUTTONS_START);
+        form.KeyCommand(ID_BUTTONS_START);
         form.Type(QStringLiteral("do"));
     }
     CCmdUI state(c.id);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Commands of the frame and the application pass the form by.
 TEST(DrillForm, LeavesOtherCommandsToTheRestOfTheRoute) {
-    FormHarness form;
+    StartedProgram form;
     for (int id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_VIEW_TOOLBAR}) {
         CCmdUI state(id);
         EXPECT_FALSE(form.View().OnUpdateCmdUI(state)) << id;
@@ -156,9 +156,9 @@ class FormTab : public testing::TestWithParam<FormTabCase> {};
 TEST_P(FormTab, MovesBetweenTheFormsTabStops) {
     const FormTabCase& c = GetParam();
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("d"));
     QWidget* from = form.Field<QWidget>(c.from);
     if (from == form.Button()) {

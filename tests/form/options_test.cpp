@@ -365,7 +365,7 @@ constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 // Space selects or toggles. What the keys chose is what OK hands back.
 TEST_P(OptionsKeyboard, MovesAsTheTemplateSays) {
     const NavigationCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     if (c.secondSelectedAtOpening) {
         WithOptions(form, [&](QDialog& dialog) {
             Click(dialog, "dir2To1Radio");
@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the dialog closes and keeps what was chosen.
 TEST(Options, EnterInTheGroupOrANumberPressesOk) {
     for (const char* start : {"dir2To1Radio", "passMarkSpin"}) {
-        FormHarness form;
+        StartedProgram form;
         WithOptions(form, [&](QDialog& dialog) {
             In<QWidget>(dialog, "dir2To1Radio")->setFocus(Qt::OtherFocusReason);
             Press(dialog, Qt::Key_Space);

@@ -21,6 +21,7 @@ libclang-rt-14-dev
 dpkg-dev
 fakeroot
 file
+groff-base
 "
 
 missing=""

@@ -22,6 +22,11 @@ dpkg-dev
 fakeroot
 file
 groff-base
+qt6-svg-dev
+lintian
+appstream
+desktop-file-utils
+devscripts
 "
 
 missing=""

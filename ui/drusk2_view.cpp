@@ -19,8 +19,10 @@ namespace {
 const QColor kFormColour(140, 160, 245);
 const QColor kDisabledText(96, 96, 96);
 
+// The engine's texts are UTF-8 on every system: it decodes each file's own
+// encoding as it reads, so the desktop's code page plays no part here.
 QString FromEngine(const std::string& text) {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A read-only field shows the start of a text too long for it; the user can
@@ -168,7 +170,7 @@ void CDrusk2View::Refresh(const DisplayValues& values) {
 }
 
 std::string CDrusk2View::GetAnswerText() {
-    return m_editAnswer->text().toLocal8Bit().toStdString();
+    return m_editAnswer->text().toUtf8().toStdString();
 }
 
 void CDrusk2View::SetAnswerText(const std::string& text) {

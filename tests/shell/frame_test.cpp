@@ -1,10 +1,14 @@
 // The main window: menu, accelerators, toolbar, status bar, View toggles,
 // window style and the update pass.
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -17,7 +21,8 @@ namespace {
 
 struct MenuItemCase {
     const char* popup;
-    const char* text;    // nullptr: separator
+    const char* text;    // as drawn; nullptr: separator
+    const char* name;    // as a screen reader hears it
     const char* action;  // object name
     int id;
     const char* shortcut;  // the key that really triggers it; "" for none
@@ -25,16 +30,46 @@ struct MenuItemCase {
 
 // Menu 128 as the design gives it, item by item.
 const MenuItemCase kMenu[] = {
-    {"&File", "&Open...\tCtrl+O", "ID_FILE_OPEN", ID_FILE_OPEN, "Ctrl+O"},
-    {"&File", nullptr, nullptr, 0, ""},
-    {"&File", "E&xit \tEsc", "ID_APP_EXIT", ID_APP_EXIT, ""},
-    {"&View", "&Toolbar", "ID_VIEW_TOOLBAR", ID_VIEW_TOOLBAR, ""},
-    {"&View", "&Status Bar", "ID_VIEW_STATUS_BAR", ID_VIEW_STATUS_BAR, ""},
-    {"&Buttons", "&Start \tCtrl+S", "ID_BUTTONS_START", ID_BUTTONS_START, "Ctrl+S"},
-    {"&Buttons", "&Reset \tCtrl+R", "ID_BUTTONS_RESET", ID_BUTTONS_RESET, "Ctrl+R"},
-    {"&Buttons", "O&ptions... \tCtrl+P", "ID_BUTTONS_OPTIONS", ID_BUTTONS_OPTIONS, "Ctrl+P"},
-    {"&Help", "&About The Drusk v2.0... \tCtrl+A", "ID_APP_ABOUT", ID_APP_ABOUT, "Ctrl+A"},
+    {"&File", "&Open...\tCtrl+O", "Open...", "ID_FILE_OPEN", ID_FILE_OPEN, "Ctrl+O"},
+    {"&File", nullptr, nullptr, nullptr, 0, ""},
+    {"&File", "E&xit \tEsc", "Exit", "ID_APP_EXIT", ID_APP_EXIT, ""},
+    {"&View", "&Toolbar", "Toolbar", "ID_VIEW_TOOLBAR", ID_VIEW_TOOLBAR, ""},
+    {"&View", "&Status Bar", "Status Bar", "ID_VIEW_STATUS_BAR", ID_VIEW_STATUS_BAR, ""},
+    {"&Buttons", "&Start \tCtrl+S", "Start", "ID_BUTTONS_START", ID_BUTTONS_START, "Ctrl+S"},
+    {"&Buttons", "&Reset \tCtrl+R", "Reset", "ID_BUTTONS_RESET", ID_BUTTONS_RESET, "Ctrl+R"},
+    {"&Buttons", "O&ptions... \tCtrl+P", "Options...", "ID_BUTTONS_OPTIONS", ID_BUTTONS_OPTIONS,
+     "Ctrl+P"},
+    {"&Help", "&About The Drusk v2.0... \tCtrl+A", "About The Drusk v2.0...", "ID_APP_ABOUT",
+     ID_APP_ABOUT, "Ctrl+A"},
 };
+
+// Keeps the text of every menu item the menu draws.
+class DrawnLabels : public QProxyStyle {
+public:
+    explicit DrawnLabels(QStyle* base) : QProxyStyle(base) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuItem && item != nullptr &&
+            item->menuItemType != QStyleOptionMenuItem::Separator) {
+            texts << item->text;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QStringList texts;
+};
+
+// The item texts `menu` draws, in order.
+QStringList DrawnItems(QMenu& menu) {
+    QStyle* own = menu.style();
+    DrawnLabels recorder(QStyleFactory::create(own->name()));
+    menu.setStyle(&recorder);
+    menu.grab();
+    menu.setStyle(own);
+    return recorder.texts;
+}
 
 TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
     RunningApp run({});
@@ -49,7 +84,14 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
         QMenu* menu = popupAction->menu();
         ASSERT_NE(menu, nullptr);
         titles << menu->title();
+        const QStringList drawn = DrawnItems(*menu);
+        int drawnIndex = 0;
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->childCount(), menu->actions().size());
+        int childIndex = 0;
         for (QAction* action : menu->actions()) {
+            QAccessibleInterface* accessible = popup->child(childIndex++);
             ASSERT_LT(next, expected.size()) << "extra item " << action->text().toStdString();
             const MenuItemCase& item = *expected[next++];
             SCOPED_TRACE(item.text == nullptr ? "separator" : item.text);
@@ -58,7 +100,14 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
                 EXPECT_TRUE(action->isSeparator());
                 continue;
             }
-            EXPECT_EQ(action->text(), QLatin1String(item.text));
+            ASSERT_LT(drawnIndex, drawn.size());
+            EXPECT_EQ(drawn[drawnIndex++], QLatin1String(item.text));
+            EXPECT_EQ(accessible->role(), QAccessible::MenuItem);
+            EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(item.name));
+            if (item.shortcut[0] != '\0') {
+                EXPECT_EQ(accessible->text(QAccessible::Accelerator),
+                          QLatin1String(item.shortcut));
+            }
             EXPECT_EQ(action->objectName(), QLatin1String(item.action));
             EXPECT_EQ(action->data().toInt(), item.id);
             EXPECT_EQ(action->shortcut().toString(), QLatin1String(item.shortcut));

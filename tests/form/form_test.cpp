@@ -47,6 +47,100 @@ TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
     EXPECT_EQ(form.Answer()->text(), QStringLiteral("dog"));
 }
 
+struct ReadOnlyFieldCase : NamedCase {
+    const char* field;
+};
+
+class EnterInReadOnlyField : public testing::TestWithParam<ReadOnlyFieldCase> {};
+
+// A learner who clicked into a read-only field (to read a long text) still
+// presses OK/Next with Enter, as from the answer field; nothing happens
+// while the button is disabled.
+TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
+    FormHarness form;
+    QLineEdit* field = form.Field(GetParam().field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(form.Focus(), field);
+    form.Enter();
+    EXPECT_EQ(form.Text("commentsEdit"), QString());
+
+    ScratchFolder folder;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("dog"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(form.Focus(), field);
+    form.Enter();
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Correct!"));
+    EXPECT_EQ(form.Button()->text(), QStringLiteral("Next"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    form.Enter();
+    EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Katze"));
+    EXPECT_EQ(form.Focus(), form.Answer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, EnterInReadOnlyField,
+                         testing::Values(ReadOnlyFieldCase{"Question", "questionEdit"},
+                                         ReadOnlyFieldCase{"Result", "resultEdit"},
+                                         ReadOnlyFieldCase{"Comments", "commentsEdit"},
+                                         ReadOnlyFieldCase{"Level", "levelEdit"},
+                                         ReadOnlyFieldCase{"Score", "scoreEdit"}),
+                         CaseName());
+
+struct CommandCase : NamedCase {
+    bool duringRun;
+    int id;
+    bool enabled;          // what the update handler answers
+    const char* dialog;    // the title of the dialog the command opens, if any
+    const char* question;  // the Question field afterwards
+};
+
+class FormCommand : public testing::TestWithParam<CommandCase> {};
+
+// The form runs a command exactly when its update handler shows it enabled,
+// even when the command reaches the form without the frame's update pass.
+TEST_P(FormCommand, RunsExactlyWhenShownEnabled) {
+    const CommandCase& c = GetParam();
+    ScratchFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    if (c.duringRun) {
+        form.Command(ID_BUTTONS_START);
+        form.Type(QStringLiteral("do"));
+    }
+    CCmdUI state(c.id);
+    ASSERT_TRUE(form.View().OnUpdateCmdUI(state));
+    EXPECT_EQ(state.m_enabled, c.enabled);
+    QString title;
+    if (*c.dialog != '\0') {
+        modal_watch::Expect(modal_watch::Record(&title));
+    }
+    EXPECT_TRUE(form.View().OnCmdMsg(c.id));
+    EXPECT_EQ(title, QLatin1String(c.dialog));
+    EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.question));
+    EXPECT_EQ(modal_watch::Pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormCommand,
+    testing::Values(CommandCase{"StartIdle", false, ID_BUTTONS_START, true, "", "Hund"},
+                    CommandCase{"StartDuringARun", true, ID_BUTTONS_START, false, "", "Hund"},
+                    CommandCase{"ResetDuringARun", true, ID_BUTTONS_RESET, true, "", "   "},
+                    CommandCase{"OptionsIdle", false, ID_BUTTONS_OPTIONS, true, "Options", ""},
+                    CommandCase{"OptionsDuringARun", true, ID_BUTTONS_OPTIONS, false, "", "Hund"}),
+    CaseName());
+
+// Commands of the frame and the application pass the form by.
+TEST(DrillForm, LeavesOtherCommandsToTheRestOfTheRoute) {
+    FormHarness form;
+    for (int id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_VIEW_TOOLBAR}) {
+        CCmdUI state(id);
+        EXPECT_FALSE(form.View().OnUpdateCmdUI(state)) << id;
+        EXPECT_FALSE(state.m_answered) << id;
+        EXPECT_FALSE(form.View().OnCmdMsg(id)) << id;
+    }
+}
+
 TEST(DrillForm, EscapeDoesNothing) {
     FormHarness form;
     ScratchFolder folder;

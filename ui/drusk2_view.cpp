@@ -113,12 +113,12 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     m_editResult = built.Control<QLineEdit>(IDC_RESULT);
     m_editScore = built.Control<QLineEdit>(IDC_SCORE);
 
-    // The template gives the size the frame is fitted to; the form itself
-    // always takes exactly the frame's client area, as a form view does: a
-    // bar hidden through the View menu leaves more light blue behind rather
-    // than a band of the frame's grey, and a bar shown again after a fit
-    // covers the form's bottom margin rather than the form covering the bar.
+    // The template gives the size the frame is fitted to. The form is never
+    // smaller (a smaller client area scrolls it) and otherwise takes the whole
+    // client area, as a form view does: a bar hidden through the View menu
+    // leaves more light blue behind rather than a band of the frame's grey.
     m_templateSize = built.size;
+    setMinimumSize(m_templateSize);
 
     m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
 

@@ -5,12 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 #include "cmd_target.h"
 #include "file_dialog.h"
@@ -313,8 +317,79 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewToggle,
                                          ViewToggleCase{"StatusBar", "ID_VIEW_STATUS_BAR", false}),
                          CaseName());
 
+// The frame's client area: the scroll area that holds the form.
+QScrollArea& ClientArea(CMainFrame& frame) {
+    auto* area = qobject_cast<QScrollArea*>(frame.centralWidget());
+    EXPECT_NE(area, nullptr);
+    return *area;
+}
+
+struct ScrollCase : NamedCase {
+    std::function<void(RunningApp&)> arrange;
+    bool horizontal;  // a horizontal scroll bar is expected
+    bool vertical;
+};
+
+class FormScrolling : public testing::TestWithParam<ScrollCase> {};
+
+// The form scrolls exactly when the client area is smaller than its
+// template: a toolbar docked at a side takes width from it, while hiding or
+// floating a bar only gives room.
+TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
+    const ScrollCase& c = GetParam();
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    const QSize outer = frame.size();
+    c.arrange(run);
+    QScrollArea& area = ClientArea(frame);
+    const QSize form = frame.View()->sizeHint();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return area.horizontalScrollBar()->isVisible() == c.horizontal &&
+               area.verticalScrollBar()->isVisible() == c.vertical;
+    })) << "horizontal " << area.horizontalScrollBar()->isVisible() << ", vertical "
+        << area.verticalScrollBar()->isVisible();
+    EXPECT_EQ(frame.size(), outer) << "moving a bar never resizes the frame";
+    const QSize shown = area.viewport()->size();
+    EXPECT_EQ(c.horizontal, shown.width() < form.width());
+    EXPECT_EQ(c.vertical, shown.height() < form.height());
+    // Scrolled to its far end, the form's last pixels are in view.
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    const QPoint farCorner = frame.View()->mapTo(area.viewport(), QPoint(form.width() - 1,
+                                                                        form.height() - 1));
+    EXPECT_TRUE(area.viewport()->rect().contains(farCorner));
+}
+
+void DockToolbar(RunningApp& run, Qt::ToolBarArea side) {
+    run.Frame().addToolBar(side, run.Frame().ToolBar());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, FormScrolling,
+    testing::Values(
+        ScrollCase{"AsStarted", [](RunningApp&) {}, false, false},
+        ScrollCase{"ToolbarDockedLeft",
+                   [](RunningApp& run) { DockToolbar(run, Qt::LeftToolBarArea); }, true, false},
+        ScrollCase{"ToolbarDockedRight",
+                   [](RunningApp& run) { DockToolbar(run, Qt::RightToolBarArea); }, true, false},
+        ScrollCase{"ToolbarDockedBottom",
+                   [](RunningApp& run) { DockToolbar(run, Qt::BottomToolBarArea); }, false, false},
+        ScrollCase{"ToolbarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_TOOLBAR"); },
+                   false, false},
+        ScrollCase{"StatusBarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_STATUS_BAR"); },
+                   false, false},
+        ScrollCase{"LeftThenBackToTheTop",
+                   [](RunningApp& run) {
+                       DockToolbar(run, Qt::LeftToolBarArea);
+                       QCoreApplication::processEvents();
+                       DockToolbar(run, Qt::TopToolBarArea);
+                   },
+                   false, false}),
+    CaseName());
+
 // A file opened while the toolbar is hidden fits the frame without it; the
-// toolbar shown again then takes room from the form, which must stay within
+// toolbar shown again then takes room from the form, which scrolls within
 // the client area instead of running on under the status bar.
 TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ScratchFolder folder;
@@ -328,13 +403,13 @@ TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ASSERT_LT(frame.height(), height) << "the fit leaves out the hidden toolbar";
 
     run.Trigger("ID_VIEW_TOOLBAR");
-    QWidget* form = frame.View();
+    QScrollArea& area = ClientArea(frame);
     QStatusBar* status = frame.StatusBar();
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return form->mapTo(&frame, QPoint(0, form->height())).y() <= status->y();
-    })) << "form ends at "
-        << form->mapTo(&frame, QPoint(0, form->height())).y() << ", status bar starts at "
-        << status->y();
+        return area.mapTo(&frame, QPoint(0, area.height())).y() <= status->y() &&
+               area.verticalScrollBar()->isVisible();
+    })) << "client area ends at " << area.mapTo(&frame, QPoint(0, area.height())).y()
+        << ", status bar starts at " << status->y();
 }
 
 TEST(ViewToggle, MovedToolbarComesBackWhereItWasDocked) {

@@ -18,7 +18,6 @@
 #include "drusk2_doc.h"
 #include "drusk2_view.h"
 #include "lock_keys.h"
-#include "res_images.h"
 #include "resources.h"
 #include "string_table.h"
 
@@ -67,7 +66,6 @@ public:
 CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     : QMainWindow(parent, FrameFlags()), m_document(document), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowIcon(ProgramIcon());
     setFixedSize(StartSize());
 
     m_view = new CDrusk2View(document);

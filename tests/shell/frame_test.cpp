@@ -109,8 +109,7 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
             EXPECT_EQ(accessible->role(), QAccessible::MenuItem);
             EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(item.name));
             if (item.shortcut[0] != '\0') {
-                EXPECT_EQ(accessible->text(QAccessible::Accelerator),
-                          QLatin1String(item.shortcut));
+                EXPECT_EQ(accessible->text(QAccessible::Accelerator), QLatin1String(item.shortcut));
             }
             EXPECT_EQ(action->objectName(), QLatin1String(item.action));
             EXPECT_EQ(action->data().toInt(), item.id);
@@ -347,7 +346,8 @@ TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return area.horizontalScrollBar()->isVisible() == c.horizontal &&
                area.verticalScrollBar()->isVisible() == c.vertical;
-    })) << "horizontal " << area.horizontalScrollBar()->isVisible() << ", vertical "
+    })) << "horizontal "
+        << area.horizontalScrollBar()->isVisible() << ", vertical "
         << area.verticalScrollBar()->isVisible();
     EXPECT_EQ(frame.size(), outer) << "moving a bar never resizes the frame";
     const QSize shown = area.viewport()->size();
@@ -356,8 +356,8 @@ TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     // Scrolled to its far end, the form's last pixels are in view.
     area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
-    const QPoint farCorner = frame.View()->mapTo(area.viewport(), QPoint(form.width() - 1,
-                                                                        form.height() - 1));
+    const QPoint farCorner =
+        frame.View()->mapTo(area.viewport(), QPoint(form.width() - 1, form.height() - 1));
     EXPECT_TRUE(area.viewport()->rect().contains(farCorner));
 }
 
@@ -375,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](RunningApp& run) { DockToolbar(run, Qt::RightToolBarArea); }, true, false},
         ScrollCase{"ToolbarDockedBottom",
                    [](RunningApp& run) { DockToolbar(run, Qt::BottomToolBarArea); }, false, false},
-        ScrollCase{"ToolbarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_TOOLBAR"); },
-                   false, false},
+        ScrollCase{"ToolbarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_TOOLBAR"); }, false,
+                   false},
         ScrollCase{"StatusBarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_STATUS_BAR"); },
                    false, false},
         ScrollCase{"LeftThenBackToTheTop",
@@ -408,8 +408,9 @@ TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return area.mapTo(&frame, QPoint(0, area.height())).y() <= status->y() &&
                area.verticalScrollBar()->isVisible();
-    })) << "client area ends at " << area.mapTo(&frame, QPoint(0, area.height())).y()
-        << ", status bar starts at " << status->y();
+    })) << "client area ends at "
+        << area.mapTo(&frame, QPoint(0, area.height())).y() << ", status bar starts at "
+        << status->y();
 }
 
 TEST(ViewToggle, MovedToolbarComesBackWhereItWasDocked) {
@@ -473,6 +474,29 @@ TEST(UpdatePass, RoutesFormCommandsBeforeTheApplication) {
     frame.ExecuteCommand(ID_VIEW_TOOLBAR);   // the frame's own
     frame.ExecuteCommand(ID_BUTTONS_START);  // the form's own
     EXPECT_EQ(app.received, std::vector<int>({ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT}));
+}
+
+}  // namespace
+
+namespace {
+
+// The pop-ups are drawn in the application's style, whichever it is.
+TEST(MainMenu, PopupsFollowTheApplicationStyle) {
+    const QString saved = QApplication::style()->name();
+    for (const char* name : {"Windows", "Fusion"}) {
+        SCOPED_TRACE(name);
+        QApplication::setStyle(QLatin1String(name));
+        {
+            RunningApp run({});
+            ASSERT_TRUE(run.Start());
+            for (QAction* popupAction : run.Frame().menuBar()->actions()) {
+                auto* style = qobject_cast<QProxyStyle*>(popupAction->menu()->style());
+                ASSERT_NE(style, nullptr);
+                EXPECT_EQ(style->baseStyle()->name(), QApplication::style()->name());
+            }
+        }
+    }
+    QApplication::setStyle(saved);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include "cmd_target.h"
 #include "drusk2_doc.h"
+#include "drusk2_view.h"
 #include "main_frame.h"
 
 namespace {

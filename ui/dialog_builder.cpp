@@ -174,8 +174,8 @@ QLabel* LabelAbove(const ControlData& field, const std::vector<Placed>& placed) 
         }
         const QRect box = DluRect(*candidate.control);
         const int gap = target.top() - (box.top() + box.height());
-        const bool overlaps = box.left() < target.left() + target.width() &&
-                              target.left() < box.left() + box.width();
+        const bool overlaps =
+            box.left() < target.left() + target.width() && target.left() < box.left() + box.width();
         if (overlaps && gap >= 0 && gap < bestGap) {
             best = label;
             bestGap = gap;

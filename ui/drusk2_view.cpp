@@ -62,8 +62,8 @@ bool TextFits(const QLineEdit& field, const QString& text) {
         field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
                          : 0;
     const QMargins margins = field.textMargins();
-    const int room = field.width() - 2 * frame - 2 * kLineEditTextMargin - margins.left() -
-                     margins.right();
+    const int room =
+        field.width() - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
     return field.fontMetrics().horizontalAdvance(text) <= room;
 }
 

@@ -191,9 +191,8 @@ TEST(OptionsAccessibility, EveryControlIsNamed) {
     FormHarness form;
     std::vector<std::pair<QString, QAccessible::Role>> seen;
     modal_watch::Expect([&](QWidget& dialog) {
-        for (const char* name :
-             {"passMarkSpin", "qsPerLevelSpin", "dir1To2Radio", "dir2To1Radio", "randomCheck",
-              "okButton", "resetButton", "cancelButton"}) {
+        for (const char* name : {"passMarkSpin", "qsPerLevelSpin", "dir1To2Radio", "dir2To1Radio",
+                                 "randomCheck", "okButton", "resetButton", "cancelButton"}) {
             QWidget* control = dialog.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(control, nullptr) << name;
             QAccessibleInterface* accessible = Accessible(control);

@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
-#include <QValidator>
 
+#include "answer_validator.h"
 #include "dialog_builder.h"
 #include "drusk2_doc.h"
 #include "main_frame.h"
@@ -27,31 +27,6 @@ const QColor kFormText(0, 0, 0);
 const QColor kDisabledText(58, 58, 58);
 // QLineEdit keeps this many pixels free each side of its text.
 constexpr int kLineEditTextMargin = 2;
-
-// Keeps the answer field within what the engine can take, counted in bytes
-// of the system's code page, not in characters: a Japanese character takes
-// several bytes. What does not fit of a typed or pasted piece is dropped from
-// its end, so the text before and after the cursor is kept.
-class AnswerBytesValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& pos) const override {
-        while (Bytes(input) > CDrusk2View::kMaxAnswerBytes && pos > 0) {
-            int start = pos - 1;
-            if (start > 0 && input.at(start).isLowSurrogate() &&
-                input.at(start - 1).isHighSurrogate()) {
-                --start;
-            }
-            input.remove(start, pos - start);
-            pos = start;
-        }
-        return Bytes(input) <= CDrusk2View::kMaxAnswerBytes ? Acceptable : Invalid;
-    }
-
-private:
-    static qsizetype Bytes(const QString& text) { return text.toLocal8Bit().size(); }
-};
 
 QString FromEngine(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
@@ -120,7 +95,7 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     m_templateSize = built.size;
     setMinimumSize(m_templateSize);
 
-    m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
+    AnswerBytesValidator::Install(*m_editAnswer, kMaxAnswerBytes);
 
     // Colours are set once, here; painting only reads them.
     QPalette formPalette = palette();

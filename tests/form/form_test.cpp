@@ -1,6 +1,7 @@
 // The drill form on its own: the state at start, colours, the keyboard, and
 // texts that are long or not Latin.
 #include <QAccessible>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -142,6 +143,47 @@ TEST(DrillForm, LeavesOtherCommandsToTheRestOfTheRoute) {
     }
 }
 
+struct FormTabCase : NamedCase {
+    const char* from;  // the field clicked into, or the answer field
+    bool backwards;
+    const char* to;
+};
+
+class FormTab : public testing::TestWithParam<FormTabCase> {};
+
+// Tab and Shift+Tab keep to the form's two tab stops in template order
+// (OK/Next, then the answer field), also from a read-only field clicked
+// into: they go on to the tab stop after or before it in the template.
+TEST_P(FormTab, MovesBetweenTheFormsTabStops) {
+    const FormTabCase& c = GetParam();
+    ScratchFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("d"));
+    QWidget* from = form.Field<QWidget>(c.from);
+    if (from == form.Button()) {
+        from->setFocus(Qt::OtherFocusReason);  // a click would press it
+    } else if (from != form.Answer()) {
+        QTest::mouseClick(from, Qt::LeftButton);
+    }
+    ASSERT_EQ(form.Focus(), from);
+    QTest::keyClick(form.Focus(), Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(form.Focus(), form.Field<QWidget>(c.to));
+    EXPECT_EQ(form.Answer()->text(), QStringLiteral("d"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormTab,
+    testing::Values(FormTabCase{"AnswerToButton", "answerEdit", false, "okNextButton"},
+                    FormTabCase{"AnswerBackToButton", "answerEdit", true, "okNextButton"},
+                    FormTabCase{"ButtonToAnswer", "okNextButton", false, "answerEdit"},
+                    FormTabCase{"QuestionToAnswer", "questionEdit", false, "answerEdit"},
+                    FormTabCase{"QuestionBackToButton", "questionEdit", true, "okNextButton"},
+                    FormTabCase{"CommentsWrapsToButton", "commentsEdit", false, "okNextButton"},
+                    FormTabCase{"ResultBackToAnswer", "resultEdit", true, "answerEdit"}),
+    CaseName());
+
 TEST(DrillForm, EscapeDoesNothing) {
     FormHarness form;
     ScratchFolder folder;
@@ -275,6 +317,7 @@ struct LimitCase : NamedCase {
     bool atStart;
     QString typed;
     QString kept;
+    bool pasted = false;  // `typed` comes from the clipboard, in one piece
 };
 
 class AnswerLimit : public testing::TestWithParam<LimitCase> {};
@@ -290,7 +333,12 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
     if (c.atStart) {
         QTest::keyClick(form.Answer(), Qt::Key_Home);
     }
-    TypeText(form, c.typed);
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.typed);
+        QTest::keyClick(form.Answer(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeText(form, c.typed);
+    }
     EXPECT_EQ(form.Answer()->text(), c.kept);
     EXPECT_LE(form.Answer()->text().toUtf8().size(), CDrusk2View::kMaxAnswerBytes);
     EXPECT_EQ(form.View().GetAnswerText(), form.Answer()->text().toStdString());
@@ -298,17 +346,37 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form, AnswerLimit,
-    testing::Values(LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
-                              QString(199, QLatin1Char('x'))},
-                    LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false,
-                              QStringLiteral("y"), QString(199, QLatin1Char('x'))},
-                    LimitCase{"JapaneseAtCharacterBoundary", QString(), false,
-                              QString(70, QChar(0x8A9E)), QString(66, QChar(0x8A9E))},
-                    LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true,
-                              QString(70, QChar(0x8A9E)),
-                              QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
-                    LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
-                              QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))}),
+    testing::Values(
+        LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
+                  QString(199, QLatin1Char('x'))},
+        LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false, QStringLiteral("y"),
+                  QString(199, QLatin1Char('x'))},
+        LimitCase{"JapaneseAtCharacterBoundary", QString(), false, QString(70, QChar(0x8A9E)),
+                  QString(66, QChar(0x8A9E))},
+        LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true, QString(70, QChar(0x8A9E)),
+                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
+        LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))},
+        // e + combining acute: 3 bytes, of which only the e fits.
+        LimitCase{"CombiningSequenceKeptWhole", QString(197, QLatin1Char('x')), false,
+                  QStringLiteral("ae\u0301"), QString(197, QLatin1Char('x')) + QStringLiteral("a")},
+        // A mark that would join the full field's last letter is
+        // refused; the letter stays.
+        LimitCase{"CombiningMarkTypedOnAFullField",
+                  QString(198, QLatin1Char('x')) + QStringLiteral("e"), false,
+                  QStringLiteral("\u0301"), QString(198, QLatin1Char('x')) + QStringLiteral("e")},
+        // Thumbs up with a skin tone: 8 bytes, of which only the
+        // thumb fits.
+        LimitCase{"EmojiWithModifierKeptWhole", QString(192, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD"), QString(192, QLatin1Char('x'))},
+        // A flag is two regional indicators, 4 bytes each.
+        LimitCase{"FlagKeptWhole", QString(193, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F1EF\U0001F1F5"), QString(193, QLatin1Char('x'))},
+        LimitCase{"LongPasteCutOnce", QStringLiteral("ab"), true, QString(64 * 1024, QChar(0x8A9E)),
+                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab"), true},
+        LimitCase{"LongEmojiPasteCutAtAGrapheme", QString(), false,
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(16 * 1024),
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(24), true}),
     CaseName());
 
 }  // namespace

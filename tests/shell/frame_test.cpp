@@ -500,3 +500,31 @@ TEST(MainMenu, PopupsFollowTheApplicationStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// However small the screen, the frame, border included, stays within its
+// available area, and the form scrolls where it no longer fits. ctest also
+// runs this at QT_SCALE_FACTOR=2, where the offscreen screen is smaller than
+// the form.
+TEST(SmallScreen, TheFrameStaysOnTheScreenAndTheFormScrolls) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    const QSize available = frame.screen()->availableGeometry().size();
+    EXPECT_LE(frame.frameGeometry().width(), available.width());
+    EXPECT_LE(frame.frameGeometry().height(), available.height());
+    QScrollArea& area = ClientArea(frame);
+    const QSize form = frame.View()->sizeHint();
+    QCoreApplication::processEvents();
+    const QSize shown = area.viewport()->size();
+    EXPECT_EQ(area.horizontalScrollBar()->isVisible(), shown.width() < form.width());
+    EXPECT_EQ(area.verticalScrollBar()->isVisible(), shown.height() < form.height());
+    if (available.height() < form.height()) {
+        EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(frame.StatusBar()->isVisible());
+    EXPECT_LE(frame.StatusBar()->geometry().bottom(), frame.height());
+}
+
+}  // namespace

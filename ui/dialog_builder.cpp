@@ -206,6 +206,7 @@ void NameFields(const std::vector<Placed>& placed) {
         }
     }
 }
+
 // The dialog manager's keys over one built template: Tab order, keyboard
 // groups and the default push button, all as the template gives them rather
 // than by Qt's rules (which let Tab visit only the checked one of a set of

@@ -102,6 +102,9 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         const QAction* action = Button()->defaultAction();
+        if (action == nullptr) {
+            return QAccessibleWidget::text(kind);
+        }
         switch (kind) {
             case QAccessible::Name:
                 return Button()->accessibleName().isEmpty() ? action->iconText()
@@ -128,7 +131,8 @@ public:
     }
 
     QStringList keyBindingsForAction(const QString& actionName) const override {
-        const QKeySequence key = Button()->defaultAction()->shortcut();
+        const QAction* action = Button()->defaultAction();
+        const QKeySequence key = action != nullptr ? action->shortcut() : QKeySequence();
         if (actionName == pressAction() && !key.isEmpty()) {
             return {key.toString(QKeySequence::NativeText)};
         }

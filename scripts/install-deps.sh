@@ -23,6 +23,12 @@ libclang-rt-14-dev
 dpkg-dev
 fakeroot
 file
+groff-base
+qt6-svg-dev
+lintian
+appstream
+desktop-file-utils
+devscripts
 "
 
 missing=""

@@ -28,8 +28,10 @@ const QColor kDisabledText(58, 58, 58);
 // QLineEdit keeps this many pixels free each side of its text.
 constexpr int kLineEditTextMargin = 2;
 
+// The engine's texts are UTF-8 on every system: it decodes each file's own
+// encoding as it reads, so the desktop's code page plays no part here.
 QString FromEngine(const std::string& text) {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool TextFits(const QLineEdit& field, const QString& text) {
@@ -224,7 +226,7 @@ void CDrusk2View::Refresh(const DisplayValues& values) {
 }
 
 std::string CDrusk2View::GetAnswerText() {
-    return m_editAnswer->text().toLocal8Bit().toStdString();
+    return m_editAnswer->text().toUtf8().toStdString();
 }
 
 void CDrusk2View::SetAnswerText(const std::string& text) {

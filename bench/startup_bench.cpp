@@ -26,6 +26,7 @@
 #include "bench_support.h"
 #include "cmd_target.h"
 #include "drusk2_doc.h"
+#include "drusk2_view.h"
 #include "main_frame.h"
 
 namespace {
@@ -103,7 +104,7 @@ void BM_DruskMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto document = std::make_unique<CDrusk2Doc>();
         auto frame = std::make_unique<CMainFrame>(*document, application);
-        if (!ShowUntilPainted(*frame, *frame->centralWidget())) {
+        if (!ShowUntilPainted(*frame, *frame->View())) {
             state.SkipWithError("the main window was never painted");
             break;
         }
@@ -118,7 +119,7 @@ QSize MainWindowSize() {
     CCmdTarget application;
     CDrusk2Doc document;
     CMainFrame frame(document, application);
-    ShowUntilPainted(frame, *frame.centralWidget());
+    ShowUntilPainted(frame, *frame.View());
     return frame.size();
 }
 
@@ -159,7 +160,7 @@ ColdStart RunColdStart(int argc, char** argv, bool mainWindow, QSize size) {
             CCmdTarget target;
             CDrusk2Doc document;
             CMainFrame frame(document, target);
-            painted = ShowUntilPainted(frame, *frame.centralWidget());
+            painted = ShowUntilPainted(frame, *frame.View());
             result.width = frame.width();
             result.height = frame.height();
             result.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -12,8 +12,10 @@ libgtest-dev
 libgmock-dev
 libbenchmark-dev
 qt6-base-dev
+qt6-base-private-dev
 libx11-dev
 libxkbcommon-dev
+fonts-ipafont-gothic
 fonts-noto-cjk
 fonts-liberation
 clang

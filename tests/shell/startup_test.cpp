@@ -8,6 +8,7 @@
 #include "about_dlg.h"
 #include "command_line.h"
 #include "profile.h"
+#include "res_images.h"
 #include "test_program.h"
 
 namespace {
@@ -33,9 +34,9 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
     EXPECT_TRUE(frameShownFirst);
     EXPECT_EQ(aboutOwner, run.App().MainFrame());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
-    for (const char* text : {"The Drusk Version 2.0", "Copyright (C) 2026 The Drusk developers",
-                             "Freeware", "see the README", "E-mail:", "Homepage:", "OK"}) {
-        EXPECT_TRUE(run.aboutTexts.contains(QLatin1String(text))) << text;
+    for (const char* text : {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware",
+                             "see the README", "E-mail:", "Homepage:", "OK"}) {
+        EXPECT_TRUE(run.aboutTexts.contains(QString::fromUtf8(text))) << text;
     }
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
     EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
@@ -65,6 +66,7 @@ TEST(AboutBox, EveryLineFitsItsBoxWhole) {
         ++lines;
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_FALSE(label->wordWrap());
+        EXPECT_EQ(label->font().pointSize(), dialog.font().pointSize()) << "shrunk to fit";
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(label->toolTip().isEmpty(), label->text() != "The Drusk Version 2.0");
     }
@@ -149,6 +151,9 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
     EXPECT_EQ(shown.parent, nullptr) << "no window is shown for the box to sit over";
+    // Shown before any window of the program, the box has its icon all the same.
+    EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage(),
+              ProgramIcon().pixmap(QSize(32, 32)).toImage());
     EXPECT_FALSE(run.Frame().isVisible());
     EXPECT_EQ(run.App().ExitInstance(), 1);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QIcon>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,8 +32,9 @@ void UseSettingsFolder(const QString& folder) {
 
 // What one test may change for the whole process is made fresh before it
 // and put back after it: a test's profile, a folder it left beside the
-// profile, a current folder it removed, or a mouse it left resting where the
-// next test's toolbar appears would otherwise meet the next test.
+// profile, a current folder it removed, a mouse it left resting where the
+// next test's toolbar appears, or the window icon a program it started gave
+// the application would otherwise meet the next test.
 class FreshProcessState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         m_folder = QDir::currentPath();
@@ -46,6 +48,7 @@ class FreshProcessState : public testing::EmptyTestEventListener {
         QDir::setCurrent(m_folder);
         m_settings.reset();
         QCursor::setPos(kMouseParking);
+        QApplication::setWindowIcon(QIcon());
     }
 
     QString m_folder;

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <vector>
 
-#include "test_program.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 

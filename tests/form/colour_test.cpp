@@ -7,9 +7,9 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "test_program.h"
 #include "message_dlgs.h"
 #include "options_dlg.h"
+#include "test_program.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QIcon>
 #include <QFile>
+#include <QIcon>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdlib>

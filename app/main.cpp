@@ -3,10 +3,14 @@
 #include <QApplication>
 
 #include "drusk2_app.h"
+#include "file_dialog.h"
+#include "msg_box.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    CDrusk2App app(QApplication::arguments().mid(1));
+    FileDialog files;
+    MsgBox messages;
+    CDrusk2App app(QApplication::arguments().mid(1), files, messages);
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

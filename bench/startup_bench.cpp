@@ -20,13 +20,13 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "cmd_target.h"
 #include "drusk2_doc.h"
+#include "drusk2_view.h"
 #include "main_frame.h"
 
 namespace {
@@ -104,7 +104,7 @@ void BM_DruskMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto document = std::make_unique<CDrusk2Doc>();
         auto frame = std::make_unique<CMainFrame>(*document, application);
-        if (!ShowUntilPainted(*frame, *frame->centralWidget())) {
+        if (!ShowUntilPainted(*frame, *frame->View())) {
             state.SkipWithError("the main window was never painted");
             break;
         }
@@ -115,29 +115,11 @@ void BM_DruskMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_DruskMainWindow)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's mean real time, for the ratio printed at the end.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-// The offscreen platform warns on every fixed-size window that it cannot pass
-// size hints on; printing that would be measured too.
-void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 QSize MainWindowSize() {
     CCmdTarget application;
     CDrusk2Doc document;
     CMainFrame frame(document, application);
-    ShowUntilPainted(frame, *frame.centralWidget());
+    ShowUntilPainted(frame, *frame.View());
     return frame.size();
 }
 
@@ -178,7 +160,7 @@ ColdStart RunColdStart(int argc, char** argv, bool mainWindow, QSize size) {
             CCmdTarget target;
             CDrusk2Doc document;
             CMainFrame frame(document, target);
-            painted = ShowUntilPainted(frame, *frame.centralWidget());
+            painted = ShowUntilPainted(frame, *frame.View());
             result.width = frame.width();
             result.height = frame.height();
             result.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -231,16 +213,11 @@ int main(int argc, char** argv) {
     const ColdStart coldBare = Median(coldBares);
     QApplication application(argc, argv);
     g_mainWindowSize = MainWindowSize();
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto bare = reporter.times.find("BM_BareMainWindow");
-    const auto drusk = reporter.times.find("BM_DruskMainWindow");
-    if (bare != reporter.times.end() && drusk != reporter.times.end() && bare->second > 0) {
-        std::printf("start-up ratio (main window / bare window): %.2f (target <= 1.30)\n",
-                    drusk->second / bare->second);
+    const BenchResults results = RunBenchmarks(argc, argv);
+    const double ratio =
+        BenchRatio(results, "BM_DruskMainWindow", "BM_BareMainWindow", &BenchTimes::real);
+    if (ratio > 0) {
+        std::printf("start-up ratio (main window / bare window): %.2f (target <= 1.30)\n", ratio);
     }
     if (coldMain.milliseconds > 0 && coldBare.milliseconds > 0) {
         std::printf(

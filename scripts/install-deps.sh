@@ -13,8 +13,10 @@ libgmock-dev
 googletest
 libbenchmark-dev
 qt6-base-dev
+qt6-base-private-dev
 libx11-dev
 libxkbcommon-dev
+fonts-ipafont-gothic
 fonts-noto-cjk
 fonts-liberation
 clang

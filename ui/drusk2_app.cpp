@@ -10,11 +10,13 @@
 #include "file_paths.h"
 #include "main_frame.h"
 #include "msg_box.h"
+#include "res_images.h"
 #include "resource.h"
 #include "string_table.h"
 
-CDrusk2App::CDrusk2App(QStringList arguments, QObject* parent)
-    : QObject(parent), m_arguments(std::move(arguments)) {}
+CDrusk2App::CDrusk2App(QStringList arguments, FilePicker& files, MessageBoxes& messages,
+                       QObject* parent)
+    : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
 
 CDrusk2App::~CDrusk2App() = default;
 
@@ -27,6 +29,9 @@ bool CDrusk2App::InitInstance() {
     // look have nothing to do on Qt: no dialog hosts such controls, and the
     // style draws every control in its own look.
     QCoreApplication::setApplicationVersion(QStringLiteral(DRUSK_VERSION_STRING));
+    // Every window takes the program's icon, also a message box shown
+    // before the main window.
+    QApplication::setWindowIcon(ProgramIcon());
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CDrusk2App::OnAboutToQuit);
 
     m_profile.Load();
@@ -60,7 +65,7 @@ bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
             return true;
         case CCommandLineInfo::AppUnregister:
             if (m_profile.Unregister() && !info.m_bRunEmbedded) {
-                MsgBox::Show(nullptr, LoadString(AFX_IDP_UNREG_DONE));
+                ShowMessage(nullptr, LoadString(AFX_IDP_UNREG_DONE));
             }
             return false;
     }
@@ -93,7 +98,7 @@ void CDrusk2App::OnFileNew() {
 }
 
 void CDrusk2App::OnFileOpen() {
-    const QString name = FileDialog::getOpenFileName(m_mainFrame.get());
+    const QString name = m_files.getOpenFileName(m_mainFrame.get());
     if (!name.isEmpty()) {
         OpenDocumentFile(name);
     }
@@ -107,12 +112,16 @@ bool CDrusk2App::OpenDocumentFile(const QString& name) {
     const int error = m_document->OnOpenDocument(path);
     if (error != 0) {
         QWidget* owner = m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
-        MsgBox::Show(owner, FileErrorMessage(error, path));
+        ShowMessage(owner, FileErrorMessage(error, path));
         return false;
     }
     m_mainFrame->OnUpdateFrameTitle();
     m_mainFrame->View()->OnInitialUpdate();
     return true;
+}
+
+void CDrusk2App::ShowMessage(QWidget* owner, const QString& text) {
+    m_messages.Show(owner, text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
 bool CDrusk2App::OnCmdMsg(int id) {

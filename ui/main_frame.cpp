@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -17,7 +18,6 @@
 #include "drusk2_doc.h"
 #include "drusk2_view.h"
 #include "lock_keys.h"
-#include "res_images.h"
 #include "resources.h"
 #include "string_table.h"
 
@@ -38,16 +38,38 @@ QSize StartSize() {
     return screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
 }
 
+// The client area: the form scrolls when the area is smaller than the
+// form's template, as a form view does, and fills the area otherwise.
+class FormScrollArea : public QScrollArea {
+public:
+    explicit FormScrollArea(QWidget& form, QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(&form);
+        // Keys move the focus without QScrollArea's Tab handling, so the
+        // focused control is brought into view here.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && widget()->isAncestorOf(now)) {
+                ensureWidgetVisible(now);
+            }
+        });
+    }
+
+    // The form's own size; QScrollArea would cap it at a size of its font.
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     : QMainWindow(parent, FrameFlags()), m_document(document), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowIcon(ProgramIcon());
     setFixedSize(StartSize());
 
-    m_view = new CDrusk2View(document, this);
-    setCentralWidget(m_view);
+    m_view = new CDrusk2View(document);
+    setCentralWidget(new FormScrollArea(*m_view, this));
 
     m_actions = CreateCommandActions(*this);
     for (const auto& [id, action] : m_actions) {
@@ -86,15 +108,23 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     }
     setStatusBar(m_statusBar);
 
-    qApp->installEventFilter(this);
+    // Only the frame's own widgets are watched, never every event of the
+    // program: the form's fields for the accelerators they would claim, its
+    // controls for the input after which the states are asked again, and the
+    // toolbar for its tips while it floats.
+    for (QWidget* widget : m_view->findChildren<QWidget*>()) {
+        widget->installEventFilter(this);
+    }
+    m_toolBar->installEventFilter(this);
+    m_lockKeys = new LockKeyWatch(this);
+    connect(m_lockKeys, &LockKeyWatch::Changed, this, &CMainFrame::ShowIndicators);
+
     OnUpdateFrameTitle();
-    UpdateIndicators();
+    ShowIndicators(m_lockKeys->Current());
     UpdateCmdUI();
 }
 
-CMainFrame::~CMainFrame() {
-    qApp->removeEventFilter(this);
-}
+CMainFrame::~CMainFrame() = default;
 
 QLabel* CMainFrame::AddIndicatorPane(int id) {
     auto* pane = new QLabel(m_statusBar);
@@ -122,11 +152,17 @@ QAction* CMainFrame::Action(int id) const {
     return found == m_actions.end() ? nullptr : found->second;
 }
 
+QSize CMainFrame::LargestSize() const {
+    const QScreen* where = screen();
+    const QSize room = where != nullptr ? where->availableGeometry().size() : StartSize();
+    return room - (frameGeometry().size() - geometry().size());
+}
+
 void CMainFrame::FitToView() {
     if (QLayout* frameLayout = layout()) {
         frameLayout->activate();
     }
-    setFixedSize(sizeHint().boundedTo(size()));
+    setFixedSize(sizeHint().boundedTo(size()).boundedTo(LargestSize()));
 }
 
 void CMainFrame::ShowAndPaint() {
@@ -137,6 +173,12 @@ void CMainFrame::ShowAndPaint() {
     while ((windowHandle() == nullptr || !windowHandle()->isExposed()) &&
            waited.elapsed() < kMapWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The window system's border is known once the frame is on the screen:
+    // a frame that would reach past the screen with it gives way.
+    if (const QSize largest = LargestSize();
+        width() > largest.width() || height() > largest.height()) {
+        setFixedSize(size().boundedTo(largest));
     }
     repaint();
 }
@@ -220,8 +262,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     }
 }
 
-void CMainFrame::UpdateIndicators() {
-    const LockKeys keys = ReadLockKeys();
+void CMainFrame::ShowIndicators(const LockKeys& keys) {
     const std::pair<int, bool> states[] = {
         {ID_INDICATOR_CAPS, keys.caps},
         {ID_INDICATOR_NUM, keys.num},
@@ -256,13 +297,18 @@ void CMainFrame::RequestIdleUpdate() {
 void CMainFrame::OnIdle() {
     m_idlePending = false;
     UpdateCmdUI();
-    UpdateIndicators();
 }
 
 bool CMainFrame::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip) {
-        ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
+    switch (event->type()) {
+        case QEvent::StatusTip:
+            ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
+        case QEvent::WindowActivate:
+            RequestIdleUpdate();  // back from a dialog, which may have ended a run
+            break;
+        default:
+            break;
     }
     return QMainWindow::event(event);
 }
@@ -283,17 +329,12 @@ bool CMainFrame::IsAcceleratorKey(const QKeyEvent& key) const {
     return false;
 }
 
-bool CMainFrame::BelongsHere(QObject* object) const {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr && widget->window() == this;
-}
-
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
             // A field would claim some of these keys for itself (Ctrl+A is
             // select-all in a line edit); the window's accelerators come first.
-            if (BelongsHere(watched) && IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+            if (IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
                 event->ignore();
                 return true;
             }
@@ -308,7 +349,6 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonRelease:
-        case QEvent::WindowActivate:
             RequestIdleUpdate();
             break;
         default:

@@ -6,6 +6,7 @@
 
 #include "cmd_target.h"
 #include "frame_builders.h"
+#include "lock_keys.h"
 
 class CDrusk2Doc;
 class CDrusk2View;
@@ -36,7 +37,9 @@ public:
     const std::vector<QMenu*>& Menus() const { return m_menus; }
 
     // Shrinks the frame so its client area just holds the form and the bars,
-    // never enlarging it, and fixes the outer size there.
+    // never enlarging it nor letting it, border included, outgrow the screen's
+    // available area, and fixes the outer size there. Where the screen is too
+    // small, the form scrolls.
     void FitToView();
 
     // Shows the frame and paints it at once: returns when it is on the screen
@@ -59,8 +62,9 @@ public:
     // "Keep studying!", or nothing while a menu is open.
     void ShowPrompt(const QString& prompt);
 
-    // Reads the lock keys into the CAP, NUM and SCRL panes.
-    void UpdateIndicators();
+    // Shows `keys` in the CAP, NUM and SCRL panes. The frame calls it at start
+    // and whenever the keyboard's lock indicators change.
+    void ShowIndicators(const LockKeys& keys);
 
     // The View commands and their check marks.
     bool OnCmdMsg(int id) override;
@@ -77,12 +81,14 @@ private:
     bool Route(int id);
     void QueryState(CCmdUI& cmdUI);
     bool IsAcceleratorKey(const QKeyEvent& key) const;
-    bool BelongsHere(QObject* object) const;
     void OnMenuAboutToShow();
     void OnMenuAboutToHide();
     void RequestIdleUpdate();
     void OnIdle();
     QLabel* AddIndicatorPane(int id);
+    // The screen's available size less the window system's border, as far
+    // as the border is known.
+    QSize LargestSize() const;
 
     CDrusk2Doc& m_document;
     CCmdTarget& m_app;
@@ -91,6 +97,7 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_messagePane = nullptr;
     std::vector<std::pair<int, QLabel*>> m_indicators;
+    LockKeyWatch* m_lockKeys = nullptr;
     CommandActions m_actions;
     std::vector<QMenu*> m_menus;
     int m_openMenus = 0;

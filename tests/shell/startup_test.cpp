@@ -7,9 +7,9 @@
 
 #include "about_dlg.h"
 #include "command_line.h"
-#include "msg_box.h"
 #include "profile.h"
-#include "shell_harness.h"
+#include "res_images.h"
+#include "test_program.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
-    RunningApp run({});
+    TestProgram run({});
     bool frameShownFirst = false;
     QWidget* aboutOwner = nullptr;
     modal_watch::Expect([&](QWidget& dialog) {
@@ -34,9 +34,9 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
     EXPECT_TRUE(frameShownFirst);
     EXPECT_EQ(aboutOwner, run.App().MainFrame());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
-    for (const char* text : {"The Drusk Version 2.0", "Copyright (C) 2026 The Drusk developers",
-                             "Freeware", "see the README", "E-mail:", "Homepage:", "OK"}) {
-        EXPECT_TRUE(run.aboutTexts.contains(QLatin1String(text))) << text;
+    for (const char* text : {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware",
+                             "see the README", "E-mail:", "Homepage:", "OK"}) {
+        EXPECT_TRUE(run.aboutTexts.contains(QString::fromUtf8(text))) << text;
     }
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
     EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
@@ -44,7 +44,7 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
 }
 
 TEST(StartUp, AboutCommandShowsTheBoxAgainAndEscClosesIt) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     QString title;
     modal_watch::Expect([&](QWidget& dialog) {
@@ -66,6 +66,7 @@ TEST(AboutBox, EveryLineFitsItsBoxWhole) {
         ++lines;
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_FALSE(label->wordWrap());
+        EXPECT_EQ(label->font().pointSize(), dialog.font().pointSize()) << "shrunk to fit";
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(label->toolTip().isEmpty(), label->text() != "The Drusk Version 2.0");
     }
@@ -93,7 +94,7 @@ TEST_P(CommandLineFile, OpensTheFileBeforeTheWindowShows) {
         arguments << argument.replace(QLatin1Char('@'), folder.Root());
     }
 
-    RunningApp run(arguments);
+    TestProgram run(arguments);
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
     EXPECT_TRUE(run.Frame().isVisible());
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(StartUp, SwitchesAloneStartUntitled) {
-    RunningApp run({"-dde", "-Embedding", "-p"});
+    TestProgram run({"-dde", "-Embedding", "-p"});
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
     EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
@@ -142,21 +143,17 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     argument.replace(QLatin1Char('@'), folder.Root());
     const QString fullPath = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
 
-    QString caption, texts;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    modal_watch::Expect([&](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        texts = box->text();
-        icon = box->icon();
-        box->accept();
-    });
-    RunningApp run({argument});
+    TestProgram run({argument});
     EXPECT_FALSE(run.StartFailing());
-    EXPECT_EQ(caption, "The Drusk v2.0");
-    EXPECT_EQ(texts, QString::fromLatin1(GetParam().message).arg(fullPath));
-    EXPECT_EQ(icon, QMessageBox::Warning);
+    ASSERT_EQ(run.Messages().Count(), 1);
+    const RecordingMessageBoxes::Shown& shown = run.Messages().All()[0];
+    EXPECT_EQ(shown.text, QString::fromLatin1(GetParam().message).arg(fullPath));
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.parent, nullptr) << "no window is shown for the box to sit over";
+    // Shown before any window of the program, the box has its icon all the same.
+    EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage(),
+              ProgramIcon().pixmap(QSize(32, 32)).toImage());
     EXPECT_FALSE(run.Frame().isVisible());
     EXPECT_EQ(run.App().ExitInstance(), 1);
 }
@@ -174,7 +171,7 @@ TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
     const QString location = CProfile::Location();
     ASSERT_FALSE(QFileInfo::exists(location));
     {
-        RunningApp run({});
+        TestProgram run({});
         ASSERT_TRUE(run.Start());
         EXPECT_EQ(run.App().ExitInstance(), 0);
     }
@@ -201,7 +198,7 @@ TEST_P(PreviewPages, IsWrittenBackOnlyWhenNotZero) {
         file.write(GetParam().before);
     }
     {
-        RunningApp run({});
+        TestProgram run({});
         ASSERT_TRUE(run.Start());
         EXPECT_EQ(run.App().Profile().PreviewPages(), GetParam().read);
         run.App().ExitInstance();
@@ -230,9 +227,7 @@ TEST_P(Unregister, RemovesTheProfileThenEnds) {
     const QString location = CProfile::Location();
     ASSERT_TRUE(QFileInfo::exists(location));
 
-    MsgBox::clearRecord();
-    MsgBox::setNextAnswer(QMessageBox::Ok);
-    RunningApp run(GetParam().arguments);
+    TestProgram run(GetParam().arguments);
     EXPECT_FALSE(run.StartFailing());
     EXPECT_FALSE(run.Frame().isVisible());
     EXPECT_EQ(run.App().ExitInstance(), 0);
@@ -240,18 +235,17 @@ TEST_P(Unregister, RemovesTheProfileThenEnds) {
     EXPECT_FALSE(QFileInfo::exists(location));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(location).path())) << "the empty company folder";
     if (GetParam().message) {
-        EXPECT_EQ(MsgBox::shownCount(), 1);
-        EXPECT_EQ(MsgBox::lastText(),
+        ASSERT_EQ(run.Messages().Count(), 1);
+        EXPECT_EQ(run.Messages().LastText(),
                   "System registry entries have been removed and the INI "
                   "file (if any) was deleted.");
-        EXPECT_EQ(MsgBox::lastCaption(), "The Drusk v2.0");
+        EXPECT_EQ(run.Messages().All()[0].icon, QMessageBox::Warning);
     } else {
-        EXPECT_EQ(MsgBox::shownCount(), 0);
-        MsgBox::clearRecord();
+        EXPECT_EQ(run.Messages().Count(), 0);
     }
 
     // The next normal start creates the profile again.
-    RunningApp next({});
+    TestProgram next({});
     ASSERT_TRUE(next.Start());
     EXPECT_TRUE(QFileInfo::exists(location));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QObject>
-#include <QStringList>
 #include <memory>
 
 #include "cmd_target.h"
@@ -18,13 +18,15 @@ class CMainFrame;
 class CDrusk2App : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
-    // `arguments`: the command line without the program's name.
-    explicit CDrusk2App(QStringList arguments, QObject* parent = nullptr);
+    // `arguments`: the command line without the program's name, as bytes
+    // (ArgumentsOf()).
+    explicit CDrusk2App(QByteArrayList arguments, QObject* parent = nullptr);
     ~CDrusk2App() override;
 
     // The start-up sequence; it returns once the About box at start has been
     // closed. False when the program must end before its event loop (a named
-    // file that cannot be opened, or Unregister): no window is shown then.
+    // file that cannot be opened, or Unregister): that is decided before the
+    // main window is built, so MainFrame() stays nullptr then.
     bool InitInstance();
 
     // Saves the profile (except after Unregister) and gives the exit code:
@@ -38,10 +40,11 @@ public:
     void OnFileNew();
     // The Open dialog, then the chosen file as OpenDocumentFile() opens it.
     void OnFileOpen();
-    // Opens `name` into the document unless it is already the document's
-    // file: records it, retitles the frame and reruns the form's initial
-    // update. On failure shows why and changes nothing; returns false.
-    bool OpenDocumentFile(const QString& name);
+    // Opens `name` (the file system's bytes) into the document unless it is
+    // already the document's file: records it, retitles the frame and reruns
+    // the form's initial update. On failure shows why and changes nothing;
+    // returns false.
+    bool OpenDocumentFile(const QByteArray& name);
 
     bool OnCmdMsg(int id) override;
 
@@ -52,9 +55,11 @@ public:
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool LoadDocument(const QByteArray& path);
+    void ShowDocument();
     void OnAboutToQuit();
 
-    QStringList m_arguments;
+    QByteArrayList m_arguments;
     CCommandLineInfo m_cmdInfo;
     CProfile m_profile;
     // The document outlives the frame, whose form refers to it.

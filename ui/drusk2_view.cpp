@@ -1,6 +1,5 @@
 #include "drusk2_view.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -157,7 +156,7 @@ bool CDrusk2View::OnUpdateCmdUI(CCmdUI& cmdUI) {
 }
 
 void CDrusk2View::OnButtonsStart() {
-    m_engine.Start(QFile::encodeName(m_document.m_strVocabPath).toStdString());
+    m_engine.Start(m_document.m_strVocabPath.toStdString());
 }
 
 void CDrusk2View::OnButtonsOptions() {

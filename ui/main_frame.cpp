@@ -136,7 +136,9 @@ void CMainFrame::ShowAndPaint() {
     waited.start();
     while ((windowHandle() == nullptr || !windowHandle()->isExposed()) &&
            waited.elapsed() < kMapWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Keys and clicks wait for the About box's own loop, where the box
+        // takes them: nothing typed this early may reach the form.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
     repaint();
 }

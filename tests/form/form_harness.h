@@ -25,7 +25,7 @@
 
 class FormHarness {
 public:
-    FormHarness() : m_app(std::make_unique<CDrusk2App>(QStringList())) {
+    FormHarness() : m_app(std::make_unique<CDrusk2App>(QByteArrayList())) {
         QString aboutTitle;
         modal_watch::Expect(modal_watch::Record(&aboutTitle));
         EXPECT_TRUE(m_app->InitInstance());

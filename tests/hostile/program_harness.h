@@ -34,7 +34,7 @@ inline const QByteArray kGoodFile = "Hund+dog\nKatze+cat\nHaus+house\n";
 // at start is closed by the test's modal watch.
 class Program {
 public:
-    Program() : m_app(QStringList()) {
+    Program() : m_app(QByteArrayList()) {
         modal_watch::Expect(modal_watch::Record(&m_aboutTitle));
         EXPECT_TRUE(m_app.InitInstance());
         EXPECT_EQ(m_aboutTitle, QStringLiteral("About The Drusk v2.0"));

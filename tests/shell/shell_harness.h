@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -26,7 +27,7 @@
 class RunningApp {
 public:
     explicit RunningApp(const QStringList& arguments)
-        : m_app(std::make_unique<CDrusk2App>(arguments)) {}
+        : m_app(std::make_unique<CDrusk2App>(ToBytes(arguments))) {}
 
     // InitInstance() with the About box expected; returns its result.
     bool Start() {
@@ -58,6 +59,15 @@ public:
     QString aboutTexts;
 
 private:
+    // The arguments as main() hands them on: the system's bytes of each.
+    static QByteArrayList ToBytes(const QStringList& arguments) {
+        QByteArrayList bytes;
+        for (const QString& argument : arguments) {
+            bytes << QFile::encodeName(argument);
+        }
+        return bytes;
+    }
+
     std::unique_ptr<CDrusk2App> m_app;
 };
 

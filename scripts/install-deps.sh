@@ -12,6 +12,7 @@ libgtest-dev
 libgmock-dev
 libbenchmark-dev
 qt6-base-dev
+qt6-base-private-dev
 libx11-dev
 libxkbcommon-dev
 fonts-noto-cjk

@@ -1,19 +1,22 @@
 #include "dialog_builder.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <algorithm>
+#include <array>
 
 #include "res_images.h"
+#include "resource.h"
 
 namespace {
 
@@ -41,6 +44,31 @@ int MulDivRound(int value, int numerator, int denominator) {
                             denominator);
 }
 
+struct ObjectNameEntry {
+    int id;
+    const char* name;
+};
+
+// Names that tests and style sheets find the controls by; one per id, shared
+// by every template that uses the id.
+constexpr std::array kObjectNames{
+    ObjectNameEntry{IDOK, "okButton"},
+    ObjectNameEntry{IDCANCEL, "cancelButton"},
+    ObjectNameEntry{IDC_QUESTION, "questionEdit"},
+    ObjectNameEntry{IDC_ANSWER, "answerEdit"},
+    ObjectNameEntry{IDC_RESULT, "resultEdit"},
+    ObjectNameEntry{IDC_COMMENTS, "commentsEdit"},
+    ObjectNameEntry{IDC_OK_NEXT, "okNextButton"},
+    ObjectNameEntry{IDC_SCORE, "scoreEdit"},
+    ObjectNameEntry{IDC_LEVEL, "levelEdit"},
+    ObjectNameEntry{IDC_RESET_DEFAULTS, "resetButton"},
+    ObjectNameEntry{IDC_PASSMARK, "passMarkSpin"},
+    ObjectNameEntry{IDC_QSPERLEVEL, "qsPerLevelSpin"},
+    ObjectNameEntry{IDC_DIR_1TO2, "dir1To2Radio"},
+    ObjectNameEntry{IDC_DIR_2TO1, "dir2To1Radio"},
+    ObjectNameEntry{IDC_RANDOM, "randomCheck"},
+};
+
 Qt::Alignment TextAlignment(unsigned style) {
     return Has(style, kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -62,10 +90,8 @@ QWidget* MakeControl(const ControlData& control, QWidget& host) {
             edit->setReadOnly(Has(control.style, kReadOnly));
             edit->setFrame(Has(control.style, kBorder));
             edit->setAlignment(TextAlignment(control.style) | Qt::AlignVCenter);
-            if (Has(control.style, kNumber)) {
-                edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
-            }
+            // A number field needs no validator: every one in the templates
+            // is read-only, and only the program writes its digits.
             return edit;
         }
         case ControlKind::StaticText: {
@@ -99,24 +125,174 @@ QWidget* MakeControl(const ControlData& control, QWidget& host) {
     return nullptr;
 }
 
+// A spin box whose number only its arrows (and the program) change: the
+// field takes no typing or pasting, while the arrows and the Up and Down keys
+// still step it.
+class ReadOnlySpinBox : public QSpinBox {
+public:
+    explicit ReadOnlySpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
+};
+
 // An edit field and the up-down arrows that follow it become one spin box
-// over the field's rectangle: the arrows sit inside its right edge, and the
-// field takes no typing or pasting.
+// over the field's rectangle: the arrows sit inside its right edge.
 QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidget& host) {
-    auto* spin = new QSpinBox(&host);
+    QSpinBox* spin = Has(field.style, kReadOnly) ? new ReadOnlySpinBox(&host) : new QSpinBox(&host);
     spin->setWrapping(Has(arrows.style, kWrap));
     spin->setAlignment(TextAlignment(field.style) | Qt::AlignVCenter);
     spin->setFrame(Has(field.style, kBorder));
     spin->setAccelerated(true);
-    if (Has(field.style, kReadOnly)) {
-        if (QLineEdit* line = spin->findChild<QLineEdit*>()) {
-            line->setReadOnly(true);
-        }
-    }
     return spin;
 }
 
+// The dialog manager's keys over one built template: Tab order, keyboard
+// groups and the default push button, all as the template gives them rather
+// than by Qt's rules (which let Tab visit only the checked one of a set of
+// exclusive radio buttons, and stop the arrows at the last radio button).
+class DialogKeyboard : public QObject {
+public:
+    struct Control {
+        QWidget* widget;
+        bool tabStop;
+        int group;  // index of the keyboard group the control belongs to
+    };
+
+    DialogKeyboard(std::vector<Control> controls, QPushButton* defaultButton, QWidget& host)
+        : QObject(&host), m_controls(std::move(controls)), m_defaultButton(defaultButton) {
+        for (const Control& control : m_controls) {
+            if (control.widget->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            control.widget->installEventFilter(this);
+            // A spin box hands its focus to its line edit, which gets the keys.
+            if (QWidget* proxy = control.widget->focusProxy()) {
+                proxy->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int index = IndexOf(watched);
+        if (index < 0) {
+            return false;
+        }
+        const Qt::KeyboardModifiers modifiers =
+            key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (modifiers != Qt::NoModifier) {
+            return false;
+        }
+        const bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+        switch (key->key()) {
+            case Qt::Key_Tab:
+                return Tab(index, !shift);
+            case Qt::Key_Backtab:
+                return Tab(index, false);
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                return !shift && Arrow(index, true);
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                return !shift && Arrow(index, false);
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return !shift && Enter(index);
+            default:
+                return false;
+        }
+    }
+
+private:
+    static bool Reachable(const QWidget* widget) {
+        return widget->isEnabled() && !widget->isHidden();
+    }
+
+    int IndexOf(const QObject* watched) const {
+        for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            QWidget* widget = m_controls[i].widget;
+            if (widget == watched || widget->focusProxy() == watched) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // The next reachable control after `from` (before it when !forward),
+    // wrapping, that `wanted` accepts; -1 when there is none besides `from`.
+    template <typename Wanted>
+    int Next(int from, bool forward, Wanted wanted) const {
+        const int count = static_cast<int>(m_controls.size());
+        for (int step = 1; step < count; ++step) {
+            const int i = ((from + (forward ? step : -step)) % count + count) % count;
+            if (wanted(m_controls[i]) && Reachable(m_controls[i].widget)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    bool Tab(int from, bool forward) {
+        const int to = Next(from, forward, [](const Control& c) { return c.tabStop; });
+        if (to >= 0) {
+            m_controls[to].widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+
+    // Arrows move between the buttons of a keyboard group; elsewhere (in a
+    // field, a spin box, or a group with one button) they keep their own use.
+    bool Arrow(int from, bool forward) {
+        if (qobject_cast<QAbstractButton*>(m_controls[from].widget) == nullptr) {
+            return false;
+        }
+        const int group = m_controls[from].group;
+        const int to = Next(from, forward, [group](const Control& c) {
+            return c.group == group && qobject_cast<QAbstractButton*>(c.widget) != nullptr;
+        });
+        if (to < 0) {
+            return false;
+        }
+        QWidget* target = m_controls[to].widget;
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // An automatic radio button is selected by reaching it; a check box
+        // only takes the focus.
+        if (auto* radio = qobject_cast<QRadioButton*>(target);
+            radio != nullptr && !radio->isChecked()) {
+            radio->click();
+        }
+        return true;
+    }
+
+    // A push button takes Enter itself; in any other control Enter presses
+    // the default button, and does nothing while that is disabled.
+    bool Enter(int from) {
+        if (m_defaultButton == nullptr ||
+            qobject_cast<QAbstractButton*>(m_controls[from].widget) != nullptr) {
+            return false;
+        }
+        if (Reachable(m_defaultButton)) {
+            m_defaultButton->click();
+        }
+        return true;
+    }
+
+    std::vector<Control> m_controls;  // template order
+    QPushButton* m_defaultButton;
+};
+
 }  // namespace
+
+QLatin1String ControlObjectName(int id) {
+    for (const ObjectNameEntry& entry : kObjectNames) {
+        if (entry.id == id) {
+            return QLatin1String(entry.name);
+        }
+    }
+    return {};
+}
 
 QFont DialogFont(const DialogData& data) {
     const QString face = QString::fromUtf8(data.fontFace);
@@ -157,9 +333,12 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
     if (data.caption != nullptr) {
         host.setWindowTitle(QString::fromUtf8(data.caption));
     }
-    host.setFixedSize(DluToPixels(QRect(0, 0, data.cx, data.cy), base).size());
 
     BuiltDialog built;
+    built.size = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
+    std::vector<DialogKeyboard::Control> keyboard;
+    QPushButton* defaultButton = nullptr;
+    int group = 0;
     std::vector<QWidget*> tabStops;
     std::vector<QWidget*> underlays;
     const auto& controls = data.controls;
@@ -184,6 +363,13 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
         if (widget == nullptr) {
             continue;
         }
+        if (Has(control.style, kGroup) && !keyboard.empty()) {
+            ++group;
+        }
+        if (control.kind == ControlKind::DefPushButton) {
+            defaultButton = qobject_cast<QPushButton*>(widget);
+        }
+        widget->setObjectName(ControlObjectName(control.id));
         QRect geometry = DluToPixels(QRect(control.x, control.y, control.cx, control.cy), base);
         if (control.kind == ControlKind::Icon) {
             geometry.setSize(kIconSize);
@@ -212,6 +398,7 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             built.byId[control.id] = widget;
         }
         built.widgets.push_back(widget);
+        keyboard.push_back({widget, Has(focusStyle, kTabStop), group});
     }
     for (QWidget* underlay : underlays) {
         underlay->lower();
@@ -219,5 +406,6 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
         QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
     }
+    new DialogKeyboard(std::move(keyboard), defaultButton, host);
     return built;
 }

@@ -17,6 +17,9 @@ struct BuiltDialog {
     // Widgets by control id (ids other than -1); both ids of an edit and its
     // arrows name the same spin box.
     std::map<int, QWidget*> byId;
+    // The template's size in pixels of its font. The builder fixes nothing:
+    // a dialog keeps exactly this size, a form may take more or less.
+    QSize size;
 
     // The widget of control `id`, cast to T; nullptr when absent or of another type.
     template <typename T = QWidget>
@@ -25,14 +28,16 @@ struct BuiltDialog {
         return it == byId.end() ? nullptr : qobject_cast<T*>(it->second);
     }
 
-    // Control<T>(id), given `objectName` so that tests can find it by name.
+    // The widget whose object name the builder gave as `objectName`, cast to
+    // T; nullptr when absent or of another type. Renames nothing.
     template <typename T = QWidget>
-    T* Named(int id, const char* objectName) const {
-        T* widget = Control<T>(id);
-        if (widget != nullptr) {
-            widget->setObjectName(QLatin1String(objectName));
+    T* Named(const char* objectName) const {
+        for (QWidget* widget : widgets) {
+            if (widget->objectName() == QLatin1String(objectName)) {
+                return qobject_cast<T*>(widget);
+            }
         }
-        return widget;
+        return nullptr;
     }
 };
 
@@ -48,10 +53,24 @@ QSize DialogBaseUnits(const QFont& font);
 // A rectangle in dialog units turned into pixels for `base` units.
 QRect DluToPixels(const QRect& dlu, const QSize& base);
 
+// The object name the builder gives the control with `id` (shared by the
+// templates: IDOK is "okButton" wherever it appears); empty for ids it does
+// not name.
+QLatin1String ControlObjectName(int id);
+
 // Creates the template's controls as children of `host`, at their converted
-// positions, sets `host`'s font, fixed client size and (when the template has
-// one) window title, and chains the tab stops in template order. Frames and
-// group boxes are stacked below the other controls so they never take clicks.
-// Icons show at their own 32x32 size; a static text taller when wrapped in
-// this face than its template height grows downwards rather than being cut.
+// positions, names them (ControlObjectName), sets `host`'s font and (when the
+// template has one) window title, and returns the template's size for the
+// caller to apply. Frames and group boxes are stacked below the other controls
+// so they never take clicks. Icons show at their own 32x32 size; a static
+// text taller when wrapped in this face than its template height grows
+// downwards rather than being cut.
+//
+// The keyboard works as in a dialog of the template: Tab and Shift+Tab visit
+// the enabled tab stops in template order, wrapping, whatever is checked (and
+// from a field that is no tab stop, the next one after it in the template);
+// the arrow keys move through the buttons of a keyboard group (a control with
+// kGroup up to the next one), wrapping, and select an automatic radio button
+// they reach; Enter in a field presses the template's default push button
+// while it is enabled.
 BuiltDialog BuildDialog(const DialogData& data, QWidget& host);

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QValidator>
 
+#include "answer_validator.h"
 #include "dialog_builder.h"
 #include "drusk2_doc.h"
 #include "main_frame.h"
@@ -17,31 +17,6 @@ namespace {
 // The form's background and every field that cannot be typed into.
 const QColor kFormColour(140, 160, 245);
 const QColor kDisabledText(96, 96, 96);
-
-// Keeps the answer field within what the engine can take, counted in bytes
-// of the system's code page, not in characters: a Japanese character takes
-// several bytes. What does not fit of a typed or pasted piece is dropped from
-// its end, so the text before and after the cursor is kept.
-class AnswerBytesValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int& pos) const override {
-        while (Bytes(input) > CDrusk2View::kMaxAnswerBytes && pos > 0) {
-            int start = pos - 1;
-            if (start > 0 && input.at(start).isLowSurrogate() &&
-                input.at(start - 1).isHighSurrogate()) {
-                --start;
-            }
-            input.remove(start, pos - start);
-            pos = start;
-        }
-        return Bytes(input) <= CDrusk2View::kMaxAnswerBytes ? Acceptable : Invalid;
-    }
-
-private:
-    static qsizetype Bytes(const QString& text) { return text.toLocal8Bit().size(); }
-};
 
 QString FromEngine(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
@@ -60,24 +35,22 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_engine(*this) {
     setObjectName(QStringLiteral("drillForm"));
     const BuiltDialog built = BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this);
-    m_editAnswer = built.Named<QLineEdit>(IDC_ANSWER, "answerEdit");
-    m_btnOkNext = built.Named<QPushButton>(IDC_OK_NEXT, "okNextButton");
-    m_editComments = built.Named<QLineEdit>(IDC_COMMENTS, "commentsEdit");
-    m_editLevel = built.Named<QLineEdit>(IDC_LEVEL, "levelEdit");
-    m_editQuestion = built.Named<QLineEdit>(IDC_QUESTION, "questionEdit");
-    m_editResult = built.Named<QLineEdit>(IDC_RESULT, "resultEdit");
-    m_editScore = built.Named<QLineEdit>(IDC_SCORE, "scoreEdit");
+    m_editAnswer = built.Control<QLineEdit>(IDC_ANSWER);
+    m_btnOkNext = built.Control<QPushButton>(IDC_OK_NEXT);
+    m_editComments = built.Control<QLineEdit>(IDC_COMMENTS);
+    m_editLevel = built.Control<QLineEdit>(IDC_LEVEL);
+    m_editQuestion = built.Control<QLineEdit>(IDC_QUESTION);
+    m_editResult = built.Control<QLineEdit>(IDC_RESULT);
+    m_editScore = built.Control<QLineEdit>(IDC_SCORE);
 
     // The template gives the size the frame is fitted to; the form itself
     // always takes exactly the frame's client area, as a form view does: a
     // bar hidden through the View menu leaves more light blue behind rather
     // than a band of the frame's grey, and a bar shown again after a fit
     // covers the form's bottom margin rather than the form covering the bar.
-    m_templateSize = size();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_templateSize = built.size;
 
-    m_editAnswer->setValidator(new AnswerBytesValidator(m_editAnswer));
+    AnswerBytesValidator::Install(*m_editAnswer, kMaxAnswerBytes);
 
     // Colours are set once, here; painting only reads them.
     QPalette formPalette = palette();
@@ -96,10 +69,9 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     answerPalette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
     m_editAnswer->setPalette(answerPalette);
 
+    // Enter in any field of the form presses OK/Next, the template's default
+    // button, while it is enabled: the dialog builder sees to that.
     connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);
-    // A plain widget has no default button: Enter in the answer field clicks
-    // OK/Next itself, which does nothing while the button is disabled.
-    connect(m_editAnswer, &QLineEdit::returnPressed, m_btnOkNext, &QPushButton::click);
 
     UpdateData();
 }
@@ -117,46 +89,48 @@ void CDrusk2View::OnInitialUpdate() {
     }
 }
 
-bool CDrusk2View::OnCmdMsg(int id) {
-    switch (id) {
-        case ID_BUTTONS_START:
-            if (m_engine.CanStart()) {
-                OnButtonsStart();
-            }
-            return true;
-        case ID_BUTTONS_RESET:
-            if (m_engine.CanReset()) {
-                m_engine.Reset();
-            }
-            return true;
-        case ID_BUTTONS_OPTIONS:
-            if (m_engine.CanOpenOptions()) {
-                OnButtonsOptions();
-            }
-            return true;
-        default:
-            return false;
+const CDrusk2View::Command* CDrusk2View::FindCommand(int id) {
+    // Both the handlers and the update pass read this one table, so a
+    // command is run exactly when it is shown enabled.
+    static constexpr Command kCommands[] = {
+        {ID_BUTTONS_START, &DrillEngine::CanStart, &CDrusk2View::OnButtonsStart},
+        {ID_BUTTONS_RESET, &DrillEngine::CanReset, &CDrusk2View::OnButtonsReset},
+        {ID_BUTTONS_OPTIONS, &DrillEngine::CanOpenOptions, &CDrusk2View::OnButtonsOptions},
+    };
+    for (const Command& command : kCommands) {
+        if (command.id == id) {
+            return &command;
+        }
     }
+    return nullptr;
+}
+
+bool CDrusk2View::OnCmdMsg(int id) {
+    const Command* command = FindCommand(id);
+    if (command == nullptr) {
+        return false;
+    }
+    if ((m_engine.*command->enabled)()) {
+        (this->*command->action)();
+    }
+    return true;
 }
 
 bool CDrusk2View::OnUpdateCmdUI(CCmdUI& cmdUI) {
-    switch (cmdUI.m_nID) {
-        case ID_BUTTONS_START:
-            cmdUI.Enable(m_engine.CanStart());
-            return true;
-        case ID_BUTTONS_RESET:
-            cmdUI.Enable(m_engine.CanReset());
-            return true;
-        case ID_BUTTONS_OPTIONS:
-            cmdUI.Enable(m_engine.CanOpenOptions());
-            return true;
-        default:
-            return false;
+    const Command* command = FindCommand(cmdUI.m_nID);
+    if (command == nullptr) {
+        return false;
     }
+    cmdUI.Enable((m_engine.*command->enabled)());
+    return true;
 }
 
 void CDrusk2View::OnButtonsStart() {
     m_engine.Start(m_document.m_strVocabPath.toStdString());
+}
+
+void CDrusk2View::OnButtonsReset() {
+    m_engine.Reset();
 }
 
 void CDrusk2View::OnButtonsOptions() {

@@ -51,7 +51,17 @@ private Q_SLOTS:
     void OnOkNext();
 
 private:
+    // One of the form's commands: when it is enabled, and what it does.
+    struct Command {
+        int id;
+        bool (DrillEngine::*enabled)() const;
+        void (CDrusk2View::*action)();
+    };
+    // The form's entry for command `id`; nullptr when the form has none.
+    static const Command* FindCommand(int id);
+
     void OnButtonsStart();
+    void OnButtonsReset();
     void OnButtonsOptions();
     void UpdateData();
 

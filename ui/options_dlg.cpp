@@ -5,24 +5,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "drill_engine.h"
 #include "resource.h"
 
-namespace {
-
-constexpr int kDefaultPassMark = 60;
-constexpr int kDefaultQsPerLevel = 10;
-
-}  // namespace
-
 COptionsDlg::COptionsDlg(QWidget* owner) : CTemplateDialog(IDD_OPTIONS, owner) {
-    m_built.Named<QPushButton>(IDOK, "okButton");
-    m_built.Named<QPushButton>(IDCANCEL, "cancelButton");
-    auto* reset = m_built.Named<QPushButton>(IDC_RESET_DEFAULTS, "resetButton");
-    m_spinPassMark = m_built.Named<QSpinBox>(IDC_PASSMARK, "passMarkSpin");
-    m_spinQsPerLevel = m_built.Named<QSpinBox>(IDC_QSPERLEVEL, "qsPerLevelSpin");
-    m_radioDirections[0] = m_built.Named<QRadioButton>(IDC_DIR_1TO2, "dir1To2Radio");
-    m_radioDirections[1] = m_built.Named<QRadioButton>(IDC_DIR_2TO1, "dir2To1Radio");
-    m_checkRandom = m_built.Named<QCheckBox>(IDC_RANDOM, "randomCheck");
+    auto* reset = m_built.Control<QPushButton>(IDC_RESET_DEFAULTS);
+    m_spinPassMark = m_built.Control<QSpinBox>(IDC_PASSMARK);
+    m_spinQsPerLevel = m_built.Control<QSpinBox>(IDC_QSPERLEVEL);
+    m_radioDirections[0] = m_built.Control<QRadioButton>(IDC_DIR_1TO2);
+    m_radioDirections[1] = m_built.Control<QRadioButton>(IDC_DIR_2TO1);
+    m_checkRandom = m_built.Control<QCheckBox>(IDC_RANDOM);
     if (reset != nullptr) {
         connect(reset, &QAbstractButton::clicked, this, &COptionsDlg::OnResetDefaults);
     }
@@ -78,8 +70,10 @@ void COptionsDlg::OnDir2To1() {
 }
 
 void COptionsDlg::OnResetDefaults() {
-    m_nPassMark = kDefaultPassMark;
-    m_nQsPerLevel = kDefaultQsPerLevel;
-    m_nDirection = 0;
+    // The engine's own defaults; the random order is left as it is.
+    const DrillSettings defaults{};
+    m_nPassMark = defaults.passMark;
+    m_nQsPerLevel = defaults.questionsPerLevel;
+    m_nDirection = defaults.direction;
     DoDataExchange(false);
 }

@@ -11,6 +11,8 @@ CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner
     }
     m_hasTemplate = true;
     m_built = BuildDialog(*data, *this);
+    // A dialog keeps its template's size, as a dialog box does.
+    setFixedSize(m_built.size);
     if (auto* ok = m_built.Control<QAbstractButton>(IDOK)) {
         connect(ok, &QAbstractButton::clicked, this, &CTemplateDialog::OnOK);
     }

@@ -49,6 +49,39 @@ TEST_P(TemplateLayout, HasItsControlsAndTabStopsInTemplateOrder) {
     EXPECT_EQ(chain, c.tabChain);
 }
 
+// The builder hands back the template's size and leaves the host's size to
+// its caller; every control it names is found by that name, unrenamed.
+TEST_P(TemplateLayout, ReturnsTheTemplateSizeAndNamesItsControls) {
+    const DialogData& data = *FindDialogData(GetParam().templateId);
+    QWidget host;
+    const BuiltDialog built = BuildDialog(data, host);
+    EXPECT_EQ(built.size,
+              DluToPixels(QRect(0, 0, data.cx, data.cy), DialogBaseUnits(DialogFont(data))).size());
+    EXPECT_EQ(host.minimumSize(), QSize(0, 0));
+    EXPECT_EQ(host.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    for (const auto& [id, widget] : built.byId) {
+        const QLatin1String name = ControlObjectName(id);
+        if (name.isEmpty()) {
+            continue;
+        }
+        EXPECT_EQ(built.Named(name.data()), widget) << id;
+        EXPECT_EQ(widget->objectName(), name) << id;
+    }
+}
+
+// A dialog keeps exactly its template's size.
+TEST(TemplateDialog, KeepsItsTemplatesSize) {
+    QWidget owner;
+    CMasteredDlg mastered(&owner);
+    CFailedDlg failed(&owner);
+    for (const CTemplateDialog* dialog : {static_cast<const CTemplateDialog*>(&mastered),
+                                          static_cast<const CTemplateDialog*>(&failed)}) {
+        EXPECT_FALSE(dialog->Controls().size.isEmpty());
+        EXPECT_EQ(dialog->minimumSize(), dialog->Controls().size);
+        EXPECT_EQ(dialog->maximumSize(), dialog->Controls().size);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Form, TemplateLayout,
     testing::Values(LayoutCase{"DrillForm", IDD_DRUSK2_FORM, 15, {IDC_OK_NEXT, IDC_ANSWER}},

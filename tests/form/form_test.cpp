@@ -1,5 +1,6 @@
 // The drill form on its own: the state at start, colours, the keyboard, and
 // texts that are long or not Latin.
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -46,6 +47,141 @@ TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
     EXPECT_EQ(form.Button()->text(), QStringLiteral("OK"));
     EXPECT_EQ(form.Answer()->text(), QStringLiteral("dog"));
 }
+
+struct ReadOnlyFieldCase : NamedCase {
+    const char* field;
+};
+
+class EnterInReadOnlyField : public testing::TestWithParam<ReadOnlyFieldCase> {};
+
+// A learner who clicked into a read-only field (to read a long text) still
+// presses OK/Next with Enter, as from the answer field; nothing happens
+// while the button is disabled.
+TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
+    FormHarness form;
+    QLineEdit* field = form.Field(GetParam().field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(form.Focus(), field);
+    form.Enter();
+    EXPECT_EQ(form.Text("commentsEdit"), QString());
+
+    ScratchFolder folder;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("dog"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(form.Focus(), field);
+    form.Enter();
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Correct!"));
+    EXPECT_EQ(form.Button()->text(), QStringLiteral("Next"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    form.Enter();
+    EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Katze"));
+    EXPECT_EQ(form.Focus(), form.Answer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, EnterInReadOnlyField,
+                         testing::Values(ReadOnlyFieldCase{"Question", "questionEdit"},
+                                         ReadOnlyFieldCase{"Result", "resultEdit"},
+                                         ReadOnlyFieldCase{"Comments", "commentsEdit"},
+                                         ReadOnlyFieldCase{"Level", "levelEdit"},
+                                         ReadOnlyFieldCase{"Score", "scoreEdit"}),
+                         CaseName());
+
+struct CommandCase : NamedCase {
+    bool duringRun;
+    int id;
+    bool enabled;          // what the update handler answers
+    const char* dialog;    // the title of the dialog the command opens, if any
+    const char* question;  // the Question field afterwards
+};
+
+class FormCommand : public testing::TestWithParam<CommandCase> {};
+
+// The form runs a command exactly when its update handler shows it enabled,
+// even when the command reaches the form without the frame's update pass.
+TEST_P(FormCommand, RunsExactlyWhenShownEnabled) {
+    const CommandCase& c = GetParam();
+    ScratchFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    if (c.duringRun) {
+        form.Command(ID_BUTTONS_START);
+        form.Type(QStringLiteral("do"));
+    }
+    CCmdUI state(c.id);
+    ASSERT_TRUE(form.View().OnUpdateCmdUI(state));
+    EXPECT_EQ(state.m_enabled, c.enabled);
+    QString title;
+    if (*c.dialog != '\0') {
+        modal_watch::Expect(modal_watch::Record(&title));
+    }
+    EXPECT_TRUE(form.View().OnCmdMsg(c.id));
+    EXPECT_EQ(title, QLatin1String(c.dialog));
+    EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.question));
+    EXPECT_EQ(modal_watch::Pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormCommand,
+    testing::Values(CommandCase{"StartIdle", false, ID_BUTTONS_START, true, "", "Hund"},
+                    CommandCase{"StartDuringARun", true, ID_BUTTONS_START, false, "", "Hund"},
+                    CommandCase{"ResetDuringARun", true, ID_BUTTONS_RESET, true, "", "   "},
+                    CommandCase{"OptionsIdle", false, ID_BUTTONS_OPTIONS, true, "Options", ""},
+                    CommandCase{"OptionsDuringARun", true, ID_BUTTONS_OPTIONS, false, "", "Hund"}),
+    CaseName());
+
+// Commands of the frame and the application pass the form by.
+TEST(DrillForm, LeavesOtherCommandsToTheRestOfTheRoute) {
+    FormHarness form;
+    for (int id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_VIEW_TOOLBAR}) {
+        CCmdUI state(id);
+        EXPECT_FALSE(form.View().OnUpdateCmdUI(state)) << id;
+        EXPECT_FALSE(state.m_answered) << id;
+        EXPECT_FALSE(form.View().OnCmdMsg(id)) << id;
+    }
+}
+
+struct FormTabCase : NamedCase {
+    const char* from;  // the field clicked into, or the answer field
+    bool backwards;
+    const char* to;
+};
+
+class FormTab : public testing::TestWithParam<FormTabCase> {};
+
+// Tab and Shift+Tab keep to the form's two tab stops in template order
+// (OK/Next, then the answer field), also from a read-only field clicked
+// into: they go on to the tab stop after or before it in the template.
+TEST_P(FormTab, MovesBetweenTheFormsTabStops) {
+    const FormTabCase& c = GetParam();
+    ScratchFolder folder;
+    FormHarness form;
+    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.Command(ID_BUTTONS_START);
+    form.Type(QStringLiteral("d"));
+    QWidget* from = form.Field<QWidget>(c.from);
+    if (from == form.Button()) {
+        from->setFocus(Qt::OtherFocusReason);  // a click would press it
+    } else if (from != form.Answer()) {
+        QTest::mouseClick(from, Qt::LeftButton);
+    }
+    ASSERT_EQ(form.Focus(), from);
+    QTest::keyClick(form.Focus(), Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(form.Focus(), form.Field<QWidget>(c.to));
+    EXPECT_EQ(form.Answer()->text(), QStringLiteral("d"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, FormTab,
+    testing::Values(FormTabCase{"AnswerToButton", "answerEdit", false, "okNextButton"},
+                    FormTabCase{"AnswerBackToButton", "answerEdit", true, "okNextButton"},
+                    FormTabCase{"ButtonToAnswer", "okNextButton", false, "answerEdit"},
+                    FormTabCase{"QuestionToAnswer", "questionEdit", false, "answerEdit"},
+                    FormTabCase{"QuestionBackToButton", "questionEdit", true, "okNextButton"},
+                    FormTabCase{"CommentsWrapsToButton", "commentsEdit", false, "okNextButton"},
+                    FormTabCase{"ResultBackToAnswer", "resultEdit", true, "answerEdit"}),
+    CaseName());
 
 TEST(DrillForm, EscapeDoesNothing) {
     FormHarness form;
@@ -180,6 +316,7 @@ struct LimitCase : NamedCase {
     bool atStart;
     QString typed;
     QString kept;
+    bool pasted = false;  // `typed` comes from the clipboard, in one piece
 };
 
 class AnswerLimit : public testing::TestWithParam<LimitCase> {};
@@ -195,7 +332,12 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
     if (c.atStart) {
         QTest::keyClick(form.Answer(), Qt::Key_Home);
     }
-    TypeText(form, c.typed);
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.typed);
+        QTest::keyClick(form.Answer(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeText(form, c.typed);
+    }
     EXPECT_EQ(form.Answer()->text(), c.kept);
     EXPECT_LE(form.Answer()->text().toUtf8().size(), CDrusk2View::kMaxAnswerBytes);
     EXPECT_EQ(form.View().GetAnswerText(), form.Answer()->text().toStdString());
@@ -203,17 +345,37 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form, AnswerLimit,
-    testing::Values(LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
-                              QString(199, QLatin1Char('x'))},
-                    LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false,
-                              QStringLiteral("y"), QString(199, QLatin1Char('x'))},
-                    LimitCase{"JapaneseAtCharacterBoundary", QString(), false,
-                              QString(70, QChar(0x8A9E)), QString(66, QChar(0x8A9E))},
-                    LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true,
-                              QString(70, QChar(0x8A9E)),
-                              QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
-                    LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
-                              QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))}),
+    testing::Values(
+        LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
+                  QString(199, QLatin1Char('x'))},
+        LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false, QStringLiteral("y"),
+                  QString(199, QLatin1Char('x'))},
+        LimitCase{"JapaneseAtCharacterBoundary", QString(), false, QString(70, QChar(0x8A9E)),
+                  QString(66, QChar(0x8A9E))},
+        LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true, QString(70, QChar(0x8A9E)),
+                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
+        LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))},
+        // e + combining acute: 3 bytes, of which only the e fits.
+        LimitCase{"CombiningSequenceKeptWhole", QString(197, QLatin1Char('x')), false,
+                  QStringLiteral("ae\u0301"), QString(197, QLatin1Char('x')) + QStringLiteral("a")},
+        // A mark that would join the full field's last letter is
+        // refused; the letter stays.
+        LimitCase{"CombiningMarkTypedOnAFullField",
+                  QString(198, QLatin1Char('x')) + QStringLiteral("e"), false,
+                  QStringLiteral("\u0301"), QString(198, QLatin1Char('x')) + QStringLiteral("e")},
+        // Thumbs up with a skin tone: 8 bytes, of which only the
+        // thumb fits.
+        LimitCase{"EmojiWithModifierKeptWhole", QString(192, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD"), QString(192, QLatin1Char('x'))},
+        // A flag is two regional indicators, 4 bytes each.
+        LimitCase{"FlagKeptWhole", QString(193, QLatin1Char('x')), false,
+                  QString::fromUcs4(U"\U0001F1EF\U0001F1F5"), QString(193, QLatin1Char('x'))},
+        LimitCase{"LongPasteCutOnce", QStringLiteral("ab"), true, QString(64 * 1024, QChar(0x8A9E)),
+                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab"), true},
+        LimitCase{"LongEmojiPasteCutAtAGrapheme", QString(), false,
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(16 * 1024),
+                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(24), true}),
     CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <functional>
+#include <vector>
 
 #include "form_harness.h"
 #include "modal_watch.h"
@@ -70,6 +71,14 @@ void ClickArrow(QSpinBox* spin, QStyle::SubControl arrow, int count) {
     }
 }
 
+// Waits until `dialog` is the application's active window. The offscreen
+// platform reports a window shown as active at once but hands the activation
+// to the application through the event queue; until then keys sent to "the
+// focus" reach the window below.
+bool WaitActive(QWidget& dialog) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; });
+}
+
 // Opens the Options dialog through the form's command and runs `drive` on it
 // while it is open; `drive` must close it.
 void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) {
@@ -79,7 +88,7 @@ void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) 
         auto* dialog = qobject_cast<QDialog*>(&widget);
         ASSERT_NE(dialog, nullptr);
         // Keys go to the focus of the active window, as from a keyboard.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(WaitActive(*dialog));
         drive(*dialog);
         if (dialog->isVisible()) {
             ADD_FAILURE() << "the test left the dialog open";
@@ -312,6 +321,162 @@ INSTANTIATE_TEST_SUITE_P(
                     NextRunCase{"OneQuestionPerLevel", false, false, 1, "w1", "m1", "w2",
                                 "You passed! Try the next level...."}),
     CaseName());
+
+// The name of the dialog's control that has the keyboard focus (a spin box
+// when its inner field has it).
+QString FocusedControl(QDialog& dialog) {
+    QWidget* focus = QApplication::focusWidget();
+    while (focus != nullptr && focus->parentWidget() != &dialog) {
+        focus = focus->parentWidget();
+    }
+    return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");
+}
+
+// A key pressed in the dialog, as from the keyboard: to its focus widget.
+void Press(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_TRUE(WaitActive(dialog));
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// One key and what the dialog shows after it.
+struct KeyStep {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* focus;  // the control that has the focus afterwards
+    Shown shown;
+};
+
+struct NavigationCase : NamedCase {
+    bool secondSelectedAtOpening;
+    const char* start;  // the control focused before the first key
+    std::vector<KeyStep> steps;
+};
+
+class OptionsKeyboard : public testing::TestWithParam<NavigationCase> {};
+
+const Shown kSecond{QStringLiteral("60"), QStringLiteral("10"), false, true, false};
+const Shown kTicked{QStringLiteral("60"), QStringLiteral("10"), true, false, true};
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+
+// Tab and Shift+Tab visit every tab stop in template order, both radio
+// buttons included whichever is selected, and select nothing; the arrows run
+// through the direction group (both radio buttons and the check box) with
+// wrap, selecting a radio button they reach and never toggling the box;
+// Space selects or toggles. What the keys chose is what OK hands back.
+TEST_P(OptionsKeyboard, MovesAsTheTemplateSays) {
+    const NavigationCase& c = GetParam();
+    FormHarness form;
+    if (c.secondSelectedAtOpening) {
+        WithOptions(form, [&](QDialog& dialog) {
+            Click(dialog, "dir2To1Radio");
+            Click(dialog, "okButton");
+        });
+    }
+    Shown last;
+    WithOptions(form, [&](QDialog& dialog) {
+        In<QWidget>(dialog, c.start)->setFocus(Qt::OtherFocusReason);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const KeyStep& step = c.steps[i];
+            Press(dialog, step.key, step.modifiers);
+            ASSERT_TRUE(dialog.isVisible()) << "step " << i;
+            EXPECT_EQ(FocusedControl(dialog), QLatin1String(step.focus)) << "step " << i;
+            EXPECT_EQ(Read(dialog), step.shown) << "step " << i;
+        }
+        last = Read(dialog);
+        Click(dialog, "okButton");
+    });
+    EXPECT_EQ(ShownAtOpening(form), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, OptionsKeyboard,
+    testing::Values(
+        NavigationCase{"TabThroughEveryStop",
+                       false,
+                       "okButton",
+                       {{Qt::Key_Tab, kNone, "resetButton", kDefaults},
+                        {Qt::Key_Tab, kNone, "cancelButton", kDefaults},
+                        {Qt::Key_Tab, kNone, "passMarkSpin", kDefaults},
+                        {Qt::Key_Tab, kNone, "qsPerLevelSpin", kDefaults},
+                        {Qt::Key_Tab, kNone, "dir1To2Radio", kDefaults},
+                        {Qt::Key_Tab, kNone, "dir2To1Radio", kDefaults},
+                        {Qt::Key_Tab, kNone, "randomCheck", kDefaults},
+                        {Qt::Key_Tab, kNone, "okButton", kDefaults}}},
+        NavigationCase{"TabVisitsTheUnselectedFirstRadio",
+                       true,
+                       "qsPerLevelSpin",
+                       {{Qt::Key_Tab, kNone, "dir1To2Radio", kSecond},
+                        {Qt::Key_Tab, kNone, "dir2To1Radio", kSecond},
+                        {Qt::Key_Tab, kNone, "randomCheck", kSecond}}},
+        NavigationCase{"ShiftTabBackThroughEveryStop",
+                       false,
+                       "okButton",
+                       {{Qt::Key_Tab, Qt::ShiftModifier, "randomCheck", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "dir2To1Radio", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "dir1To2Radio", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "qsPerLevelSpin", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "passMarkSpin", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "cancelButton", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "resetButton", kDefaults},
+                        {Qt::Key_Tab, Qt::ShiftModifier, "okButton", kDefaults}}},
+        NavigationCase{"BacktabKeyFromTheSecondRadio",
+                       true,
+                       "dir2To1Radio",
+                       {{Qt::Key_Backtab, Qt::ShiftModifier, "dir1To2Radio", kSecond},
+                        {Qt::Key_Backtab, Qt::ShiftModifier, "qsPerLevelSpin", kSecond}}},
+        NavigationCase{"DownThroughTheGroupAndRound",
+                       false,
+                       "dir1To2Radio",
+                       {{Qt::Key_Down, kNone, "dir2To1Radio", kSecond},
+                        {Qt::Key_Down, kNone, "randomCheck", kSecond},
+                        {Qt::Key_Down, kNone, "dir1To2Radio", kDefaults}}},
+        NavigationCase{"UpWrapsToTheCheckBox",
+                       false,
+                       "dir1To2Radio",
+                       {{Qt::Key_Up, kNone, "randomCheck", kDefaults},
+                        {Qt::Key_Up, kNone, "dir2To1Radio", kSecond},
+                        {Qt::Key_Up, kNone, "dir1To2Radio", kDefaults}}},
+        NavigationCase{"RightAndLeftLikeDownAndUp",
+                       false,
+                       "randomCheck",
+                       {{Qt::Key_Right, kNone, "dir1To2Radio", kDefaults},
+                        {Qt::Key_Right, kNone, "dir2To1Radio", kSecond},
+                        {Qt::Key_Left, kNone, "dir1To2Radio", kDefaults}}},
+        NavigationCase{"SpaceSelectsTheRadioTabReached",
+                       false,
+                       "dir1To2Radio",
+                       {{Qt::Key_Tab, kNone, "dir2To1Radio", kDefaults},
+                        {Qt::Key_Space, kNone, "dir2To1Radio", kSecond}}},
+        NavigationCase{"SpaceTogglesTheBox",
+                       false,
+                       "dir1To2Radio",
+                       {{Qt::Key_Down, kNone, "dir2To1Radio", kSecond},
+                        {Qt::Key_Down, kNone, "randomCheck", kSecond},
+                        {Qt::Key_Space, kNone, "randomCheck",
+                         Shown{QStringLiteral("60"), QStringLiteral("10"), false, true, true}},
+                        {Qt::Key_Down, kNone, "dir1To2Radio", kTicked},
+                        {Qt::Key_Up, kNone, "randomCheck", kTicked},
+                        {Qt::Key_Space, kNone, "randomCheck", kDefaults}}}),
+    CaseName());
+
+// Enter anywhere but on another push button presses the default OK button:
+// the dialog closes and keeps what was chosen.
+TEST(Options, EnterInTheGroupOrANumberPressesOk) {
+    for (const char* start : {"dir2To1Radio", "passMarkSpin"}) {
+        FormHarness form;
+        WithOptions(form, [&](QDialog& dialog) {
+            In<QWidget>(dialog, "dir2To1Radio")->setFocus(Qt::OtherFocusReason);
+            Press(dialog, Qt::Key_Space);
+            In<QWidget>(dialog, start)->setFocus(Qt::OtherFocusReason);
+            Press(dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible()) << start;
+            if (dialog.isVisible()) {
+                dialog.reject();
+            }
+        });
+        EXPECT_EQ(ShownAtOpening(form), kSecond) << start;
+    }
+}
 
 // Settings change only between runs.
 TEST(Options, GreyedAndIgnoredDuringARun) {

@@ -268,12 +268,10 @@ struct StartDuringRunCase : NamedCase {
     bool emptyPath;  // else another file
 };
 
-class StartDuringRunTest : public ::testing::TestWithParam<StartDuringRunCase> {};
+class StartDuringRunTest : public DrillFlowTest,
+                           public ::testing::WithParamInterface<StartDuringRunCase> {};
 
 TEST_P(StartDuringRunTest, ChangesNothing) {
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
     engine.Start(dir.Write("v.txt", Pairs(3)));
     display.answer = "t1";
     engine.PressButton();

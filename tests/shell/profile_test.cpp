@@ -22,6 +22,12 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Removes the profile and its company folder, as before the test.
+void RemoveProfile(const QString& location) {
+    QFileInfo(location).isDir() ? QDir(location).removeRecursively() : QFile::remove(location);
+    QDir().rmdir(QFileInfo(location).path());
+}
+
 void WriteAll(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     QFile file(path);
@@ -79,7 +85,7 @@ TEST_P(ProfileBytes, TwoStartsKeepEveryByteAndAddOnlyTheGroup) {
     CProfile profile;
     profile.Load();
     EXPECT_EQ(profile.PreviewPages(), GetParam().read);
-    QFile::remove(location);
+    RemoveProfile(location);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,10 +149,8 @@ TEST_P(ProfileNotAFile, IsLeftAloneAndTheProgramRunsOnTheDefaults) {
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(location).path() + QStringLiteral("/nowhere.conf")));
     if (GetParam().kind == NotAFileCase::Folder) {
         EXPECT_TRUE(QFileInfo(location + QStringLiteral("/inside")).isDir());
-        QDir(location).removeRecursively();
-    } else {
-        QFile::remove(location);
     }
+    RemoveProfile(location);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileNotAFile,

@@ -92,6 +92,8 @@ void DrillEngine::Reset() {
     state_.canOpenOptions = true;
     SetAnswerEnabled(false);
     SetButtonEnabled(false);
+    // The run is over: the idle engine holds what the next Start will use.
+    runSettings_ = settings_;
     ResetCounters();
     BeginLevel();
     // Closing and opening again settles the flags (and creates a missing file

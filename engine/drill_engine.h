@@ -66,6 +66,6 @@ private:
 
     DrillDisplay& display_;
     DrillSettings settings_;     // as applied; GetSettings() gives these
-    DrillSettings runSettings_;  // taken from settings_ at Start, read by the run
+    DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;
 };

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +55,35 @@ std::string PairLines(int count, std::size_t sideLength = 0) {
     return text;
 }
 
+// One German list of 3000 pairs, 180 letters a line with nine umlauts, in the
+// three ways it is saved: UTF-8, Windows-1252 and UTF-16 with its mark. Every
+// line is one piece in each.
+enum GermanEncoding { kGermanUtf8, kGerman1252, kGermanUtf16 };
+
+std::string GermanLines(GermanEncoding encoding) {
+    std::string text = encoding == kGermanUtf16 ? "\xFF\xFE" : "";
+    for (int k = 1; k <= 3000; ++k) {
+        std::string letters = "Wort" + std::to_string(k) + "+";
+        while (letters.size() < 180) {
+            letters += letters.size() % 20 == 0 ? '\xFC' : 'a';  // U+00FC, the same byte in 1252
+        }
+        letters += '\n';
+        for (const char c : letters) {
+            const auto code = static_cast<unsigned char>(c);
+            if (encoding == kGermanUtf16) {
+                text += c;
+                text += '\0';
+            } else if (encoding == kGermanUtf8 && code >= 0x80) {
+                text += static_cast<char>(0xC0 | (code >> 6));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                text += c;
+            }
+        }
+    }
+    return text;
+}
+
 // The generated vocabulary files, made once and removed when the program ends.
 class Fixtures {
 public:
@@ -67,6 +97,7 @@ public:
     }
 
     std::string small, huge, longLines, run;
+    std::string german[3];
 
 private:
     Fixtures() {
@@ -81,6 +112,10 @@ private:
         fs::resize_file(huge, std::uintmax_t{1} << 30);
         longLines = Write("long.txt", PairLines(3000, 99));
         run = Write("run.txt", PairLines(100000));
+        for (const GermanEncoding encoding : {kGermanUtf8, kGerman1252, kGermanUtf16}) {
+            german[encoding] =
+                Write("german-" + std::to_string(encoding) + ".txt", GermanLines(encoding));
+        }
     }
     std::string Write(const std::string& name, const std::string& bytes) {
         const fs::path path = dir_ / name;
@@ -144,9 +179,9 @@ void BM_StartThenReset(benchmark::State& state) {
 }
 BENCHMARK(BM_StartThenReset)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One level of 30 lines of 198 bytes through the stream, as ReadLevel reads them.
-void BM_ReadLevelLines(benchmark::State& state) {
-    const std::string& path = Fixtures::Get().longLines;
+// Reads one level of 30 pieces from `path` each round, as ReadLevel reads
+// them, opening the file again whenever it has ended.
+void ReadLevels(benchmark::State& state, const std::string& path) {
     VocabStream stream;
     stream.Open(path);
     char line[kLineCapacity];
@@ -162,10 +197,41 @@ void BM_ReadLevelLines(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetBytesProcessed(state.iterations() * kMaxQuestionsPerLevel * (kLineCapacity - 1));
+}
+
+// One level of 30 lines of 198 bytes.
+void BM_ReadLevelLines(benchmark::State& state) {
+    ReadLevels(state, Fixtures::Get().longLines);
+    state.SetBytesProcessed(state.iterations() * kMaxQuestionsPerLevel * (kPieceBytes - 1));
     state.SetLabel("30 lines of 198 bytes");
 }
 BENCHMARK(BM_ReadLevelLines)->Unit(benchmark::kMicrosecond);
+
+// One level of 30 lines of the German list, as saved in each encoding: the
+// decoding of a code page or of UTF-16 should cost at most as much again.
+void BM_ReadLevelEncoded(benchmark::State& state) {
+    const auto encoding = static_cast<GermanEncoding>(state.range(0));
+    const std::string& path = Fixtures::Get().german[encoding];
+    ::setenv("DRUSK_CODEPAGE", "1252", 1);
+    {
+        VocabStream stream;
+        stream.Open(path);
+        char line[kLineCapacity];
+        stream.ReadLine(line);
+        if (std::string(line).find("Wort1+") != 0 || std::string(line).size() < 180) {
+            state.SkipWithError("the first line was not read whole");
+            return;
+        }
+    }
+    ReadLevels(state, path);
+    static const char* const kLabels[] = {"UTF-8", "Windows-1252", "UTF-16"};
+    state.SetLabel(kLabels[encoding]);
+}
+BENCHMARK(BM_ReadLevelEncoded)
+    ->Arg(kGermanUtf8)
+    ->Arg(kGerman1252)
+    ->Arg(kGermanUtf16)
+    ->Unit(benchmark::kMicrosecond);
 
 // Start with 30 questions per level: opening the file, reading, splitting and
 // shuffling a whole level and showing its first question.

@@ -27,6 +27,7 @@
 
 #include "cmd_target.h"
 #include "drusk2_doc.h"
+#include "drusk2_view.h"
 #include "main_frame.h"
 
 namespace {
@@ -104,7 +105,7 @@ void BM_DruskMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto document = std::make_unique<CDrusk2Doc>();
         auto frame = std::make_unique<CMainFrame>(*document, application);
-        if (!ShowUntilPainted(*frame, *frame->centralWidget())) {
+        if (!ShowUntilPainted(*frame, *frame->View())) {
             state.SkipWithError("the main window was never painted");
             break;
         }
@@ -137,7 +138,7 @@ QSize MainWindowSize() {
     CCmdTarget application;
     CDrusk2Doc document;
     CMainFrame frame(document, application);
-    ShowUntilPainted(frame, *frame.centralWidget());
+    ShowUntilPainted(frame, *frame.View());
     return frame.size();
 }
 
@@ -178,7 +179,7 @@ ColdStart RunColdStart(int argc, char** argv, bool mainWindow, QSize size) {
             CCmdTarget target;
             CDrusk2Doc document;
             CMainFrame frame(document, target);
-            painted = ShowUntilPainted(frame, *frame.centralWidget());
+            painted = ShowUntilPainted(frame, *frame.View());
             result.width = frame.width();
             result.height = frame.height();
             result.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -10,8 +10,8 @@ struct DisplayValues {
     int score = 0;
 };
 
-// What the engine needs from the drill form. Texts are bytes in the
-// system's code page. The engine calls these from inside its own
+// What the engine needs from the drill form. Texts are UTF-8 both ways: the
+// engine decodes each file's encoding as it reads. The engine calls these from inside its own
 // operations only; an implementation must not call back into the engine.
 class DrillDisplay {
 public:

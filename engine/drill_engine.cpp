@@ -236,9 +236,8 @@ void DrillEngine::Shuffle() {
 int DrillEngine::CompareAnswer(const std::string& typed) {
     CopyText(state_.answerCopy, kAnswerCapacity, typed);
     const std::string_view expected = WholeSide(state_.records[0], state_.mode == 1 ? 2 : 1);
-    // An answer too long for its copy cannot match: no side is that long.
-    const bool fits = typed.size() < kAnswerCapacity;
-    if (fits && typed == expected) {
+    // Judged against the whole side, also one decoded past the copy's size.
+    if (typed == expected) {
         ++state_.correct;
         state_.resultText = kCorrect;
         RecomputePercent();

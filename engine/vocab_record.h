@@ -4,7 +4,10 @@
 #include <string_view>
 
 // Fixed capacities of the drill's data; every buffer holds a zero-terminated text.
-inline constexpr std::size_t kLineCapacity = 200;    // a line piece: at most 199 bytes
+inline constexpr std::size_t kPieceBytes = 199;  // a line piece takes at most 199 bytes of the file
+// A line piece as the engine holds it. A piece decoded from a legacy code page
+// grows: each of its bytes becomes at most three bytes of UTF-8.
+inline constexpr std::size_t kLineCapacity = 3 * kPieceBytes + 1;
 inline constexpr std::size_t kSideCapacity = 100;    // a side field: at most 99 bytes
 inline constexpr std::size_t kAnswerCapacity = 200;  // the typed answer's copy: at most 199 bytes
 inline constexpr int kMaxQuestionsPerLevel = 30;     // line slots, one per question of a level

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 constexpr int kEndOfFileByte = 0x1A;
@@ -21,17 +22,34 @@ void VocabStream::Open(const std::string& path) {
     sourceDone_ = false;
     putBackLength_ = 0;
     putBackPos_ = 0;
+    metEndMark_ = false;
+    atStart_ = true;
+    rawDone_ = false;
+    lastEnd_ = PieceEnd::kNone;
+    encoding_ = TextEncoding::kUtf8;
+    // Read now, so that each run sees the environment as it is at its Start.
+    codePage_ = CodePageFromEnvironment();
+    if (!legacy_.Open(codePage_)) {
+        // A code page the converter does not know is not worth losing the
+        // file over: the desktop's own language decides instead.
+        codePage_ = DesktopCodePage();
+        legacy_.Open(codePage_);
+    }
+    doubleByteCodePage_ = DoubleByteCodePage(codePage_);
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
+    lastEnd_ = PieceEnd::kNone;
+    lastHadZeroByte_ = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
     }
-    constexpr std::size_t kMaxStored = kLineCapacity - 1;
+    constexpr std::size_t kMaxStored = kPieceBytes;
     std::size_t stored = 0;
     bool metEnd = false;
+    bool metLineFeed = false;
     while (stored < kMaxStored) {
         if (putBackPos_ == putBackLength_ && !sourceDone_ && blockPos_ < blockLength_) {
             // Ordinary bytes are copied straight from the block, up to the next
@@ -56,17 +74,16 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             break;
         }
         if (c == '\n') {
+            metLineFeed = true;
             break;
         }
         buffer[stored++] = static_cast<char>(c);
     }
-    if (stored == kMaxStored && std::memchr(buffer, '\0', stored) == nullptr) {
-        // Never end a piece inside a multibyte character: its bytes begin the next one.
-        const std::size_t keep = CompleteCharPrefix(buffer, stored);
-        PutBack(buffer + keep, stored - keep);
-        stored = keep;
-    }
-    buffer[stored] = '\0';
+    lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
+    FinishPiece(buffer, stored);
+    lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
+               : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
+                           : PieceEnd::kFull;
     if (metEnd) {
         ended_ = true;
         if (stored == 0) {
@@ -95,6 +112,7 @@ int VocabStream::NextChar() {
     }
     if (byte == kEndOfFileByte) {
         sourceDone_ = true;
+        metEndMark_ = true;
         return kNoChar;
     }
     if (byte == '\r' && PeekByte() == '\n') {
@@ -121,12 +139,101 @@ int VocabStream::PeekByte() {
 
 bool VocabStream::FillBlock() {
     blockPos_ = 0;
+    blockLength_ = 0;
+    if (encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be) {
+        return FillDecodedBlock(0);
+    }
     blockLength_ = file_.Read(block_, kBlockSize);
-    if (blockLength_ == 0) {
+    if (atStart_) {
+        atStart_ = false;
+        TakeMark();
+        if (encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be) {
+            const std::size_t rawLength = blockLength_ - 2;
+            std::memcpy(raw_, block_ + 2, rawLength);
+            blockLength_ = 0;
+            return FillDecodedBlock(rawLength);
+        }
+    }
+    if (blockPos_ == blockLength_) {
         sourceDone_ = true;
         return false;
     }
     return true;
+}
+
+// Recognises a byte-order mark at the start of the first block.
+void VocabStream::TakeMark() {
+    const auto startsWith = [this](std::string_view mark) {
+        return blockLength_ >= mark.size() && std::memcmp(block_, mark.data(), mark.size()) == 0;
+    };
+    if (startsWith("\xEF\xBB\xBF")) {
+        encoding_ = TextEncoding::kUtf8Bom;
+        blockPos_ = 3;
+    } else if (startsWith("\xFF\xFE")) {
+        encoding_ = TextEncoding::kUtf16Le;
+        utf16_.Reset(false);
+    } else if (startsWith("\xFE\xFF")) {
+        encoding_ = TextEncoding::kUtf16Be;
+        utf16_.Reset(true);
+    }
+}
+
+// Decodes raw_[0, rawLength) of a UTF-16 file into the block, reading on
+// while there is nothing decoded yet (a lone byte, half a surrogate pair).
+bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
+    while (blockLength_ == 0) {
+        if (rawLength > 0) {
+            blockLength_ = utf16_.Decode(raw_, rawLength, block_);
+            rawLength = 0;
+        } else if (rawDone_) {
+            sourceDone_ = true;
+            return false;
+        } else {
+            rawLength = file_.Read(raw_, kUtf16BlockSize);
+            if (rawLength == 0) {
+                rawDone_ = true;
+                blockLength_ = utf16_.Finish(block_);
+            }
+        }
+    }
+    return true;
+}
+
+// Turns the `stored` bytes of a piece into its text: valid UTF-8 (and every
+// UTF-16 file, decoded already) is kept as it is, cut back to a character
+// boundary when the piece is full; anything else is decoded from the legacy
+// code page, or repaired when a UTF-8 mark promised UTF-8. Returns the text's
+// length.
+std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored) {
+    const char* zero = static_cast<const char*>(std::memchr(buffer, '\0', stored));
+    const std::size_t textLength = zero != nullptr ? zero - buffer : stored;
+    const std::string_view text(buffer, textLength);
+    // A full piece may end inside a character, whose bytes then begin the
+    // next piece whole. Past a zero byte the text is lost, but the cut
+    // character still belongs to the next piece.
+    const bool full = stored == kPieceBytes;
+    const bool utf16 = encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
+    const bool asUtf8 = utf16 || IsValidUtf8(text, full && textLength == stored);
+    std::size_t keep = stored;
+    if (full) {
+        keep = asUtf8 || encoding_ == TextEncoding::kUtf8Bom
+                   ? CompleteCharPrefix(buffer, stored)
+                   : CompleteLegacyPrefix(doubleByteCodePage_, std::string_view(buffer, stored));
+        PutBack(buffer + keep, stored - keep);
+    }
+    keep = std::min(keep, textLength);
+    if (asUtf8) {
+        buffer[keep] = '\0';
+        return keep;
+    }
+    char bytes[kPieceBytes];
+    std::memcpy(bytes, buffer, keep);
+    const std::string_view raw(bytes, keep);
+    if (encoding_ != TextEncoding::kUtf8Bom && legacy_.IsOpen()) {
+        encoding_ = TextEncoding::kLegacy;
+        return legacy_.Decode(raw, buffer, kLineCapacity);
+    }
+    return CopyRepairedUtf8(raw, buffer, kLineCapacity);
 }
 
 void VocabStream::PutBack(const char* bytes, std::size_t count) {
@@ -134,4 +241,17 @@ void VocabStream::PutBack(const char* bytes, std::size_t count) {
     std::memcpy(putBack_, bytes, count);
     putBackLength_ = count;
     putBackPos_ = 0;
+}
+
+bool VocabStream::HasBytesAfterEndMark() {
+    if (!metEndMark_ || !file_.IsOpen()) {
+        return false;
+    }
+    if (blockPos_ < blockLength_) {
+        return true;
+    }
+    // Kept in the block, so that asking again gives the same answer.
+    blockPos_ = 0;
+    blockLength_ = file_.Read(block_, 1);
+    return blockLength_ == 1;
 }

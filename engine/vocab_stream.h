@@ -4,24 +4,49 @@
 #include <string>
 
 #include "raw_file.h"
+#include "text_decoder.h"
 #include "vocab_record.h"
 
 // A read-only text stream over a vocabulary file, with two sticky flags (end,
-// fail). Text-mode rules of its own: CR LF reads as LF, the first 0x1A byte
-// ends the file, every other byte passes through unchanged. The file is read on
-// demand in blocks of up to 512 bytes and never written.
+// fail), that hands out UTF-8. Text-mode rules of its own: CR LF reads as LF,
+// the first 0x1A byte ends the file. A UTF-8 byte-order mark is skipped; a
+// file opened by a UTF-16 mark is decoded to UTF-8 before these rules apply.
+// Without a mark, valid UTF-8 passes through unchanged and a piece that is not
+// valid UTF-8 is decoded from the legacy code page (DRUSK_CODEPAGE, else the
+// locale's language). The file is read on demand in blocks of up to 512 bytes
+// (1024 for UTF-16) and never written.
 class VocabStream {
 public:
+    // How the piece stored by the last ReadLine ended.
+    enum class PieceEnd {
+        kNone,       // nothing was read: a flag was set or no file is open
+        kLineFeed,   // a line feed was consumed
+        kFull,       // the piece is full; the rest of the line is the next piece
+        kEndOfFile,  // the file (or a read error, or a read that would wait) ended it
+        kEndMark,    // the 0x1A byte was met: nothing after it is read
+    };
+    // What the stream has found out about the file's text so far.
+    enum class TextEncoding {
+        kUtf8,     // no mark, and every piece so far was valid UTF-8
+        kUtf8Bom,  // a UTF-8 byte-order mark opens the file
+        kUtf16Le,  // FF FE opens the file
+        kUtf16Be,  // FE FF opens the file
+        kLegacy,   // no mark, and some piece was decoded from the legacy code page
+    };
+
     // Opens `path`. Adds the fail flag and changes nothing else when the stream
     // is already open or the file cannot be opened; a missing file is created
-    // empty. A successful open clears both flags.
+    // empty. A successful open clears both flags and resolves the legacy code
+    // page from the environment as it is now.
     void Open(const std::string& path);
-    // Reads the next line piece into `buffer`, always zero-terminated: up to a
-    // line feed (consumed, not stored), the end of the file, or 199 bytes. A
-    // full piece is cut back to a character boundary; the cut-off bytes start the
+    // Reads the next line piece into `buffer`, always zero-terminated and
+    // valid UTF-8: up to a line feed (consumed, not stored), the end of the
+    // file, or 199 bytes (of the file; of the decoded text in UTF-16). A full
+    // piece is cut back to a character boundary; the cut-off bytes start the
     // next piece. A zero byte ends the piece's text; the rest of the piece is
-    // lost. With either flag set, or no file open, stores the empty text and
-    // adds the fail flag. End of file adds the end flag, and also the fail flag
+    // lost. Decoded from a code page, the text may fill the whole buffer.
+    // With either flag set, or no file open, stores the empty text and adds
+    // the fail flag. End of file adds the end flag, and also the fail flag
     // when it came before any byte of the piece.
     void ReadLine(char (&buffer)[kLineCapacity]);
     // Releases an open file and clears both flags; adds the fail flag if none is open.
@@ -30,25 +55,56 @@ public:
     bool HasFailed() const { return failed_; }
     bool AtEnd() const { return ended_; }
     bool IsOpen() const { return file_.IsOpen(); }
+    // How the last ReadLine's piece ended; kNone before any read.
+    PieceEnd LastPieceEnd() const { return lastEnd_; }
+    // The text encoding found so far in the open (or last opened) file.
+    TextEncoding Encoding() const { return encoding_; }
+    // The legacy code page resolved at the last successful Open, written as it
+    // would be set in DRUSK_CODEPAGE (e.g. "1252").
+    std::string CodePage() const { return codePage_; }
+    // After a piece ended at the 0x1A byte: whether the file holds any byte
+    // after it. Looks at most one byte further; what it sees is never text.
+    bool HasBytesAfterEndMark();
+    // Whether the last ReadLine's piece held a zero byte, which cut its text.
+    bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
+    // A UTF-16 file is read 512 characters at a time, as many as a UTF-8
+    // block holds, so that it takes no more reads for the same text.
+    static constexpr std::size_t kUtf16BlockSize = 2 * kBlockSize;
+    // A block of UTF-16 decoded to UTF-8 takes up to half as much again.
+    static constexpr std::size_t kDecodedBlockSize = Utf16Decoder::MaxOutput(kUtf16BlockSize);
     static constexpr int kNoChar = -1;
 
     int NextChar();
     int NextByte();
     int PeekByte();
     bool FillBlock();
+    bool FillDecodedBlock(std::size_t rawLength);
+    void TakeMark();
+    std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored);
     void PutBack(const char* bytes, std::size_t count);
 
     RawFile file_;
-    unsigned char block_[kBlockSize] = {};
+    unsigned char block_[kDecodedBlockSize] = {};
+    unsigned char raw_[kUtf16BlockSize] = {};  // a UTF-16 file's bytes before decoding
     std::size_t blockLength_ = 0;
     std::size_t blockPos_ = 0;
     bool sourceDone_ = false;  // end of file, read error or 0x1A met: nothing more is read
-    char putBack_[4] = {};     // bytes of a character cut off a full piece
+    bool atStart_ = true;      // the first block, which may open with a mark, is still to come
+    bool rawDone_ = false;     // a UTF-16 file's bytes are all read; its decoder is finished
+    Utf16Decoder utf16_;
+    LegacyDecoder legacy_;
+    int doubleByteCodePage_ = 0;
+    char putBack_[4] = {};  // bytes of a character cut off a full piece
     std::size_t putBackLength_ = 0;
     std::size_t putBackPos_ = 0;
     bool ended_ = false;
     bool failed_ = false;
+    bool metEndMark_ = false;
+    PieceEnd lastEnd_ = PieceEnd::kNone;
+    bool lastHadZeroByte_ = false;
+    TextEncoding encoding_ = TextEncoding::kUtf8;
+    std::string codePage_ = "1252";
 };

@@ -9,13 +9,16 @@
 //            bit 3 the first Start gets a path that cannot be opened,
 //            bits 4..7 how often the learner types the right answer
 //            (0 never .. 15 nearly always)
-//   byte 3   seed of the learner's choices
+//   byte 3   seed of the learner's choices; its top two bits also pick the
+//            legacy code page a piece that is not UTF-8 is decoded from
+//            (1252, 1251, 932, 950)
 //   rest     the bytes of the vocabulary file
 //
 // The learner only does what the window allows: Start and Options while
 // idle, typing while the answer field is enabled, pressing OK/Next while the
 // button is enabled, Reset at any time. Every display call is checked
-// against what the form could show; a broken rule aborts with a message.
+// against what the form could show, which is only ever valid UTF-8, whatever
+// the file's bytes; a broken rule aborts with a message.
 
 #include <unistd.h>
 
@@ -27,6 +30,7 @@
 #include <string_view>
 
 #include "drill_engine.h"
+#include "text_decoder.h"
 
 namespace {
 
@@ -41,9 +45,9 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
         Fail(what, detail);
 }
 
-// The longest text a line piece can hold (the record's line field less its
-// terminating zero), and the prefix of the comment after a miss.
-constexpr std::size_t kMaxPiece = 199;
+// The longest text a line piece can hold once decoded (the record's line
+// field less its terminating zero), and the prefix of the comment after a miss.
+constexpr std::size_t kMaxPiece = kLineCapacity - 1;
 constexpr std::string_view kCorrectAnswerIs = "The correct answer is: ";
 constexpr std::string_view kBlank = "   ";
 constexpr std::string_view kReadMe =
@@ -63,6 +67,8 @@ public:
         Require(v.comments.size() <= kCorrectAnswerIs.size() + kMaxPiece,
                 "comment longer than any the engine writes", std::to_string(v.comments.size()));
         Require(v.question.find('\0') == std::string::npos, "zero byte in the question");
+        Require(IsValidUtf8(v.question), "question is not valid UTF-8", v.question);
+        Require(IsValidUtf8(v.comments), "comments are not valid UTF-8", v.comments);
         Require(v.comments.find('\0') == std::string::npos, "zero byte in the comments");
         values = v;
         ++refreshes;
@@ -210,6 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string& path = FilePath();
     WriteFile(path, text, textSize);
+    static const char* const kCodePages[] = {"1252", "1251", "932", "950"};
+    setenv("DRUSK_CODEPAGE", kCodePages[header[3] >> 6], 1);
 
     DrillSettings settings;
     settings.passMark = header[0] % 101;

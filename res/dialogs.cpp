@@ -10,12 +10,14 @@ constexpr unsigned kReadOnlyEdit = kBorder | kReadOnly | kAutoHScroll;
 constexpr unsigned kNumberField = kBorder | kLeft | kAutoHScroll | kReadOnly | kNumber;
 constexpr unsigned kArrows = kTabStop | kWrap;
 
-// The credit block (rows 3 and 5 to 7) is the project's own.
+// The credit block (rows 3 and 5 to 7) is the project's own; the copyright
+// line is short enough to fit its 75 units at the box's own size. The
+// README's "Contact and home page" section is what the two rows point to.
 constexpr ControlData kAboutControls[] = {
     {IDC_STATIC, ControlKind::Icon, "", 10, 15, 20, 20, 0},
     {IDC_STATIC, ControlKind::StaticText, "The Drusk Version 2.0", 35, 10, 75, 8,
      kStaticCentre | kNoPrefix},
-    {IDC_STATIC, ControlKind::StaticText, "Copyright (C) 2026 The Drusk developers", 35, 20, 75, 8,
+    {IDC_STATIC, ControlKind::StaticText, "\u00A9 2026 The Drusk team", 35, 20, 75, 8,
      kStaticCentre},
     {IDOK, ControlKind::DefPushButton, "OK", 120, 5, 40, 50, kGroup | kTabStop},
     {IDC_STATIC, ControlKind::StaticText, "Freeware", 35, 30, 75, 8, kStaticCentre},

@@ -15,6 +15,7 @@ qt6-base-dev
 qt6-base-private-dev
 libx11-dev
 libxkbcommon-dev
+fonts-ipafont-gothic
 fonts-noto-cjk
 fonts-liberation
 clang
@@ -22,6 +23,12 @@ libclang-rt-14-dev
 dpkg-dev
 fakeroot
 file
+groff-base
+qt6-svg-dev
+lintian
+appstream
+desktop-file-utils
+devscripts
 "
 
 missing=""

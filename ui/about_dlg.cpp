@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "res_images.h"
 #include "resources.h"
 
 namespace {
@@ -26,7 +25,6 @@ void FitOnOneLine(QLabel& label) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
-    setWindowIcon(ProgramIcon());
     for (QWidget* widget : m_built.widgets) {
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && label->pixmap().isNull()) {

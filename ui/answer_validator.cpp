@@ -7,7 +7,7 @@
 namespace {
 
 qsizetype Bytes(QStringView text) {
-    return text.toLocal8Bit().size();
+    return text.toUtf8().size();
 }
 
 }  // namespace

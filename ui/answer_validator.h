@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-// Keeps a field within `maxBytes` bytes of the system's code page, counted in
+// Keeps a field within `maxBytes` bytes of UTF-8 (what the engine compares),
 // bytes, not characters: a Japanese character takes several. When an edit
 // makes the text too long, the piece just typed or pasted is cut once, at the
 // last grapheme boundary that fits, so the text around it is kept and no

@@ -144,6 +144,69 @@ QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidg
     return spin;
 }
 
+// A control as placed from its template row.
+struct Placed {
+    const ControlData* control;
+    QWidget* widget;
+};
+
+bool IsField(const Placed& placed) {
+    return qobject_cast<QLineEdit*>(placed.widget) != nullptr ||
+           qobject_cast<QAbstractSpinBox*>(placed.widget) != nullptr;
+}
+
+QRect DluRect(const ControlData& control) {
+    return QRect(control.x, control.y, control.cx, control.cy);
+}
+
+// The static text just above `field` and overlapping it sideways, the way
+// the templates put a field's caption; nullptr when there is none.
+QLabel* LabelAbove(const ControlData& field, const std::vector<Placed>& placed) {
+    constexpr int kMaxGapDlu = 4;
+    const QRect target = DluRect(field);
+    QLabel* best = nullptr;
+    int bestGap = kMaxGapDlu + 1;
+    for (const Placed& candidate : placed) {
+        auto* label = qobject_cast<QLabel*>(candidate.widget);
+        if (label == nullptr || candidate.control->kind != ControlKind::StaticText ||
+            label->text().isEmpty()) {
+            continue;
+        }
+        const QRect box = DluRect(*candidate.control);
+        const int gap = target.top() - (box.top() + box.height());
+        const bool overlaps =
+            box.left() < target.left() + target.width() && target.left() < box.left() + box.width();
+        if (overlaps && gap >= 0 && gap < bestGap) {
+            best = label;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+// Screen readers name a field after its label: the caption above it becomes
+// its buddy; a field without one, inside a titled group box, takes the box's
+// title as its name.
+void NameFields(const std::vector<Placed>& placed) {
+    for (const Placed& field : placed) {
+        if (!IsField(field)) {
+            continue;
+        }
+        if (QLabel* label = LabelAbove(*field.control, placed)) {
+            label->setBuddy(field.widget);
+            continue;
+        }
+        for (const Placed& candidate : placed) {
+            auto* box = qobject_cast<QGroupBox*>(candidate.widget);
+            if (box != nullptr && !box->title().isEmpty() &&
+                DluRect(*candidate.control).contains(DluRect(*field.control))) {
+                field.widget->setAccessibleName(box->title());
+                break;
+            }
+        }
+    }
+}
+
 // The dialog manager's keys over one built template: Tab order, keyboard
 // groups and the default push button, all as the template gives them rather
 // than by Qt's rules (which let Tab visit only the checked one of a set of
@@ -301,8 +364,10 @@ QFont DialogFont(const DialogData& data) {
         family = FirstInstalled({"Arial", "Liberation Sans", "Arimo"});
     } else if (face.contains(QLatin1String("Gothic"), Qt::CaseInsensitive) ||
                face.contains(QStringLiteral("ゴシック"))) {
+        // IPAPGothic is drawn to the design face's metrics, so the templates
+        // keep their proportions; Noto's taller lines make every form taller.
         family = FirstInstalled(
-            {data.fontFace, "MS PGothic", "Noto Sans CJK JP", "Noto Sans JP", "IPAPGothic"});
+            {data.fontFace, "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "Noto Sans JP"});
     } else {
         family = FirstInstalled({data.fontFace});
     }
@@ -335,6 +400,7 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
     }
 
     BuiltDialog built;
+    std::vector<Placed> placed;
     built.size = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
     std::vector<DialogKeyboard::Control> keyboard;
     QPushButton* defaultButton = nullptr;
@@ -398,8 +464,10 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             built.byId[control.id] = widget;
         }
         built.widgets.push_back(widget);
+        placed.push_back({&control, widget});
         keyboard.push_back({widget, Has(focusStyle, kTabStop), group});
     }
+    NameFields(placed);
     for (QWidget* underlay : underlays) {
         underlay->lower();
     }

@@ -64,7 +64,9 @@ QLatin1String ControlObjectName(int id);
 // caller to apply. Frames and group boxes are stacked below the other controls
 // so they never take clicks. Icons show at their own 32x32 size; a static
 // text taller when wrapped in this face than its template height grows
-// downwards rather than being cut.
+// downwards rather than being cut. A static text just above a field becomes
+// the field's buddy, so that screen readers name the field after it; a field
+// without one inside a titled group box is named after the box.
 //
 // The keyboard works as in a dialog of the template: Tab and Shift+Tab visit
 // the enabled tab stops in template order, wrapping, whatever is checked (and

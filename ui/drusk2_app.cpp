@@ -11,6 +11,7 @@
 #include "file_paths.h"
 #include "main_frame.h"
 #include "msg_box.h"
+#include "res_images.h"
 #include "resource.h"
 #include "string_table.h"
 
@@ -28,6 +29,9 @@ bool CDrusk2App::InitInstance() {
     // look have nothing to do on Qt: no dialog hosts such controls, and the
     // style draws every control in its own look.
     QCoreApplication::setApplicationVersion(QStringLiteral(DRUSK_VERSION_STRING));
+    // Every window takes the program's icon, also a message box shown
+    // before the main window.
+    QApplication::setWindowIcon(ProgramIcon());
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CDrusk2App::OnAboutToQuit);
 
     m_cmdInfo = ParseCommandLine(m_arguments);

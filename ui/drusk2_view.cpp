@@ -1,8 +1,10 @@
 #include "drusk2_view.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 
 #include "answer_validator.h"
 #include "dialog_builder.h"
@@ -16,17 +18,61 @@ namespace {
 
 // The form's background and every field that cannot be typed into.
 const QColor kFormColour(140, 160, 245);
-const QColor kDisabledText(96, 96, 96);
+// Texts on the blue are set as the blue is, so that a dark desktop palette
+// cannot turn them light on light.
+const QColor kFormText(0, 0, 0);
+// The judged answer: lighter than the other texts, so it reads as greyed,
+// yet 4.6:1 on the blue.
+const QColor kDisabledText(58, 58, 58);
+// QLineEdit keeps this many pixels free each side of its text.
+constexpr int kLineEditTextMargin = 2;
 
+// The engine's texts are UTF-8 on every system: it decodes each file's own
+// encoding as it reads, so the desktop's code page plays no part here.
 QString FromEngine(const std::string& text) {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A read-only field shows the start of a text too long for it; the user can
+bool TextFits(const QLineEdit& field, const QString& text) {
+    const int frame =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
+                         : 0;
+    const QMargins margins = field.textMargins();
+    const int room =
+        field.width() - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
+    return field.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A read-only field shows the start of a text too long for it; the whole
+// text is its tooltip and its accessible description, and the user can
 // scroll it horizontally.
 void ShowText(QLineEdit* field, const QString& text) {
     field->setText(text);
     field->setCursorPosition(0);
+    const QString whole = TextFits(*field, text) ? QString() : text;
+    field->setToolTip(whole);
+    field->setAccessibleDescription(whole);
+}
+
+// The verdict appears away from the focus: screen readers are told of it,
+// so that it is heard without moving there.
+void Announce(QLineEdit* field) {
+    QAccessibleValueChangeEvent changed(field, field->text());
+    QAccessible::updateAccessibility(&changed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!field->text().trimmed().isEmpty()) {
+        QAccessibleAnnouncementEvent announcement(field, field->text());
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
+}
+
+void SetTextColours(QWidget& widget, const QColor& text) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    widget.setPalette(palette);
 }
 
 }  // namespace
@@ -43,12 +89,12 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     m_editResult = built.Control<QLineEdit>(IDC_RESULT);
     m_editScore = built.Control<QLineEdit>(IDC_SCORE);
 
-    // The template gives the size the frame is fitted to; the form itself
-    // always takes exactly the frame's client area, as a form view does: a
-    // bar hidden through the View menu leaves more light blue behind rather
-    // than a band of the frame's grey, and a bar shown again after a fit
-    // covers the form's bottom margin rather than the form covering the bar.
+    // The template gives the size the frame is fitted to. The form is never
+    // smaller (a smaller client area scrolls it) and otherwise takes the whole
+    // client area, as a form view does: a bar hidden through the View menu
+    // leaves more light blue behind rather than a band of the frame's grey.
     m_templateSize = built.size;
+    setMinimumSize(m_templateSize);
 
     AnswerBytesValidator::Install(*m_editAnswer, kMaxAnswerBytes);
 
@@ -57,6 +103,13 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     formPalette.setColor(QPalette::Window, kFormColour);
     setPalette(formPalette);
     setAutoFillBackground(true);
+    // Labels, frames and read-only fields: black on the blue. The answer
+    // field and the button keep the desktop's colours while they are enabled.
+    for (QWidget* widget : built.widgets) {
+        if (widget != m_editAnswer && widget != m_btnOkNext) {
+            SetTextColours(*widget, kFormText);
+        }
+    }
     for (QLineEdit* field :
          {m_editComments, m_editLevel, m_editQuestion, m_editResult, m_editScore}) {
         QPalette fieldPalette = field->palette();
@@ -157,7 +210,12 @@ void CDrusk2View::UpdateData() {
     ShowText(m_editComments, FromEngine(m_display.comments));
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
-    ShowText(m_editResult, FromEngine(m_display.result));
+    const QString result = FromEngine(m_display.result);
+    const bool verdictChanged = result != m_editResult->text();
+    ShowText(m_editResult, result);
+    if (verdictChanged) {
+        Announce(m_editResult);
+    }
     ShowText(m_editScore, QString::number(m_display.score));
 }
 
@@ -167,7 +225,7 @@ void CDrusk2View::Refresh(const DisplayValues& values) {
 }
 
 std::string CDrusk2View::GetAnswerText() {
-    return m_editAnswer->text().toLocal8Bit().toStdString();
+    return m_editAnswer->text().toUtf8().toStdString();
 }
 
 void CDrusk2View::SetAnswerText(const std::string& text) {

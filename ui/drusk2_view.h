@@ -11,7 +11,7 @@ class QPushButton;
 
 // The drill form: the frame's central widget. It owns the program's one
 // DrillEngine and shows what the engine writes. `document` must outlive it.
-// Texts cross to and from the engine in the system's code page.
+// Texts cross to and from the engine as UTF-8.
 class CDrusk2View : public QWidget, public CCmdTarget, public DrillDisplay {
     Q_OBJECT
 public:

@@ -26,14 +26,18 @@ QKeySequence AcceleratorKey(const AcceleratorData& entry);
 const char* CommandObjectName(int id);
 
 // One action for every command of the menu and the toolbar, added to `owner`
-// (which owns them): the menu item's text with its shortcut label, the key
-// of its accelerator (none when the table has none), the string table's
-// prompt as status tip and its tooltip, the toolbar image as icon, the id as
+// (which owns them): the menu item's label without its "\t" part as text
+// (what screen readers call the item), the key of its accelerator (none when
+// the table has none), the string table's prompt as status tip and its
+// tooltip, the tooltip as icon text, the toolbar image as icon, the id as
 // data and the command's name as object name.
 CommandActions CreateCommandActions(QWidget& owner);
 
-// Fills `bar` with the pop-ups of menu 128 in order; returns them.
+// Fills `bar` with the pop-ups of menu 128 in order; returns them. Items
+// draw their whole resource label, shortcut part included, in a style on
+// the application's style.
 std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions);
 
 // Fills `bar` with the entries of toolbar 128; separators become gaps.
+// Screen readers get each button's name and its command's shortcut.
 void BuildToolBar(QToolBar& bar, const CommandActions& actions);

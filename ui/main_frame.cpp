@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -17,7 +18,6 @@
 #include "drusk2_doc.h"
 #include "drusk2_view.h"
 #include "lock_keys.h"
-#include "res_images.h"
 #include "resources.h"
 #include "string_table.h"
 
@@ -38,16 +38,38 @@ QSize StartSize() {
     return screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
 }
 
+// The client area: the form scrolls when the area is smaller than the
+// form's template, as a form view does, and fills the area otherwise.
+class FormScrollArea : public QScrollArea {
+public:
+    explicit FormScrollArea(QWidget& form, QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(&form);
+        // Keys move the focus without QScrollArea's Tab handling, so the
+        // focused control is brought into view here.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && widget()->isAncestorOf(now)) {
+                ensureWidgetVisible(now);
+            }
+        });
+    }
+
+    // The form's own size; QScrollArea would cap it at a size of its font.
+    QSize sizeHint() const override {
+        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
 }  // namespace
 
 CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     : QMainWindow(parent, FrameFlags()), m_document(document), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowIcon(ProgramIcon());
     setFixedSize(StartSize());
 
-    m_view = new CDrusk2View(document, this);
-    setCentralWidget(m_view);
+    m_view = new CDrusk2View(document);
+    setCentralWidget(new FormScrollArea(*m_view, this));
 
     m_actions = CreateCommandActions(*this);
     for (const auto& [id, action] : m_actions) {
@@ -122,11 +144,17 @@ QAction* CMainFrame::Action(int id) const {
     return found == m_actions.end() ? nullptr : found->second;
 }
 
+QSize CMainFrame::LargestSize() const {
+    const QScreen* where = screen();
+    const QSize room = where != nullptr ? where->availableGeometry().size() : StartSize();
+    return room - (frameGeometry().size() - geometry().size());
+}
+
 void CMainFrame::FitToView() {
     if (QLayout* frameLayout = layout()) {
         frameLayout->activate();
     }
-    setFixedSize(sizeHint().boundedTo(size()));
+    setFixedSize(sizeHint().boundedTo(size()).boundedTo(LargestSize()));
 }
 
 void CMainFrame::ShowAndPaint() {
@@ -139,6 +167,12 @@ void CMainFrame::ShowAndPaint() {
         // Keys and clicks wait for the About box's own loop, where the box
         // takes them: nothing typed this early may reach the form.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+    // The window system's border is known once the frame is on the screen:
+    // a frame that would reach past the screen with it gives way.
+    if (const QSize largest = LargestSize();
+        width() > largest.width() || height() > largest.height()) {
+        setFixedSize(size().boundedTo(largest));
     }
     repaint();
 }

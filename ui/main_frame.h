@@ -36,7 +36,9 @@ public:
     const std::vector<QMenu*>& Menus() const { return m_menus; }
 
     // Shrinks the frame so its client area just holds the form and the bars,
-    // never enlarging it, and fixes the outer size there.
+    // never enlarging it nor letting it, border included, outgrow the screen's
+    // available area, and fixes the outer size there. Where the screen is too
+    // small, the form scrolls.
     void FitToView();
 
     // Shows the frame and paints it at once: returns when it is on the screen
@@ -84,6 +86,9 @@ private:
     void RequestIdleUpdate();
     void OnIdle();
     QLabel* AddIndicatorPane(int id);
+    // The screen's available size less the window system's border, as far
+    // as the border is known.
+    QSize LargestSize() const;
 
     CDrusk2Doc& m_document;
     CCmdTarget& m_app;

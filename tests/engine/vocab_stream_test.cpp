@@ -116,13 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"blank_line_is_an_empty_piece",
                  "a+b\n\nc+d\n",
                  {{"a+b", false, false}, {"", false, false}, {"c+d", false, false}, kEof}},
-        ReadCase{"bom_tabs_and_high_bytes_pass_through",
-                 "\xEF\xBB\xBF"
+        ReadCase{"tabs_and_utf8_pass_through",
                  "a\t+ \xE4\xBA\x8C\n",
-                 {{"\xEF\xBB\xBF"
-                   "a\t+ \xE4\xBA\x8C",
-                   false, false},
-                  kEof}},
+                 {{"a\t+ \xE4\xBA\x8C", false, false}, kEof}},
         ReadCase{"line_of_199_bytes_is_followed_by_an_empty_piece",
                  Repeat('x', 198) + "+\n",
                  {{Repeat('x', 198) + "+", false, false}, {"", false, false}, kEof}},
@@ -146,6 +142,104 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\n",
                  {{Repeat('x', 196) + "\xE2\x82\xAC", false, false}, {"", false, false}, kEof}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+using End = VocabStream::PieceEnd;
+
+struct PieceEndCase : NamedCase {
+    std::string bytes;
+    std::vector<End> ends;  // LastPieceEnd after each read, until the stream fails
+};
+
+class VocabStreamPieceEndTest : public ::testing::TestWithParam<PieceEndCase> {};
+
+TEST_P(VocabStreamPieceEndTest, ReportsHowEachPieceEnded) {
+    TempDir dir;
+    VocabStream stream;
+    EXPECT_EQ(stream.LastPieceEnd(), End::kNone);
+    stream.Open(dir.Write("vocab.txt", GetParam().bytes));
+    std::vector<End> ends;
+    char buffer[kLineCapacity];
+    do {
+        stream.ReadLine(buffer);
+        ends.push_back(stream.LastPieceEnd());
+    } while (!stream.HasFailed() && ends.size() < 10);
+    EXPECT_EQ(ends, GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, VocabStreamPieceEndTest,
+    ::testing::Values(
+        PieceEndCase{"line_feeds_then_end_of_file",
+                     "a+b\nc+d",
+                     {End::kLineFeed, End::kEndOfFile, End::kNone}},
+        PieceEndCase{"final_line_feed_then_empty_end", "a+b\n", {End::kLineFeed, End::kEndOfFile}},
+        PieceEndCase{"end_mark_inside_a_line",
+                     "a+b\x1a"
+                     "c+d\n",
+                     {End::kEndMark, End::kNone}},
+        PieceEndCase{"end_mark_after_a_line", "a+b\n\x1a", {End::kLineFeed, End::kEndMark}},
+        PieceEndCase{"full_piece_then_its_rest",
+                     std::string(199, 'x') + "+y\n",
+                     {End::kFull, End::kLineFeed, End::kEndOfFile}},
+        PieceEndCase{"full_piece_cut_before_a_character",
+                     std::string(198, 'x') + "\xC3\xA9+y",
+                     {End::kFull, End::kEndOfFile, End::kNone}},
+        PieceEndCase{"empty_file", "", {End::kEndOfFile}}),
+    CaseName());
+
+struct AfterMarkCase : NamedCase {
+    std::string bytes;
+    bool bytesAfterMark;  // what HasBytesAfterEndMark says once the stream has failed
+    bool zeroByteSeen;    // whether some piece held a zero byte
+};
+
+class VocabStreamAfterMarkTest : public ::testing::TestWithParam<AfterMarkCase> {};
+
+TEST_P(VocabStreamAfterMarkTest, TellsWhetherTextFollowsTheMark) {
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("vocab.txt", GetParam().bytes));
+    char buffer[kLineCapacity];
+    bool zeroByte = false;
+    do {
+        stream.ReadLine(buffer);
+        zeroByte = zeroByte || stream.LastPieceHadZeroByte();
+    } while (!stream.HasFailed() && !stream.AtEnd());
+    EXPECT_EQ(stream.HasBytesAfterEndMark(), GetParam().bytesAfterMark);
+    EXPECT_EQ(stream.HasBytesAfterEndMark(), GetParam().bytesAfterMark) << "asked again";
+    EXPECT_EQ(zeroByte, GetParam().zeroByteSeen);
+    stream.ReadLine(buffer);
+    EXPECT_STREQ(buffer, "") << "nothing after the mark is ever text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterMark, VocabStreamAfterMarkTest,
+    ::testing::Values(
+        AfterMarkCase{"text_after_the_mark",
+                      std::string("a+b\x1a"
+                                  "c+d\n"),
+                      true, false},
+        AfterMarkCase{"mark_is_the_last_byte", "a+b\n\x1a", false, false},
+        AfterMarkCase{"no_mark_at_all", "a+b\n", false, false},
+        AfterMarkCase{"text_in_the_next_block",
+                      std::string(511, 'x') + "\x1a"
+                                              "c+d",
+                      true, false},
+        AfterMarkCase{"mark_ends_a_whole_block", std::string(511, 'x') + "\x1a", false, false},
+        AfterMarkCase{"utf16_text_after_the_mark",
+                      std::string("\xFF\xFE"
+                                  "a\0+\0b\0\x1a\0c\0",
+                                  12),
+                      true, false},
+        AfterMarkCase{"zero_byte_in_a_line", std::string("a+\0b\nc+d\n", 9), false, true}),
+    CaseName());
+
+TEST(VocabStreamTest, ReadWithoutAFileReportsNoPieceEnd) {
+    VocabStream stream;
+    char buffer[kLineCapacity];
+    stream.ReadLine(buffer);
+    EXPECT_EQ(stream.LastPieceEnd(), End::kNone);
+}
 
 TEST(VocabStreamTest, FreshStreamIsClosedWithBothFlagsClear) {
     VocabStream stream;

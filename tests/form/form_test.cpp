@@ -1,5 +1,6 @@
 // The drill form on its own: the state at start, colours, the keyboard, and
 // texts that are long or not Latin.
+#include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -376,6 +377,70 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"LongEmojiPasteCutAtAGrapheme", QString(), false,
                   QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(16 * 1024),
                   QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(24), true}),
+    CaseName());
+
+}  // namespace
+
+namespace {
+
+struct ClipCase : NamedCase {
+    DisplayValues values;  // UTF-8
+    const char* field;
+    bool clipped;  // the text is wider than the field
+};
+
+QString FieldText(const ClipCase& c) {
+    const std::string& text = std::string(c.field) == "questionEdit" ? c.values.question
+                              : std::string(c.field) == "resultEdit" ? c.values.result
+                                                                     : c.values.comments;
+    return QString::fromStdString(text);
+}
+
+class ClippedField : public testing::TestWithParam<ClipCase> {};
+
+// A text wider than its field shows from its start, and its whole is the
+// field's tooltip and accessible description; a text that fits has neither.
+TEST_P(ClippedField, OffersItsWholeTextWhenCut) {
+    const ClipCase& c = GetParam();
+    FormHarness form;
+    form.View().Refresh(c.values);
+    QLineEdit* field = form.Field(c.field);
+    const QString text = FieldText(c);
+    ASSERT_EQ(field->text(), text);
+    EXPECT_EQ(field->cursorPosition(), 0) << "the start of the text is in view";
+    const QString whole = c.clipped ? text : QString();
+    EXPECT_EQ(field->toolTip(), whole);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Description), whole);
+
+    // The same field with a short text again: nothing left over.
+    form.View().Refresh(DisplayValues{"dog", "Correct!", "   ", 1, 100});
+    EXPECT_EQ(field->toolTip(), QString());
+    EXPECT_EQ(accessible->text(QAccessible::Description), QString());
+}
+
+const std::string kLongAnswer = "The correct answer is: " + std::string(120, 'w');
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, ClippedField,
+    testing::Values(
+        ClipCase{
+            "FileError",
+            {"", "", "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !"},
+            "commentsEdit",
+            true},
+        ClipCase{"NoQuestions",
+                 {"", "",
+                  "No questions found! Every line needs a plus sign (+) between its two sides.  "
+                  "PRESS RESET !"},
+                 "commentsEdit",
+                 true},
+        ClipCase{"LongCorrectAnswer", {"Hund", "Incorrect!", kLongAnswer}, "commentsEdit", true},
+        ClipCase{"ShortComment", {"", "", "Open a file."}, "commentsEdit", false},
+        ClipCase{"LongQuestion", {std::string(198, 'x'), "", ""}, "questionEdit", true},
+        ClipCase{"JapaneseQuestion", {"犬は白い", "", ""}, "questionEdit", false},
+        ClipCase{"Verdict", {"Hund", "Incorrect!", ""}, "resultEdit", false}),
     CaseName());
 
 }  // namespace

@@ -119,11 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Bytes(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)),
                     {},
                     kNoQuestions},
-        HostileCase{"utf16_little_endian_with_mark",
-                    Bytes(Utf16("Hund+dog\n", false, true)),
-                    {},
-                    kNoQuestions},
-        HostileCase{"utf16_big_endian", Bytes(Utf16("Hund+dog\n", true, false)), {}, kReadMe},
+        HostileCase{
+            "utf16_big_endian_without_mark", Bytes(Utf16("Hund+dog\n", true, false)), {}, kReadMe},
         HostileCase{"starts_with_0x1A", Bytes("\x1aHund+dog\nKatze+cat\n"), {}, kReadMe},
         HostileCase{"empty_file", Bytes(QByteArray()), {}, kReadMe},
         HostileCase{"blank_first_line", Bytes("\nHund+dog\n"), {}, kReadMe},

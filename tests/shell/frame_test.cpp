@@ -1,12 +1,20 @@
 // The main window: menu, accelerators, toolbar, status bar, View toggles,
 // window style and the update pass.
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 #include "cmd_target.h"
 #include "file_dialog.h"
@@ -17,7 +25,8 @@ namespace {
 
 struct MenuItemCase {
     const char* popup;
-    const char* text;    // nullptr: separator
+    const char* text;    // as drawn; nullptr: separator
+    const char* name;    // as a screen reader hears it
     const char* action;  // object name
     int id;
     const char* shortcut;  // the key that really triggers it; "" for none
@@ -25,16 +34,46 @@ struct MenuItemCase {
 
 // Menu 128 as the design gives it, item by item.
 const MenuItemCase kMenu[] = {
-    {"&File", "&Open...\tCtrl+O", "ID_FILE_OPEN", ID_FILE_OPEN, "Ctrl+O"},
-    {"&File", nullptr, nullptr, 0, ""},
-    {"&File", "E&xit \tEsc", "ID_APP_EXIT", ID_APP_EXIT, ""},
-    {"&View", "&Toolbar", "ID_VIEW_TOOLBAR", ID_VIEW_TOOLBAR, ""},
-    {"&View", "&Status Bar", "ID_VIEW_STATUS_BAR", ID_VIEW_STATUS_BAR, ""},
-    {"&Buttons", "&Start \tCtrl+S", "ID_BUTTONS_START", ID_BUTTONS_START, "Ctrl+S"},
-    {"&Buttons", "&Reset \tCtrl+R", "ID_BUTTONS_RESET", ID_BUTTONS_RESET, "Ctrl+R"},
-    {"&Buttons", "O&ptions... \tCtrl+P", "ID_BUTTONS_OPTIONS", ID_BUTTONS_OPTIONS, "Ctrl+P"},
-    {"&Help", "&About The Drusk v2.0... \tCtrl+A", "ID_APP_ABOUT", ID_APP_ABOUT, "Ctrl+A"},
+    {"&File", "&Open...\tCtrl+O", "Open...", "ID_FILE_OPEN", ID_FILE_OPEN, "Ctrl+O"},
+    {"&File", nullptr, nullptr, nullptr, 0, ""},
+    {"&File", "E&xit \tEsc", "Exit", "ID_APP_EXIT", ID_APP_EXIT, ""},
+    {"&View", "&Toolbar", "Toolbar", "ID_VIEW_TOOLBAR", ID_VIEW_TOOLBAR, ""},
+    {"&View", "&Status Bar", "Status Bar", "ID_VIEW_STATUS_BAR", ID_VIEW_STATUS_BAR, ""},
+    {"&Buttons", "&Start \tCtrl+S", "Start", "ID_BUTTONS_START", ID_BUTTONS_START, "Ctrl+S"},
+    {"&Buttons", "&Reset \tCtrl+R", "Reset", "ID_BUTTONS_RESET", ID_BUTTONS_RESET, "Ctrl+R"},
+    {"&Buttons", "O&ptions... \tCtrl+P", "Options...", "ID_BUTTONS_OPTIONS", ID_BUTTONS_OPTIONS,
+     "Ctrl+P"},
+    {"&Help", "&About The Drusk v2.0... \tCtrl+A", "About The Drusk v2.0...", "ID_APP_ABOUT",
+     ID_APP_ABOUT, "Ctrl+A"},
 };
+
+// Keeps the text of every menu item the menu draws.
+class DrawnLabels : public QProxyStyle {
+public:
+    explicit DrawnLabels(QStyle* base) : QProxyStyle(base) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuItem && item != nullptr &&
+            item->menuItemType != QStyleOptionMenuItem::Separator) {
+            texts << item->text;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QStringList texts;
+};
+
+// The item texts `menu` draws, in order.
+QStringList DrawnItems(QMenu& menu) {
+    QStyle* own = menu.style();
+    DrawnLabels recorder(QStyleFactory::create(own->name()));
+    menu.setStyle(&recorder);
+    menu.grab();
+    menu.setStyle(own);
+    return recorder.texts;
+}
 
 TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
     RunningApp run({});
@@ -49,7 +88,14 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
         QMenu* menu = popupAction->menu();
         ASSERT_NE(menu, nullptr);
         titles << menu->title();
+        const QStringList drawn = DrawnItems(*menu);
+        int drawnIndex = 0;
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->childCount(), menu->actions().size());
+        int childIndex = 0;
         for (QAction* action : menu->actions()) {
+            QAccessibleInterface* accessible = popup->child(childIndex++);
             ASSERT_LT(next, expected.size()) << "extra item " << action->text().toStdString();
             const MenuItemCase& item = *expected[next++];
             SCOPED_TRACE(item.text == nullptr ? "separator" : item.text);
@@ -58,7 +104,13 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
                 EXPECT_TRUE(action->isSeparator());
                 continue;
             }
-            EXPECT_EQ(action->text(), QLatin1String(item.text));
+            ASSERT_LT(drawnIndex, drawn.size());
+            EXPECT_EQ(drawn[drawnIndex++], QLatin1String(item.text));
+            EXPECT_EQ(accessible->role(), QAccessible::MenuItem);
+            EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(item.name));
+            if (item.shortcut[0] != '\0') {
+                EXPECT_EQ(accessible->text(QAccessible::Accelerator), QLatin1String(item.shortcut));
+            }
             EXPECT_EQ(action->objectName(), QLatin1String(item.action));
             EXPECT_EQ(action->data().toInt(), item.id);
             EXPECT_EQ(action->shortcut().toString(), QLatin1String(item.shortcut));
@@ -264,8 +316,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, ViewToggle,
                                          ViewToggleCase{"StatusBar", "ID_VIEW_STATUS_BAR", false}),
                          CaseName());
 
+// The frame's client area: the scroll area that holds the form.
+QScrollArea& ClientArea(CMainFrame& frame) {
+    auto* area = qobject_cast<QScrollArea*>(frame.centralWidget());
+    EXPECT_NE(area, nullptr);
+    return *area;
+}
+
+struct ScrollCase : NamedCase {
+    std::function<void(RunningApp&)> arrange;
+    bool horizontal;  // a horizontal scroll bar is expected
+    bool vertical;
+};
+
+class FormScrolling : public testing::TestWithParam<ScrollCase> {};
+
+// The form scrolls exactly when the client area is smaller than its
+// template: a toolbar docked at a side takes width from it, while hiding or
+// floating a bar only gives room.
+TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
+    const ScrollCase& c = GetParam();
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    const QSize outer = frame.size();
+    c.arrange(run);
+    QScrollArea& area = ClientArea(frame);
+    const QSize form = frame.View()->sizeHint();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return area.horizontalScrollBar()->isVisible() == c.horizontal &&
+               area.verticalScrollBar()->isVisible() == c.vertical;
+    })) << "horizontal "
+        << area.horizontalScrollBar()->isVisible() << ", vertical "
+        << area.verticalScrollBar()->isVisible();
+    EXPECT_EQ(frame.size(), outer) << "moving a bar never resizes the frame";
+    const QSize shown = area.viewport()->size();
+    EXPECT_EQ(c.horizontal, shown.width() < form.width());
+    EXPECT_EQ(c.vertical, shown.height() < form.height());
+    // Scrolled to its far end, the form's last pixels are in view.
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    const QPoint farCorner =
+        frame.View()->mapTo(area.viewport(), QPoint(form.width() - 1, form.height() - 1));
+    EXPECT_TRUE(area.viewport()->rect().contains(farCorner));
+}
+
+void DockToolbar(RunningApp& run, Qt::ToolBarArea side) {
+    run.Frame().addToolBar(side, run.Frame().ToolBar());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, FormScrolling,
+    testing::Values(
+        ScrollCase{"AsStarted", [](RunningApp&) {}, false, false},
+        ScrollCase{"ToolbarDockedLeft",
+                   [](RunningApp& run) { DockToolbar(run, Qt::LeftToolBarArea); }, true, false},
+        ScrollCase{"ToolbarDockedRight",
+                   [](RunningApp& run) { DockToolbar(run, Qt::RightToolBarArea); }, true, false},
+        ScrollCase{"ToolbarDockedBottom",
+                   [](RunningApp& run) { DockToolbar(run, Qt::BottomToolBarArea); }, false, false},
+        ScrollCase{"ToolbarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_TOOLBAR"); }, false,
+                   false},
+        ScrollCase{"StatusBarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_STATUS_BAR"); },
+                   false, false},
+        ScrollCase{"LeftThenBackToTheTop",
+                   [](RunningApp& run) {
+                       DockToolbar(run, Qt::LeftToolBarArea);
+                       QCoreApplication::processEvents();
+                       DockToolbar(run, Qt::TopToolBarArea);
+                   },
+                   false, false}),
+    CaseName());
+
 // A file opened while the toolbar is hidden fits the frame without it; the
-// toolbar shown again then takes room from the form, which must stay within
+// toolbar shown again then takes room from the form, which scrolls within
 // the client area instead of running on under the status bar.
 TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ScratchFolder folder;
@@ -279,12 +403,13 @@ TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ASSERT_LT(frame.height(), height) << "the fit leaves out the hidden toolbar";
 
     run.Trigger("ID_VIEW_TOOLBAR");
-    QWidget* form = frame.View();
+    QScrollArea& area = ClientArea(frame);
     QStatusBar* status = frame.StatusBar();
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return form->mapTo(&frame, QPoint(0, form->height())).y() <= status->y();
-    })) << "form ends at "
-        << form->mapTo(&frame, QPoint(0, form->height())).y() << ", status bar starts at "
+        return area.mapTo(&frame, QPoint(0, area.height())).y() <= status->y() &&
+               area.verticalScrollBar()->isVisible();
+    })) << "client area ends at "
+        << area.mapTo(&frame, QPoint(0, area.height())).y() << ", status bar starts at "
         << status->y();
 }
 
@@ -349,6 +474,57 @@ TEST(UpdatePass, RoutesFormCommandsBeforeTheApplication) {
     frame.ExecuteCommand(ID_VIEW_TOOLBAR);   // the frame's own
     frame.ExecuteCommand(ID_BUTTONS_START);  // the form's own
     EXPECT_EQ(app.received, std::vector<int>({ID_FILE_OPEN, ID_APP_EXIT, ID_APP_ABOUT}));
+}
+
+}  // namespace
+
+namespace {
+
+// The pop-ups are drawn in the application's style, whichever it is.
+TEST(MainMenu, PopupsFollowTheApplicationStyle) {
+    const QString saved = QApplication::style()->name();
+    for (const char* name : {"Windows", "Fusion"}) {
+        SCOPED_TRACE(name);
+        QApplication::setStyle(QLatin1String(name));
+        {
+            RunningApp run({});
+            ASSERT_TRUE(run.Start());
+            for (QAction* popupAction : run.Frame().menuBar()->actions()) {
+                auto* style = qobject_cast<QProxyStyle*>(popupAction->menu()->style());
+                ASSERT_NE(style, nullptr);
+                EXPECT_EQ(style->baseStyle()->name(), QApplication::style()->name());
+            }
+        }
+    }
+    QApplication::setStyle(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// However small the screen, the frame, border included, stays within its
+// available area, and the form scrolls where it no longer fits. ctest also
+// runs this at QT_SCALE_FACTOR=2, where the offscreen screen is smaller than
+// the form.
+TEST(SmallScreen, TheFrameStaysOnTheScreenAndTheFormScrolls) {
+    RunningApp run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    const QSize available = frame.screen()->availableGeometry().size();
+    EXPECT_LE(frame.frameGeometry().width(), available.width());
+    EXPECT_LE(frame.frameGeometry().height(), available.height());
+    QScrollArea& area = ClientArea(frame);
+    const QSize form = frame.View()->sizeHint();
+    QCoreApplication::processEvents();
+    const QSize shown = area.viewport()->size();
+    EXPECT_EQ(area.horizontalScrollBar()->isVisible(), shown.width() < form.width());
+    EXPECT_EQ(area.verticalScrollBar()->isVisible(), shown.height() < form.height());
+    if (available.height() < form.height()) {
+        EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(frame.StatusBar()->isVisible());
+    EXPECT_LE(frame.StatusBar()->geometry().bottom(), frame.height());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "msg_box.h"
 #include "profile.h"
+#include "res_images.h"
 #include "resource.h"
 #include "shell_harness.h"
 
@@ -40,9 +41,9 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
     EXPECT_TRUE(frameShownFirst);
     EXPECT_EQ(aboutOwner, run.App().MainFrame());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
-    for (const char* text : {"The Drusk Version 2.0", "Copyright (C) 2026 The Drusk developers",
-                             "Freeware", "see the README", "E-mail:", "Homepage:", "OK"}) {
-        EXPECT_TRUE(run.aboutTexts.contains(QLatin1String(text))) << text;
+    for (const char* text : {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware",
+                             "see the README", "E-mail:", "Homepage:", "OK"}) {
+        EXPECT_TRUE(run.aboutTexts.contains(QString::fromUtf8(text))) << text;
     }
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
     EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
@@ -72,6 +73,7 @@ TEST(AboutBox, EveryLineFitsItsBoxWhole) {
         ++lines;
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_FALSE(label->wordWrap());
+        EXPECT_EQ(label->font().pointSize(), dialog.font().pointSize()) << "shrunk to fit";
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(label->toolTip().isEmpty(), label->text() != "The Drusk Version 2.0");
     }
@@ -218,12 +220,14 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
 
     QString caption, texts;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QImage windowIcon;
     modal_watch::Expect([&](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         texts = box->text();
         icon = box->icon();
+        windowIcon = box->windowIcon().pixmap(QSize(32, 32)).toImage();
         box->accept();
     });
     RunningApp run({argument});
@@ -231,6 +235,8 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     EXPECT_EQ(caption, "The Drusk v2.0");
     EXPECT_EQ(texts, QString::fromLatin1(GetParam().message).arg(fullPath));
     EXPECT_EQ(icon, QMessageBox::Warning);
+    // Shown before any window of the program, the box has its icon all the same.
+    EXPECT_EQ(windowIcon, ProgramIcon().pixmap(QSize(32, 32)).toImage());
     EXPECT_EQ(run.App().MainFrame(), nullptr) << "no window is built for a start that ends";
     EXPECT_EQ(run.App().ExitInstance(), 1);
 }

@@ -1,0 +1,42 @@
+#include "term_display.h"
+
+namespace {
+const char* const kBlank = "   ";
+}
+
+void TermDisplay::Refresh(const DisplayValues& values) {
+    // Read from top to bottom: what is asked, how it was judged, then the counters.
+    PrintText("Question", values.question, question_);
+    PrintText("Result", values.result, result_);
+    PrintText("Comments", values.comments, comments_);
+    PrintNumber("Level", values.level, level_);
+    PrintNumber("Score", values.score, score_);
+}
+
+void TermDisplay::ShowMasteredDialog() {
+    ending_ = RunEnding::kMastered;
+    out_ << "Congratulations!\nYou have mastered everything in the file!\n";
+}
+
+void TermDisplay::ShowFailedDialog() {
+    ending_ = RunEnding::kFailed;
+    out_ << "You failed...\n...so try again!\n";
+}
+
+void TermDisplay::PrintText(const char* label, const std::string& text, std::string& shown) {
+    if (text == shown) {
+        return;
+    }
+    shown = text;
+    if (text != kBlank) {
+        out_ << label << ": " << text << '\n';
+    }
+}
+
+void TermDisplay::PrintNumber(const char* label, int number, std::optional<int>& shown) {
+    if (shown == number) {
+        return;
+    }
+    shown = number;
+    out_ << label << ": " << number << '\n';
+}

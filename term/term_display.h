@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "drill_display.h"
+
+// How a run ended by itself, as far as the display saw it.
+enum class RunEnding { kNone, kMastered, kFailed };
+
+// The drill form as plain lines of text: every display value is printed on a
+// line of its own, with its field's label, when it changes. The cleared text
+// "   " is not printed. The answer field is a text the caller fills before it
+// presses the button; the two end dialogs print their lines.
+class TermDisplay : public DrillDisplay {
+public:
+    explicit TermDisplay(std::ostream& out) : out_(out) {}
+
+    void Refresh(const DisplayValues& values) override;
+    std::string GetAnswerText() override { return answer_; }
+    void SetAnswerText(const std::string& text) override { answer_ = text; }
+    void EnableAnswer(bool enable) override { answerEnabled_ = enable; }
+    void FocusAnswer() override {}
+    void SetButtonText(const std::string&) override {}
+    void EnableButton(bool enable) override { buttonEnabled_ = enable; }
+    void FocusButton() override {}
+    void ShowMasteredDialog() override;
+    void ShowFailedDialog() override;
+
+    bool AnswerEnabled() const { return answerEnabled_; }
+    bool ButtonEnabled() const { return buttonEnabled_; }
+    RunEnding Ending() const { return ending_; }
+
+private:
+    void PrintText(const char* label, const std::string& text, std::string& shown);
+    void PrintNumber(const char* label, int number, std::optional<int>& shown);
+
+    std::ostream& out_;
+    std::string question_, result_, comments_;  // as last printed, or cleared
+    std::optional<int> level_, score_;          // nothing printed yet
+    std::string answer_;
+    bool answerEnabled_ = false;
+    bool buttonEnabled_ = false;
+    RunEnding ending_ = RunEnding::kNone;
+};

@@ -1,0 +1,74 @@
+#include "term_drill.h"
+
+#include <algorithm>
+#include <string>
+
+#include "drill_engine.h"
+#include "term_display.h"
+#include "vocab_record.h"
+
+namespace {
+
+// An answer longer than this cannot match any side, so the rest of such a
+// line is read and dropped: an endless line must not fill the memory.
+constexpr std::size_t kKeptAnswerBytes = kAnswerCapacity;
+
+// Reads one line; false when the input ended (or failed) before any byte of it.
+bool ReadAnswer(std::istream& in, std::string& line) {
+    line.clear();
+    bool any = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        if (line.size() <= kKeptAnswerBytes) {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    line.resize(std::min(line.size(), kKeptAnswerBytes));
+    return any;
+}
+
+}  // namespace
+
+int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+             bool echo, const volatile std::sig_atomic_t& interrupted) {
+    TermDisplay display(out);
+    DrillEngine engine(display);
+    engine.ApplySettings(options.settings);
+    engine.Start(options.path);
+    // The terminal has no Next button to wait for: a judged answer moves on at once.
+    while (display.ButtonEnabled()) {
+        if (display.AnswerEnabled()) {
+            out << "Your answer: " << std::flush;
+            std::string answer;
+            if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
+                out << '\n';
+                engine.Reset();
+                out << std::flush;
+                return kExitInputEnded;
+            }
+            if (echo) {
+                out << answer << '\n';
+            }
+            display.SetAnswerText(answer);
+        }
+        engine.PressButton();
+    }
+    out << std::flush;
+    switch (display.Ending()) {
+        case RunEnding::kMastered:
+            return kExitMastered;
+        case RunEnding::kFailed:
+            return kExitFailed;
+        case RunEnding::kNone:
+            break;
+    }
+    err << "drusk2-term: nothing in '" << options.path
+        << "' can be drilled; 'drusk2-term --check' tells which line is at fault\n";
+    return kExitUnusable;
+}

@@ -1,0 +1,119 @@
+#include "term_options.h"
+
+#include <charconv>
+
+const char* const kTermUsage =
+    "Usage: drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random] FILE\n"
+    "       drusk2-term --check [--per-level N] FILE\n";
+
+const char* const kTermHelp =
+    "Drills the word pairs of a vocabulary FILE line by line in the terminal, or\n"
+    "checks FILE for lines that will not drill as meant.\n"
+    "\n"
+    "  --pass-mark N  score a level must reach to go on, 0 to 100 (60)\n"
+    "  --per-level N  questions per level, 1 to 30 (10)\n"
+    "  --reverse      ask side 2 and expect side 1\n"
+    "  --random       shuffle the questions of each level\n"
+    "  --check        report faulty lines as FILE:LINE: message, then the totals\n"
+    "  --help         show this text\n"
+    "  --version      show the program's version\n"
+    "\n"
+    "Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
+    "or a file that cannot be drilled, 3 input ended or interrupted.\n"
+    "Exit status of --check: 0 nothing to report, 1 something reported, 2 the\n"
+    "file cannot be read.\n";
+
+namespace {
+
+struct NumberOption {
+    const char* name;
+    int min;
+    int max;
+    int DrillSettings::*field;
+};
+
+constexpr NumberOption kNumberOptions[] = {
+    {"--pass-mark", 0, 100, &DrillSettings::passMark},
+    {"--per-level", 1, 30, &DrillSettings::questionsPerLevel},
+};
+
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+// Sets the option's field from `value`; returns the error line, or "".
+std::string SetNumber(const NumberOption& option, const std::string& value,
+                      DrillSettings& settings) {
+    int number = 0;
+    if (!ParseInt(value, number) || number < option.min || number > option.max) {
+        return std::string(option.name) + ": '" + value + "' is not a number from " +
+               std::to_string(option.min) + " to " + std::to_string(option.max);
+    }
+    settings.*option.field = number;
+    return "";
+}
+
+}  // namespace
+
+ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    TermOptions& options = parsed.options;
+    bool haveFile = false;
+    bool onlyFiles = false;  // after "--" every argument is a file name
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            return ParsedOptions{TermOptions{TermTask::kHelp, {}, {}}, ""};
+        }
+        if (arg == "--version") {
+            return ParsedOptions{TermOptions{TermTask::kVersion, {}, {}}, ""};
+        }
+    }
+    for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
+            if (haveFile) {
+                parsed.error = "'" + arg + "': only one FILE can be given";
+            }
+            options.path = arg;
+            haveFile = true;
+            continue;
+        }
+        if (arg == "--") {
+            onlyFiles = true;
+        } else if (arg == "--reverse") {
+            options.settings.direction = 1;
+        } else if (arg == "--random") {
+            options.settings.randomOrder = true;
+        } else if (arg == "--check") {
+            options.task = TermTask::kCheck;
+        } else {
+            const NumberOption* match = nullptr;
+            std::string value;
+            bool hasValue = false;
+            for (const NumberOption& option : kNumberOptions) {
+                const std::string name = option.name;
+                if (arg == name) {
+                    match = &option;
+                } else if (arg.compare(0, name.size() + 1, name + "=") == 0) {
+                    match = &option;
+                    value = arg.substr(name.size() + 1);
+                    hasValue = true;
+                }
+            }
+            if (match == nullptr) {
+                parsed.error = "'" + arg + "': unknown option";
+            } else if (!hasValue && i + 1 == args.size()) {
+                parsed.error = std::string(match->name) + ": a number must follow it";
+            } else {
+                parsed.error = SetNumber(*match, hasValue ? value : args[++i], options.settings);
+            }
+        }
+    }
+    if (parsed.error.empty() && !haveFile) {
+        parsed.error = "no FILE given";
+    }
+    return parsed;
+}

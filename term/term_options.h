@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drill_engine.h"
+
+// What the command line of drusk2-term asks for.
+enum class TermTask { kDrill, kCheck, kHelp, kVersion };
+
+struct TermOptions {
+    TermTask task = TermTask::kDrill;
+    DrillSettings settings;  // the window's defaults unless an option changes them
+    std::string path;
+};
+
+struct ParsedOptions {
+    TermOptions options;
+    std::string error;  // empty when the command line is good; else one line naming the fault
+};
+
+// Parses the arguments after the program's name. `--help` and `--version` win
+// over everything else; a value out of its range, an unknown option, a missing
+// or second FILE all give an error.
+ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
+
+// The one-line synopsis printed under an error, and the --help text.
+extern const char* const kTermUsage;
+extern const char* const kTermHelp;

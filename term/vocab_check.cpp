@@ -1,0 +1,412 @@
+#include "vocab_check.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "file_kind.h"
+#include "vocab_stream.h"
+
+namespace {
+
+using PieceEnd = VocabStream::PieceEnd;
+using TextEncoding = VocabStream::TextEncoding;
+
+// Repeated sides are looked for among this many pairs; past them the checker
+// stops remembering, so memory stays bounded on a huge file.
+constexpr std::size_t kMaxRememberedPairs = 100000;
+// Reports of lines after the list's end wait for the count of pairs that end
+// leaves out, up to this many bytes; past them they are written at once.
+constexpr std::size_t kMaxHeldReportBytes = 1 << 20;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+const char* BlankName(char c) {
+    return c == '\t' ? "tab" : "space";
+}
+
+std::string Plural(std::int64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The sides seen so far, by hash, each with the hash of its answer and the
+// line it was first met on. Open addressing in one table that doubles while
+// it is at most half full: a lookup is a probe or two, and the table's size is
+// set by kMaxRememberedPairs alone, however long the file.
+class SideTable {
+public:
+    struct Entry {
+        std::uint64_t side = 0;  // 0: a free slot
+        std::uint64_t answer = 0;
+        std::int64_t line = 0;
+    };
+
+    // The entry for `side`, or nullptr; remembers it (with `answer` and
+    // `line`) when it is new and there is room.
+    const Entry* FindOrAdd(std::uint64_t side, std::uint64_t answer, std::int64_t line) {
+        side = side == 0 ? 1 : side;
+        if (slots_.empty()) {
+            slots_.resize(kFirstSlots);
+        }
+        Entry& entry = Slot(side);
+        if (entry.side == side) {
+            return &entry;
+        }
+        if (used_ < kMaxRememberedPairs) {
+            entry = Entry{side, answer, line};
+            ++used_;
+            if (used_ * 2 > slots_.size()) {
+                Grow();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kFirstSlots = 1024;
+
+    // The slot holding `side`, or the free one where it would go.
+    Entry& Slot(std::uint64_t side) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = side & mask;
+        while (slots_[at].side != 0 && slots_[at].side != side) {
+            at = (at + 1) & mask;
+        }
+        return slots_[at];
+    }
+
+    void Grow() {
+        std::vector<Entry> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Entry& entry : old) {
+            if (entry.side != 0) {
+                Slot(entry.side) = entry;
+            }
+        }
+    }
+
+    std::vector<Entry> slots_;  // a power of two in size
+    std::size_t used_ = 0;
+};
+
+// One physical line of the file: the pieces the reader cut it into so far.
+struct LineSoFar {
+    std::int64_t number = 1;
+    int pieces = 0;
+    std::size_t bytes = 0;
+    std::size_t firstPieceBytes = 0;
+    bool loneCarriageReturn = false;
+    bool zeroByte = false;
+    int endingPiece = -1;  // the piece of this line that ended the list, if one did
+    bool plusInRest = false;
+};
+
+class Checker {
+public:
+    Checker(std::string path, int perLevel, std::ostream& out)
+        : path_(std::move(path)), perLevel_(perLevel), out_(out) {}
+
+    // Reads the whole stream and writes every report and the totals. Returns
+    // whether anything was reported.
+    bool Run(VocabStream& stream);
+
+private:
+    void Piece(const char* text, PieceEnd end);
+    void FinishLine(bool lastOfFile);
+    void CheckSides(std::string_view line);
+    void CheckRepeat(std::string_view asked, std::string_view answer, int side);
+    void CheckEncoding(const VocabStream& stream);
+    void Report(std::int64_t line, const std::string& message);
+    void Write(std::int64_t line, const std::string& message);
+    void FlushHeld(const std::string& countPhrase);
+    std::string NeverAskedPhrase() const;
+
+    const std::string path_;
+    const int perLevel_;
+    std::ostream& out_;
+    LineSoFar line_;
+    bool reported_ = false;
+    bool encodingReported_ = false;
+    bool zeroByteReported_ = false;
+    std::int64_t questions_ = 0;
+    std::int64_t pairsAfterEnd_ = 0;
+    bool listEnded_ = false;
+
+    // The report of the line that ended the list waits for the count of the
+    // pairs after it; reports of later lines wait behind it, in line order.
+    bool endPending_ = false;
+    std::int64_t endLine_ = 0;
+    std::string endMessage_;
+    bool endIsFault_ = false;  // a fault even when no pair follows it
+    std::vector<std::string> held_;
+    std::size_t heldBytes_ = 0;
+
+    SideTable asked_[2];  // by side 1, by side 2
+};
+
+bool Checker::Run(VocabStream& stream) {
+    char buffer[kLineCapacity];
+    bool anyPiece = false;
+    for (;;) {
+        stream.ReadLine(buffer);
+        const PieceEnd end = stream.LastPieceEnd();
+        if (end == PieceEnd::kNone) {
+            break;
+        }
+        const std::int64_t lineOfPiece = line_.number;
+        if (!stream.HasFailed()) {
+            anyPiece = true;
+            CheckEncoding(stream);
+            line_.zeroByte = line_.zeroByte || stream.LastPieceHadZeroByte();
+            Piece(buffer, end);
+        }
+        if (end == PieceEnd::kEndMark && stream.HasBytesAfterEndMark()) {
+            Report(lineOfPiece, "byte 0x1A ends the file here: the text after it is never read");
+        }
+        if (stream.HasFailed() || stream.AtEnd()) {
+            break;
+        }
+    }
+    if (line_.pieces > 0) {
+        FinishLine(true);
+    }
+    if (!anyPiece) {
+        Report(1, "the file holds no line: nothing is asked");
+    }
+    if (endPending_) {
+        if (pairsAfterEnd_ > 0 || questions_ == 0 || endIsFault_) {
+            FlushHeld(NeverAskedPhrase());
+        } else {
+            // The list simply ends here: what follows holds no pair.
+            endPending_ = false;
+            for (const std::string& report : held_) {
+                out_ << report;
+            }
+        }
+    }
+    const std::int64_t levels = (questions_ + perLevel_ - 1) / perLevel_;
+    out_ << questions_ << " questions in " << levels << " levels of " << perLevel_ << '\n';
+    return reported_;
+}
+
+void Checker::Piece(const char* text, PieceEnd end) {
+    const std::string_view piece(text);
+    const bool wholeLine = line_.pieces == 0 && end != PieceEnd::kFull;
+    if (line_.pieces == 0) {
+        line_.firstPieceBytes = piece.size();
+    }
+    ++line_.pieces;
+    line_.bytes += piece.size();
+    if (piece.find('\r') != std::string_view::npos) {
+        line_.loneCarriageReturn = true;
+    }
+    const bool pair = piece.find('+') != std::string_view::npos;
+    if (pair && line_.pieces > 1) {
+        line_.plusInRest = true;
+    }
+    if (!listEnded_ && pair) {
+        ++questions_;
+    } else if (!listEnded_) {
+        listEnded_ = true;
+        line_.endingPiece = line_.pieces - 1;
+    } else if (pair && line_.pieces == 1) {
+        ++pairsAfterEnd_;
+    }
+    if (pair && wholeLine) {
+        CheckSides(piece);
+    }
+    if (end != PieceEnd::kFull) {
+        FinishLine(end == PieceEnd::kEndOfFile || end == PieceEnd::kEndMark);
+    }
+}
+
+void Checker::FinishLine(bool lastOfFile) {
+    const std::int64_t number = line_.number;
+    if (line_.loneCarriageReturn) {
+        Report(number, lastOfFile && number == 1
+                           ? "carriage returns without line feeds: the whole file is read as one "
+                             "line"
+                           : "carriage return without a line feed: it is read as part of the line");
+    }
+    if (line_.zeroByte && !zeroByteReported_) {
+        // Once: a file with one zero byte usually has them on every line.
+        zeroByteReported_ = true;
+        Report(number,
+               "zero byte: the rest of its piece is lost, here and on every later line with one "
+               "(a file saved as UTF-16 needs its byte-order mark)");
+    }
+    const bool cut = line_.pieces > 1;
+    const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
+    const auto cutMessage = [this] {
+        return "line of " + std::to_string(line_.bytes) + " bytes is cut after " +
+               std::to_string(line_.firstPieceBytes) + ": its rest is read as the next line";
+    };
+    if (line_.endingPiece >= 0) {
+        // Reported once the pairs after it are counted.
+        endPending_ = true;
+        endLine_ = number;
+        endIsFault_ = false;
+        if (line_.endingPiece > 0 && emptyRest) {
+            endMessage_ = "line of " + std::to_string(line_.bytes) +
+                          " bytes fills a whole piece: the empty line read after it ends the list";
+        } else if (line_.endingPiece > 0) {
+            endMessage_ = cutMessage() + ", and that rest holds no '+': it ends the list";
+            endIsFault_ = true;
+        } else if (cut && line_.plusInRest) {
+            endMessage_ = "line of " + std::to_string(line_.bytes) + " bytes is cut after " +
+                          std::to_string(line_.firstPieceBytes) +
+                          ", and that first piece holds no '+': it ends the list";
+            endIsFault_ = true;
+        } else if (line_.bytes == 0) {
+            endMessage_ = "blank line ends the list";
+        } else {
+            endMessage_ = "line without '+' ends the list";
+        }
+    } else if (cut && !emptyRest) {
+        Report(number, cutMessage());
+    }
+    line_ = LineSoFar{};
+    line_.number = number + 1;
+}
+
+void Checker::CheckSides(std::string_view line) {
+    const std::size_t plus = line.find('+');
+    const std::string_view side1 = line.substr(0, plus);
+    const std::string_view side2 = line.substr(plus + 1);
+    const std::int64_t number = line_.number;
+    if (side1.empty() && side2.empty()) {
+        Report(number, "both sides are empty");
+        return;
+    }
+    if (side1.empty()) {
+        Report(number, "side 1 is empty");
+    }
+    if (side2.empty()) {
+        Report(number, "side 2 is empty");
+    }
+    if (!side1.empty() && IsBlank(side1.front()) && side1.size() > 1) {
+        Report(number, std::string(BlankName(side1.front())) +
+                           " at the start of the line is part of side 1 (it must be typed)");
+    }
+    if (!side1.empty() && IsBlank(side1.back())) {
+        Report(number, std::string(BlankName(side1.back())) +
+                           " before '+' is part of side 1 (it must be typed)");
+    }
+    if (!side2.empty() && IsBlank(side2.front())) {
+        Report(number, std::string(BlankName(side2.front())) +
+                           " after '+' is part of side 2 (it must be typed)");
+    }
+    if (!side2.empty() && IsBlank(side2.back()) && side2.size() > 1) {
+        Report(number, "trailing " + std::string(BlankName(side2.back())) +
+                           " is part of side 2 (it must be typed)");
+    }
+    CheckRepeat(side1, side2, 1);
+    CheckRepeat(side2, side1, 2);
+}
+
+void Checker::CheckRepeat(std::string_view asked, std::string_view answer, int side) {
+    const std::hash<std::string_view> hash;
+    const std::uint64_t answerHash = hash(answer);
+    const SideTable::Entry* seen =
+        asked_[side - 1].FindOrAdd(hash(asked), answerHash, line_.number);
+    if (seen != nullptr && seen->answer != answerHash) {
+        Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
+                                 "' is asked again" + (side == 2 ? " with --reverse" : "") +
+                                 ", with another answer than at line " +
+                                 std::to_string(seen->line));
+    }
+}
+
+void Checker::CheckEncoding(const VocabStream& stream) {
+    if (encodingReported_) {
+        return;
+    }
+    std::string message;
+    switch (stream.Encoding()) {
+        case TextEncoding::kUtf8:
+            return;
+        case TextEncoding::kUtf8Bom:
+            message = "the file starts with a UTF-8 byte-order mark, which is skipped";
+            break;
+        case TextEncoding::kUtf16Le:
+        case TextEncoding::kUtf16Be:
+            message = std::string("the file is UTF-16, ") +
+                      (stream.Encoding() == TextEncoding::kUtf16Le ? "little" : "big") +
+                      "-endian with a byte-order mark: it is decoded as it is read";
+            break;
+        case TextEncoding::kLegacy: {
+            const char* chosen = std::getenv("DRUSK_CODEPAGE");
+            message = "not UTF-8: the file is read in code page " + stream.CodePage() +
+                      (chosen != nullptr && *chosen != '\0'
+                           ? ", as DRUSK_CODEPAGE says"
+                           : ", after the desktop's language; set DRUSK_CODEPAGE if it was "
+                             "saved in another");
+            break;
+        }
+    }
+    encodingReported_ = true;
+    Report(line_.number, message);
+}
+
+void Checker::Report(std::int64_t line, const std::string& message) {
+    reported_ = true;
+    if (!endPending_) {
+        Write(line, message);
+        return;
+    }
+    std::string text = path_ + ":" + std::to_string(line) + ": " + message + "\n";
+    heldBytes_ += text.size();
+    held_.push_back(std::move(text));
+    if (heldBytes_ > kMaxHeldReportBytes) {
+        FlushHeld("the pairs after it are never asked");
+    }
+}
+
+void Checker::Write(std::int64_t line, const std::string& message) {
+    out_ << path_ << ':' << line << ": " << message << '\n';
+}
+
+void Checker::FlushHeld(const std::string& countPhrase) {
+    endPending_ = false;
+    reported_ = true;
+    Write(endLine_, countPhrase.empty() ? endMessage_ : endMessage_ + ": " + countPhrase);
+    for (const std::string& report : held_) {
+        out_ << report;
+    }
+    held_.clear();
+    heldBytes_ = 0;
+}
+
+std::string Checker::NeverAskedPhrase() const {
+    if (pairsAfterEnd_ > 0) {
+        return "the " + Plural(pairsAfterEnd_, "pair after it is never asked",
+                               "pairs after it are never asked");
+    }
+    return questions_ == 0 ? "nothing is asked" : "";
+}
+
+}  // namespace
+
+int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ostream& out,
+                        std::ostream& err) {
+    const std::string reason = UnreadableReason(path, false);
+    if (!reason.empty()) {
+        err << "drusk2-term: " << path << ": " << reason << '\n';
+        return kCheckUnreadable;
+    }
+    VocabStream stream;
+    stream.Open(path);
+    if (stream.HasFailed()) {
+        err << "drusk2-term: " << path << ": cannot be opened for reading\n";
+        return kCheckUnreadable;
+    }
+    Checker checker(path, questionsPerLevel, out);
+    const bool reported = checker.Run(stream);
+    stream.Close();
+    return reported ? kCheckReported : kCheckClean;
+}

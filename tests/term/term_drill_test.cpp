@@ -1,0 +1,277 @@
+// drusk2-term driven as a learner or a script drives it: answers on standard
+// input, the run read back from standard output.
+
+#include <filesystem>
+
+#include "term_harness.h"
+
+namespace {
+
+const std::string kReadMe =
+    "Comments: FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !\n";
+
+struct RunCase : NamedCase {
+    std::string file;
+    std::vector<std::string> options;
+    std::string input;
+    std::string expected;
+    int status;
+};
+
+class TermRunTest : public testing::TestWithParam<RunCase> {};
+
+TEST_P(TermRunTest, PrintsTheRunAndEndsWithItsStatus) {
+    const RunCase& row = GetParam();
+    TempDir dir;
+    std::vector<std::string> args = row.options;
+    args.push_back(dir.Write("words.txt", row.file));
+    const TermRun run = RunTerm(dir, args, row.input);
+    EXPECT_EQ(run.out, row.expected);
+    EXPECT_EQ(run.status, row.status) << run.err;
+}
+
+const RunCase kRuns[] = {
+    {{"mastered"},
+     "Hund+dog\nKatze+cat\n",
+     {},
+     "dog\ncat\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
+     "Question: Katze\nYour answer: cat\nResult: Correct!\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"miss_comes_round_again"},
+     "Hund+dog\nKatze+cat\n",
+     {"--pass-mark", "50"},
+     "Dog\ncat\ndog\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: Dog\nResult: Incorrect!\n"
+     "Comments: The correct answer is: dog\n"
+     "Question: Katze\nYour answer: cat\nResult: Correct!\nScore: 50\n"
+     "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 66\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"failed"},
+     "Hund+dog\n",
+     {},
+     "cat\ndog\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: cat\nResult: Incorrect!\n"
+     "Comments: The correct answer is: dog\n"
+     "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
+     "You failed...\n...so try again!\n"
+     "Score: 0\nComments: You failed. Better luck next time!\n",
+     1},
+    {{"levels_then_an_empty_one"},
+     "a+b\nc+d\n",
+     {"--per-level", "1"},
+     "b\nd\n",
+     "Level: 1\nScore: 0\nQuestion: a\nYour answer: b\nResult: Correct!\nScore: 100\n"
+     "Comments: You passed! Try the next level....\n"
+     "Level: 2\nQuestion: c\nYour answer: d\nResult: Correct!\n"
+     "Comments: You passed! Try the next level....\n"
+     "Level: 3\nCongratulations!\nYou have mastered everything in the file!\n"
+     "Level: 1\nScore: 0\nComments: Congratulations! You've mastered everything in the file!\n",
+     0},
+    {{"reverse"},
+     "Hund+dog\n",
+     {"--reverse"},
+     "Hund\n",
+     "Level: 1\nScore: 0\nQuestion: dog\nYour answer: Hund\nResult: Correct!\nScore: 100\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"answer_judged_byte_for_byte"},
+     "Hund+dog \n",
+     {"--pass-mark=0"},
+     "dog\ndog \n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Incorrect!\n"
+     "Comments: The correct answer is: dog \n"
+     "Question: Hund\nYour answer: dog \nResult: Correct!\nScore: 50\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"crlf_answer_line_end"},
+     "Hund+dog\n",
+     {},
+     "dog\r\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"endless_answer_is_cut_and_judged"},
+     "Hund+dog\n",
+     {"--pass-mark", "0"},
+     std::string(100000, 'x') + "\ndog\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(200, 'x') +
+         "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
+         "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
+         "Congratulations!\nYou have mastered everything in the file!\n"
+         "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"last_answer_without_line_end"},
+     "Hund+dog\n",
+     {},
+     "dog",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
+     "Congratulations!\nYou have mastered everything in the file!\n"
+     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"input_ends_before_the_run"},
+     "Hund+dog\nKatze+cat\n",
+     {},
+     "dog\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
+     "Question: Katze\nYour answer: \nScore: 0\n",
+     3},
+    {{"no_input_at_all"},
+     "Hund+dog\n",
+     {},
+     "",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n",
+     3},
+    {{"empty_file"}, "", {}, "", "Level: 1\nScore: 0\n" + kReadMe, 2},
+    {{"blank_first_line"}, "\nHund+dog\n", {}, "", "Level: 1\nScore: 0\n" + kReadMe, 2},
+    {{"title_line_first"},
+     "Animals\nHund+dog\n",
+     {},
+     "",
+     "Level: 1\nScore: 0\nComments: No questions found! Every line needs a plus sign (+) "
+     "between its two sides.  PRESS RESET !\n",
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, TermRunTest, testing::ValuesIn(kRuns), CaseName());
+
+// The questions of a run in the order they were asked, each answered right.
+std::vector<std::string> AskedInOrder(const TermRun& run) {
+    std::vector<std::string> asked;
+    const std::string label = "Question: ";
+    for (std::size_t at = run.out.find(label); at != std::string::npos;
+         at = run.out.find(label, at + 1)) {
+        const std::size_t end = run.out.find('\n', at);
+        asked.push_back(run.out.substr(at + label.size(), end - at - label.size()));
+    }
+    return asked;
+}
+
+struct OrderCase : NamedCase {
+    int pairs;
+    std::vector<std::string> options;
+    std::vector<std::string> expected;  // questions asked, all answered right at once
+};
+
+class TermOrderTest : public testing::TestWithParam<OrderCase> {};
+
+// The window's generator starts afresh with every program start, and so does
+// this program's: its shuffled order is the engine's known one.
+TEST_P(TermOrderTest, AsksInTheEnginesOrder) {
+    const OrderCase& row = GetParam();
+    TempDir dir;
+    std::vector<std::string> args = row.options;
+    args.push_back(dir.Write("words.txt", Pairs(row.pairs)));
+    std::string answers;
+    for (const std::string& question : row.expected) {
+        // Pairs() writes wK+tK: the answer is the other letter with the same number.
+        answers += (question[0] == 'w' ? "t" : "w") + question.substr(1) + "\n";
+    }
+    const TermRun run = RunTerm(dir, args, answers);
+    EXPECT_EQ(AskedInOrder(run), row.expected);
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
+const OrderCase kOrders[] = {
+    {{"random_ten"},
+     10,
+     {"--random"},
+     {"w4", "w1", "w6", "w8", "w3", "w9", "w10", "w2", "w7", "w5"}},
+    {{"random_three"}, 3, {"--random", "--per-level", "3"}, {"w2", "w3", "w1"}},
+    {{"reverse_file_order"}, 3, {"--reverse"}, {"t1", "t2", "t3"}},
+    {{"reverse_random"}, 3, {"--reverse", "--random"}, {"t2", "t3", "t1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Orders, TermOrderTest, testing::ValuesIn(kOrders), CaseName());
+
+struct UsageCase : NamedCase {
+    std::vector<std::string> args;  // "FILE" stands for a good vocabulary file
+    std::string message;            // the first line on standard error
+};
+
+class TermUsageTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(TermUsageTest, NamesTheFaultAndShowsTheUsage) {
+    const UsageCase& row = GetParam();
+    TempDir dir;
+    const std::string file = dir.Write("words.txt", "Hund+dog\n");
+    std::vector<std::string> args;
+    for (const std::string& arg : row.args) {
+        args.push_back(arg == "FILE" ? file : arg);
+    }
+    const TermRun run = RunTerm(dir, args, "dog\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "drusk2-term: " + row.message + "\n");
+    EXPECT_NE(run.err.find("\nUsage: drusk2-term [--pass-mark N]"), std::string::npos) << run.err;
+}
+
+const UsageCase kUsages[] = {
+    {{"pass_mark_too_high"},
+     {"--pass-mark", "101", "FILE"},
+     "--pass-mark: '101' is not a number from 0 to 100"},
+    {{"pass_mark_negative"},
+     {"--pass-mark=-1", "FILE"},
+     "--pass-mark: '-1' is not a number from 0 to 100"},
+    {{"per_level_zero"},
+     {"--per-level", "0", "FILE"},
+     "--per-level: '0' is not a number from 1 to 30"},
+    {{"per_level_31"},
+     {"--per-level", "31", "FILE"},
+     "--per-level: '31' is not a number from 1 to 30"},
+    {{"per_level_not_a_number"},
+     {"--per-level", "ten", "FILE"},
+     "--per-level: 'ten' is not a number from 1 to 30"},
+    {{"per_level_trailing_junk"},
+     {"--per-level", "10x", "FILE"},
+     "--per-level: '10x' is not a number from 1 to 30"},
+    {{"value_missing"}, {"FILE", "--pass-mark"}, "--pass-mark: a number must follow it"},
+    {{"unknown_option"}, {"--shuffle", "FILE"}, "'--shuffle': unknown option"},
+    {{"no_file"}, {"--reverse"}, "no FILE given"},
+    {{"two_files"}, {"FILE", "other.txt"}, "'other.txt': only one FILE can be given"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Usage, TermUsageTest, testing::ValuesIn(kUsages), CaseName());
+
+TEST(TermProgram, MissingFileIsReportedAndNotCreated) {
+    TempDir dir;
+    const std::string missing = dir.Path("typo.txt");
+    const TermRun run = RunTerm(dir, {missing}, "dog\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "drusk2-term: " + missing + ": no such file\n");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(TermProgram, HelpAndVersionExitZero) {
+    TempDir dir;
+    const TermRun help = RunTerm(dir, {"--help", "--no-such-option"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: drusk2-term", 0), 0u) << help.out;
+    const TermRun version = RunTerm(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "drusk2-term (The Drusk v2.0) " DRUSK_VERSION "\n");
+}
+
+TEST(TermProgram, DrillLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string bytes = "Hund+dog\r\nKatze+cat\x1a tail";
+    const std::string file = dir.Write("words.txt", bytes);
+    RunTerm(dir, {file}, "dog\ncat\n");
+    EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+TEST(TermProgram, CtrlCEndsTheRunWithStatus3) {
+    TempDir dir;
+    const TermRun run = InterruptAtFirstPrompt({dir.Write("words.txt", "Hund+dog\n")});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n");
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include "command_line.h"
 #include "display_check.h"
 #include "drusk2_app.h"
+#include "file_dialog.h"
+#include "msg_box.h"
 
 int main(int argc, char* argv[]) {
     if (!DisplayReachable()) {
@@ -19,7 +21,9 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
     QApplication application(qtArgc, qtArgv);
-    CDrusk2App app(ArgumentsOf(argc, argv));
+    FileDialog files;
+    MsgBox messages;
+    CDrusk2App app(ArgumentsOf(argc, argv), files, messages);
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

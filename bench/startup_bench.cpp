@@ -20,11 +20,10 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "cmd_target.h"
 #include "drusk2_doc.h"
 #include "drusk2_view.h"
@@ -115,24 +114,6 @@ void BM_DruskMainWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DruskMainWindow)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's mean real time, for the ratio printed at the end.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-// The offscreen platform warns on every fixed-size window that it cannot pass
-// size hints on; printing that would be measured too.
-void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 QSize MainWindowSize() {
     CCmdTarget application;
@@ -232,16 +213,11 @@ int main(int argc, char** argv) {
     const ColdStart coldBare = Median(coldBares);
     QApplication application(argc, argv);
     g_mainWindowSize = MainWindowSize();
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto bare = reporter.times.find("BM_BareMainWindow");
-    const auto drusk = reporter.times.find("BM_DruskMainWindow");
-    if (bare != reporter.times.end() && drusk != reporter.times.end() && bare->second > 0) {
-        std::printf("start-up ratio (main window / bare window): %.2f (target <= 1.30)\n",
-                    drusk->second / bare->second);
+    const BenchResults results = RunBenchmarks(argc, argv);
+    const double ratio =
+        BenchRatio(results, "BM_DruskMainWindow", "BM_BareMainWindow", &BenchTimes::real);
+    if (ratio > 0) {
+        std::printf("start-up ratio (main window / bare window): %.2f (target <= 1.30)\n", ratio);
     }
     if (coldMain.milliseconds > 0 && coldBare.milliseconds > 0) {
         std::printf(

@@ -34,7 +34,10 @@
 
 namespace {
 
+void RemoveScratchFile();
+
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+    RemoveScratchFile();  // abort() runs no destructors
     std::fprintf(stderr, "drill_fuzzer: %s%s%s\n", what, detail.empty() ? "" : ": ",
                  detail.c_str());
     std::abort();
@@ -109,17 +112,49 @@ private:
     std::uint32_t state_;
 };
 
-std::string& FilePath() {
-    static std::string path = [] {
+// The vocabulary file every input is written to: one per process, made
+// unique in TMPDIR, and removed again when the process ends, whether the run
+// is over or a broken rule aborts it.
+class ScratchFile {
+public:
+    ScratchFile() {
         const char* dir = std::getenv("TMPDIR");
-        std::string name = std::string(dir && *dir ? dir : "/tmp") + "/drill_fuzzer.XXXXXX";
-        const int fd = mkstemp(name.data());
-        if (fd < 0)
+        path_ = std::string(dir && *dir ? dir : "/tmp") + "/drill_fuzzer.XXXXXX";
+        const int fd = mkstemp(path_.data());
+        if (fd < 0) {
+            path_.clear();
             Fail("cannot create the vocabulary file");
+        }
         close(fd);
-        return name;
-    }();
-    return path;
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile() { Remove(); }
+
+    const std::string& Path() const { return path_; }
+    void Remove() {
+        if (!path_.empty()) {
+            unlink(path_.c_str());
+            path_.clear();
+        }
+    }
+
+private:
+    std::string path_;
+};
+
+ScratchFile* g_scratch = nullptr;
+
+void RemoveScratchFile() {
+    if (g_scratch != nullptr) {
+        g_scratch->Remove();
+    }
+}
+
+const std::string& FilePath() {
+    static ScratchFile file;
+    g_scratch = &file;
+    return file.Path();
 }
 
 void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {

@@ -15,8 +15,9 @@
 #include "resource.h"
 #include "string_table.h"
 
-CDrusk2App::CDrusk2App(QByteArrayList arguments, QObject* parent)
-    : QObject(parent), m_arguments(std::move(arguments)) {}
+CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
+                       QObject* parent)
+    : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
 
 CDrusk2App::~CDrusk2App() = default;
 
@@ -54,7 +55,7 @@ bool CDrusk2App::InitInstance() {
 bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
         if (m_profile.Unregister() && !info.m_bRunEmbedded) {
-            MsgBox::Show(nullptr, LoadString(AFX_IDP_UNREG_DONE));
+            ShowMessage(nullptr, LoadString(AFX_IDP_UNREG_DONE));
         }
         return false;
     }
@@ -96,7 +97,7 @@ void CDrusk2App::OnFileNew() {
 }
 
 void CDrusk2App::OnFileOpen() {
-    const QString name = FileDialog::getOpenFileName(m_mainFrame.get());
+    const QString name = m_files.getOpenFileName(m_mainFrame.get());
     if (!name.isEmpty()) {
         // The dialog lists names as text; encodeName gives back their bytes.
         OpenDocumentFile(QFile::encodeName(name));
@@ -120,7 +121,7 @@ bool CDrusk2App::LoadDocument(const QByteArray& path) {
     const int error = m_document->OnOpenDocument(path);
     if (error != 0) {
         QWidget* owner = m_mainFrame && m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
-        MsgBox::Show(owner, FileErrorMessage(error, path));
+        ShowMessage(owner, FileErrorMessage(error, path));
         return false;
     }
     return true;
@@ -130,6 +131,10 @@ bool CDrusk2App::LoadDocument(const QByteArray& path) {
 void CDrusk2App::ShowDocument() {
     m_mainFrame->OnUpdateFrameTitle();
     m_mainFrame->View()->OnInitialUpdate();
+}
+
+void CDrusk2App::ShowMessage(QWidget* owner, const QString& text) {
+    m_messages.Show(owner, text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
 bool CDrusk2App::OnCmdMsg(int id) {

@@ -11,16 +11,21 @@
 class CDrusk2Doc;
 class CDrusk2View;
 class CMainFrame;
+class FilePicker;
+class MessageBoxes;
 
 // The application object: start-up, the commands that belong to no window
 // (About, Open, New, Exit), and the profile. Construct it on a running
-// QApplication; a test starts the program exactly as main() does.
+// QApplication; a test starts the program exactly as main() does, with its
+// own file picker and message boxes.
 class CDrusk2App : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
     // `arguments`: the command line without the program's name, as bytes
-    // (ArgumentsOf()).
-    explicit CDrusk2App(QByteArrayList arguments, QObject* parent = nullptr);
+    // (ArgumentsOf()). File > Open asks `files` for the name; every message
+    // goes to `messages`. Both must outlive the application object.
+    CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
+               QObject* parent = nullptr);
     ~CDrusk2App() override;
 
     // The start-up sequence; it returns once the About box at start has been
@@ -58,8 +63,13 @@ private:
     bool LoadDocument(const QByteArray& path);
     void ShowDocument();
     void OnAboutToQuit();
+    // A message box with the exclamation icon and OK, as every message of the
+    // program is shown.
+    void ShowMessage(QWidget* owner, const QString& text);
 
     QByteArrayList m_arguments;
+    FilePicker& m_files;
+    MessageBoxes& m_messages;
     CCommandLineInfo m_cmdInfo;
     CProfile m_profile;
     // The document outlives the frame, whose form refers to it.

@@ -2,26 +2,11 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <optional>
 
 #include "resource.h"
 #include "string_table.h"
 
-namespace {
-
-std::optional<QString>& NextFileName() {
-    static std::optional<QString> next;
-    return next;
-}
-
-}  // namespace
-
 QString FileDialog::getOpenFileName(QWidget* parent) {
-    if (std::optional<QString>& next = NextFileName()) {
-        const QString name = *next;
-        next.reset();
-        return name;
-    }
     QFileDialog dialog(parent, LoadString(AFX_IDS_OPENFILE));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -36,8 +21,4 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
         return {};
     }
     return dialog.selectedFiles().value(0);
-}
-
-void FileDialog::setNextFileName(const QString& name) {
-    NextFileName() = name;
 }

@@ -4,15 +4,20 @@
 
 class QWidget;
 
-// The program's file-open dialog: title "Open", one filter "All Files (*.*)"
-// that lets every file name through, existing files only. A test queues the
-// next answer with setNextFileName() and no dialog appears.
-class FileDialog {
+// Asks the user for a file to open. The application is given one and never
+// shows a file dialog of its own.
+class FilePicker {
 public:
-    // The chosen file's name, or an empty string when the user cancelled.
-    static QString getOpenFileName(QWidget* parent);
+    virtual ~FilePicker() = default;
 
-    // The next getOpenFileName() returns `name` without showing a dialog; an
-    // empty `name` stands for Cancel. Used once.
-    static void setNextFileName(const QString& name);
+    // The chosen file's name, or an empty string when the user cancelled.
+    // `parent` (may be nullptr) owns whatever window is shown meanwhile.
+    virtual QString getOpenFileName(QWidget* parent) = 0;
+};
+
+// The program's file-open dialog: title "Open", one filter "All Files (*.*)"
+// that lets every file name through, existing files only.
+class FileDialog final : public FilePicker {
+public:
+    QString getOpenFileName(QWidget* parent) override;
 };

@@ -108,15 +108,23 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     }
     setStatusBar(m_statusBar);
 
-    qApp->installEventFilter(this);
+    // Only the frame's own widgets are watched, never every event of the
+    // program: the form's fields for the accelerators they would claim, its
+    // controls for the input after which the states are asked again, and the
+    // toolbar for its tips while it floats.
+    for (QWidget* widget : m_view->findChildren<QWidget*>()) {
+        widget->installEventFilter(this);
+    }
+    m_toolBar->installEventFilter(this);
+    m_lockKeys = new LockKeyWatch(this);
+    connect(m_lockKeys, &LockKeyWatch::Changed, this, &CMainFrame::ShowIndicators);
+
     OnUpdateFrameTitle();
-    UpdateIndicators();
+    ShowIndicators(m_lockKeys->Current());
     UpdateCmdUI();
 }
 
-CMainFrame::~CMainFrame() {
-    qApp->removeEventFilter(this);
-}
+CMainFrame::~CMainFrame() = default;
 
 QLabel* CMainFrame::AddIndicatorPane(int id) {
     auto* pane = new QLabel(m_statusBar);
@@ -256,8 +264,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     }
 }
 
-void CMainFrame::UpdateIndicators() {
-    const LockKeys keys = ReadLockKeys();
+void CMainFrame::ShowIndicators(const LockKeys& keys) {
     const std::pair<int, bool> states[] = {
         {ID_INDICATOR_CAPS, keys.caps},
         {ID_INDICATOR_NUM, keys.num},
@@ -292,13 +299,18 @@ void CMainFrame::RequestIdleUpdate() {
 void CMainFrame::OnIdle() {
     m_idlePending = false;
     UpdateCmdUI();
-    UpdateIndicators();
 }
 
 bool CMainFrame::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip) {
-        ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
+    switch (event->type()) {
+        case QEvent::StatusTip:
+            ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+            return true;
+        case QEvent::WindowActivate:
+            RequestIdleUpdate();  // back from a dialog, which may have ended a run
+            break;
+        default:
+            break;
     }
     return QMainWindow::event(event);
 }
@@ -319,17 +331,12 @@ bool CMainFrame::IsAcceleratorKey(const QKeyEvent& key) const {
     return false;
 }
 
-bool CMainFrame::BelongsHere(QObject* object) const {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr && widget->window() == this;
-}
-
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
             // A field would claim some of these keys for itself (Ctrl+A is
             // select-all in a line edit); the window's accelerators come first.
-            if (BelongsHere(watched) && IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+            if (IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
                 event->ignore();
                 return true;
             }
@@ -344,7 +351,6 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonRelease:
-        case QEvent::WindowActivate:
             RequestIdleUpdate();
             break;
         default:

@@ -6,6 +6,7 @@
 
 #include "cmd_target.h"
 #include "frame_builders.h"
+#include "lock_keys.h"
 
 class CDrusk2Doc;
 class CDrusk2View;
@@ -62,8 +63,9 @@ public:
     // "Keep studying!", or nothing while a menu is open.
     void ShowPrompt(const QString& prompt);
 
-    // Reads the lock keys into the CAP, NUM and SCRL panes.
-    void UpdateIndicators();
+    // Shows `keys` in the CAP, NUM and SCRL panes. The frame calls it at start
+    // and whenever the keyboard's lock indicators change.
+    void ShowIndicators(const LockKeys& keys);
 
     // The View commands and their check marks.
     bool OnCmdMsg(int id) override;
@@ -80,7 +82,6 @@ private:
     bool Route(int id);
     void QueryState(CCmdUI& cmdUI);
     bool IsAcceleratorKey(const QKeyEvent& key) const;
-    bool BelongsHere(QObject* object) const;
     void OnMenuAboutToShow();
     void OnMenuAboutToHide();
     void RequestIdleUpdate();
@@ -97,6 +98,7 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_messagePane = nullptr;
     std::vector<std::pair<int, QLabel*>> m_indicators;
+    LockKeyWatch* m_lockKeys = nullptr;
     CommandActions m_actions;
     std::vector<QMenu*> m_menus;
     int m_openMenus = 0;

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <vector>
 
-#include "form_harness.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class FormField : public testing::TestWithParam<FieldCase> {};
 // Every field is named after the label the form shows for it.
 TEST_P(FormField, IsNamedAfterItsLabel) {
     const FieldCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     QWidget* field = form.Field<QWidget>(c.object);
     QAccessibleInterface* accessible = Accessible(field);
     ASSERT_NE(accessible, nullptr);
@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The button's name is what it shows: "Next" once an answer is judged.
 TEST(FormAccessibility, TheButtonIsNamedAfterItsLabel) {
-    FormHarness form;
+    StartedProgram form;
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
-    form.Command(ID_BUTTONS_START);
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("dog"));
     form.Enter();
     EXPECT_EQ(NameOf(form.Button()), QStringLiteral("Next"));
@@ -86,7 +86,7 @@ class ToolbarButton : public testing::TestWithParam<ToolButtonCase> {};
 // it; the command's shortcut is the button's key binding.
 TEST_P(ToolbarButton, IsNamedAndBoundToItsShortcut) {
     const ToolButtonCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     QWidget* button = form.Frame().ToolBar()->widgetForAction(form.Frame().Action(c.id));
     ASSERT_NE(qobject_cast<QToolButton*>(button), nullptr);
     QAccessibleInterface* accessible = Accessible(button);
@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Pressing a button through its accessible action runs the command, and a
 // greyed command reads as disabled.
 TEST(ToolbarAccessibility, PressRunsTheCommandAndGreyedReadsDisabled) {
-    FormHarness form;
+    StartedProgram form;
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
     QToolBar* bar = form.Frame().ToolBar();
     QAccessibleInterface* start =
         Accessible(bar->widgetForAction(form.Frame().Action(ID_BUTTONS_START)));
@@ -167,10 +167,10 @@ private:
 // The verdict is reported as the Result field's new value while the focus
 // stays on the button, so it is heard without moving there.
 TEST(FormAccessibility, TheVerdictIsReportedOnTheResultField) {
-    FormHarness form;
+    StartedProgram form;
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
-    form.Command(ID_BUTTONS_START);
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     QLineEdit* result = form.Field("resultEdit");
     EventRecorder events;
     form.Type(QStringLiteral("dog"));
@@ -188,7 +188,7 @@ TEST(FormAccessibility, TheVerdictIsReportedOnTheResultField) {
 // The number fields are named after their group boxes; the radio buttons
 // and the check box by their own texts.
 TEST(OptionsAccessibility, EveryControlIsNamed) {
-    FormHarness form;
+    StartedProgram form;
     std::vector<std::pair<QString, QAccessible::Role>> seen;
     modal_watch::Expect([&](QWidget& dialog) {
         for (const char* name : {"passMarkSpin", "qsPerLevelSpin", "dir1To2Radio", "dir2To1Radio",
@@ -201,7 +201,7 @@ TEST(OptionsAccessibility, EveryControlIsNamed) {
         }
         dialog.close();
     });
-    form.Command(ID_BUTTONS_OPTIONS);
+    form.KeyCommand(ID_BUTTONS_OPTIONS);
     const std::vector<std::pair<QString, QAccessible::Role>> expected = {
         {QStringLiteral("Pass Mark %"), QAccessible::SpinBox},
         {QStringLiteral("Qs per Level"), QAccessible::SpinBox},

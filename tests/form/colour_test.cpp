@@ -7,9 +7,9 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "form_harness.h"
 #include "message_dlgs.h"
 #include "options_dlg.h"
+#include "test_program.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ double TextContrast(const QWidget& widget, QPalette::ColorGroup group = QPalette
 const QColor kBlue(140, 160, 245);
 
 TEST_F(DarkDesktop, FormTextsStayBlackOnTheBlue) {
-    FormHarness form;
+    StartedProgram form;
     CDrusk2View& view = form.View();
     ASSERT_EQ(view.palette().color(QPalette::Window), kBlue);
     int labels = 0;
@@ -101,7 +101,7 @@ TEST_F(DarkDesktop, FormTextsStayBlackOnTheBlue) {
 // The judged answer is greyed on the blue, yet at least 4.5:1 and lighter
 // than the black of the other texts; typed, it has the desktop's colours.
 TEST_F(DarkDesktop, TheAnswerFieldIsReadableEnabledAndJudged) {
-    FormHarness form;
+    StartedProgram form;
     QLineEdit* answer = form.Answer();
     ASSERT_FALSE(answer->isEnabled());
     const QPalette& palette = answer->palette();
@@ -135,7 +135,7 @@ void ExpectReadable(QWidget& dialog) {
 }
 
 TEST_F(DarkDesktop, EndDialogsAndOptionsKeepReadableDesktopColours) {
-    FormHarness form;
+    StartedProgram form;
     CMasteredDlg mastered(&form.Frame());
     CFailedDlg failed(&form.Frame());
     COptionsDlg options(&form.Frame());

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "dialog_builder.h"
-#include "form_harness.h"
 #include "message_dlgs.h"
 #include "modal_watch.h"
 #include "resources.h"
+#include "test_program.h"
 
 namespace {
 

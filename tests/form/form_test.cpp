@@ -5,13 +5,13 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "form_harness.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 
 TEST(DrillForm, StartsIdleWithEmptyFieldsAndAllCommandsEnabled) {
-    FormHarness form;
+    StartedProgram form;
     for (const char* field : {"questionEdit", "resultEdit", "commentsEdit", "answerEdit"}) {
         EXPECT_EQ(form.Text(field), QString()) << field;
     }
@@ -26,8 +26,8 @@ TEST(DrillForm, StartsIdleWithEmptyFieldsAndAllCommandsEnabled) {
 }
 
 TEST(DrillForm, StartWithoutFileOnlyAsksForOne) {
-    FormHarness form;
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("commentsEdit"), QStringLiteral("Open a file."));
     EXPECT_EQ(form.Text("questionEdit"), QString());
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("0"));
@@ -38,7 +38,7 @@ TEST(DrillForm, StartWithoutFileOnlyAsksForOne) {
 
 // Enter in the answer field presses OK/Next only while the button is enabled.
 TEST(DrillForm, EnterDoesNothingWhileTheButtonIsDisabled) {
-    FormHarness form;
+    StartedProgram form;
     form.View().EnableAnswer(true);
     form.View().FocusAnswer();
     ASSERT_EQ(form.Focus(), form.Answer());
@@ -59,7 +59,7 @@ class EnterInReadOnlyField : public testing::TestWithParam<ReadOnlyFieldCase> {}
 // presses OK/Next with Enter, as from the answer field; nothing happens
 // while the button is disabled.
 TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
-    FormHarness form;
+    StartedProgram form;
     QLineEdit* field = form.Field(GetParam().field);
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_EQ(form.Focus(), field);
@@ -67,8 +67,8 @@ TEST_P(EnterInReadOnlyField, PressesOkNextWhileItIsEnabled) {
     EXPECT_EQ(form.Text("commentsEdit"), QString());
 
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
-    form.Command(ID_BUTTONS_START);
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("dog"));
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_EQ(form.Focus(), field);
@@ -104,10 +104,10 @@ class FormCommand : public testing::TestWithParam<CommandCase> {};
 TEST_P(FormCommand, RunsExactlyWhenShownEnabled) {
     const CommandCase& c = GetParam();
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
     if (c.duringRun) {
-        form.Command(ID_BUTTONS_START);
+        form.KeyCommand(ID_BUTTONS_START);
         form.Type(QStringLiteral("do"));
     }
     CCmdUI state(c.id);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Commands of the frame and the application pass the form by.
 TEST(DrillForm, LeavesOtherCommandsToTheRestOfTheRoute) {
-    FormHarness form;
+    StartedProgram form;
     for (int id : {ID_FILE_OPEN, ID_APP_ABOUT, ID_VIEW_TOOLBAR}) {
         CCmdUI state(id);
         EXPECT_FALSE(form.View().OnUpdateCmdUI(state)) << id;
@@ -157,9 +157,9 @@ class FormTab : public testing::TestWithParam<FormTabCase> {};
 TEST_P(FormTab, MovesBetweenTheFormsTabStops) {
     const FormTabCase& c = GetParam();
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("d"));
     QWidget* from = form.Field<QWidget>(c.from);
     if (from == form.Button()) {
@@ -185,10 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(DrillForm, EscapeDoesNothing) {
-    FormHarness form;
+    StartedProgram form;
     ScratchFolder folder;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("do"));
     QTest::keyClick(form.Focus(), Qt::Key_Escape);
     EXPECT_TRUE(form.Frame().isVisible());
@@ -205,7 +205,7 @@ QColor PixelAt(QWidget& widget, QPoint inside) {
 // the system's edit colour.
 TEST(DrillForm, FieldsThatTakeNoTypingAreLightBlue) {
     const QColor blue(140, 160, 245);
-    FormHarness form;
+    StartedProgram form;
     const QColor editColour = QLineEdit().palette().color(QPalette::Active, QPalette::Base);
     ASSERT_NE(editColour, blue);
     CDrusk2View& view = form.View();
@@ -229,7 +229,7 @@ namespace {
 
 // Types `text` into the focused widget: Latin text key by key, anything else
 // as an input method commits it.
-void TypeText(FormHarness& form, const QString& text) {
+void TypeText(TestProgram& form, const QString& text) {
     bool latin = true;
     for (QChar c : text) {
         latin = latin && c.unicode() < 0x80;
@@ -262,9 +262,9 @@ class JudgedText : public testing::TestWithParam<JudgeCase> {};
 TEST_P(JudgedText, IsShownAndJudgedWhole) {
     const JudgeCase& c = GetParam();
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), c.line + "\nnext+line\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), c.line + "\nnext+line\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), c.question);
     ASSERT_EQ(form.Focus(), form.Answer());
     TypeText(form, c.typed);
@@ -326,7 +326,7 @@ class AnswerLimit : public testing::TestWithParam<LimitCase> {};
 // does not fit is dropped from the end of the piece just typed or pasted.
 TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
     const LimitCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     form.View().EnableAnswer(true);
     form.View().FocusAnswer();
     TypeText(form, c.before);
@@ -402,7 +402,7 @@ class ClippedField : public testing::TestWithParam<ClipCase> {};
 // field's tooltip and accessible description; a text that fits has neither.
 TEST_P(ClippedField, OffersItsWholeTextWhenCut) {
     const ClipCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     form.View().Refresh(c.values);
     QLineEdit* field = form.Field(c.field);
     const QString text = FieldText(c);

@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "form_harness.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ bool WaitActive(QWidget& dialog) {
 
 // Opens the Options dialog through the form's command and runs `drive` on it
 // while it is open; `drive` must close it.
-void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) {
+void WithOptions(TestProgram& form, const std::function<void(QDialog&)>& drive) {
     bool opened = false;
     modal_watch::Expect([&](QWidget& widget) {
         opened = true;
@@ -95,11 +95,11 @@ void WithOptions(FormHarness& form, const std::function<void(QDialog&)>& drive) 
             dialog->reject();
         }
     });
-    form.Command(ID_BUTTONS_OPTIONS);
+    form.KeyCommand(ID_BUTTONS_OPTIONS);
     EXPECT_TRUE(opened);
 }
 
-Shown ShownAtOpening(FormHarness& form) {
+Shown ShownAtOpening(TestProgram& form) {
     Shown shown;
     WithOptions(form, [&](QDialog& dialog) {
         shown = Read(dialog);
@@ -118,7 +118,7 @@ void ChangeEverything(QDialog& dialog) {
 }
 
 TEST(Options, FirstOpeningShowsTheDefaultsWithOkFocused) {
-    FormHarness form;
+    StartedProgram form;
     WithOptions(form, [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
         EXPECT_EQ(dialog.parentWidget(), &form.Frame());
@@ -142,7 +142,7 @@ class OptionsStep : public testing::TestWithParam<StepCase> {};
 // number for the next opening.
 TEST_P(OptionsStep, WrapsAtTheEndsAndOkKeepsTheNumber) {
     const StepCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     WithOptions(form, [&](QDialog& dialog) {
         auto* spin = In<QSpinBox>(dialog, c.spin);
         if (c.arrows) {
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The number fields take no typing, deleting or pasting; only the arrows
 // and Reset change them.
 TEST(Options, TypingIntoTheNumbersChangesNothing) {
-    FormHarness form;
+    StartedProgram form;
     QApplication::clipboard()->setText(QStringLiteral("42"));
     WithOptions(form, [&](QDialog& dialog) {
         // Tab from OK over Reset and Cancel reaches the two number fields.
@@ -210,7 +210,7 @@ class OptionsReset : public testing::TestWithParam<ResetCase> {};
 // when the dialog opened.
 TEST_P(OptionsReset, RestoresDefaultsAndTheBoxAsOpened) {
     const ResetCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     if (c.tickedAtOpening) {
         WithOptions(form, [&](QDialog& dialog) {
             Click(dialog, "randomCheck");
@@ -245,7 +245,7 @@ class OptionsCancel : public testing::TestWithParam<CancelCase> {};
 
 // However the dialog is left without OK, the settings stay as they were.
 TEST_P(OptionsCancel, KeepsTheOldValues) {
-    FormHarness form;
+    StartedProgram form;
     WithOptions(form, [&](QDialog& dialog) {
         ChangeEverything(dialog);
         GetParam().close(dialog);
@@ -287,8 +287,8 @@ TEST_P(OptionsNextRun, OkChangesTheNextRun) {
         file += "w" + QByteArray::number(i) + "+m" + QByteArray::number(i) + "\n";
     }
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("ten.txt"), file));
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("ten.txt"), file));
     WithOptions(form, [&](QDialog& dialog) {
         if (c.secondDirection) {
             Click(dialog, "dir2To1Radio");
@@ -302,7 +302,7 @@ TEST_P(OptionsNextRun, OkChangesTheNextRun) {
         In<QWidget>(dialog, "okButton")->setFocus();
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
     });
-    form.Command(ID_BUTTONS_START);
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), QLatin1String(c.firstQuestion));
     form.Type(QLatin1String(c.firstAnswer));
     form.Enter();
@@ -365,7 +365,7 @@ constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 // Space selects or toggles. What the keys chose is what OK hands back.
 TEST_P(OptionsKeyboard, MovesAsTheTemplateSays) {
     const NavigationCase& c = GetParam();
-    FormHarness form;
+    StartedProgram form;
     if (c.secondSelectedAtOpening) {
         WithOptions(form, [&](QDialog& dialog) {
             Click(dialog, "dir2To1Radio");
@@ -463,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the dialog closes and keeps what was chosen.
 TEST(Options, EnterInTheGroupOrANumberPressesOk) {
     for (const char* start : {"dir2To1Radio", "passMarkSpin"}) {
-        FormHarness form;
+        StartedProgram form;
         WithOptions(form, [&](QDialog& dialog) {
             In<QWidget>(dialog, "dir2To1Radio")->setFocus(Qt::OtherFocusReason);
             Press(dialog, Qt::Key_Space);
@@ -481,14 +481,14 @@ TEST(Options, EnterInTheGroupOrANumberPressesOk) {
 // Settings change only between runs.
 TEST(Options, GreyedAndIgnoredDuringARun) {
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_FALSE(form.Enabled(ID_BUTTONS_OPTIONS));
     form.PressAccelerator(ID_BUTTONS_OPTIONS);  // Ctrl+P: nothing opens
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(form.Focus(), form.Answer());
-    form.Command(ID_BUTTONS_RESET);
+    form.KeyCommand(ID_BUTTONS_RESET);
     EXPECT_TRUE(form.Enabled(ID_BUTTONS_OPTIONS));
 }
 

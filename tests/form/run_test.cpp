@@ -2,8 +2,8 @@
 // the vocabulary or to a failed level.
 #include <QDialog>
 
-#include "form_harness.h"
 #include "modal_watch.h"
+#include "test_program.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct MessageSeen {
 };
 
 // Reads the dialog and the form behind it, then closes the dialog with Enter.
-modal_watch::Answer SeeMessage(FormHarness& form, MessageSeen& seen) {
+modal_watch::Answer SeeMessage(TestProgram& form, MessageSeen& seen) {
     return [&form, &seen](QWidget& dialog) {
         seen.title = dialog.windowTitle();
         seen.texts = modal_watch::TextsOf(dialog);
@@ -46,7 +46,7 @@ void ExpectDialogPlacement(const MessageSeen& seen) {
 // Types the answer that ends the run and presses Enter: the end-of-run
 // dialog opens, owned by and centred over the frame with OK focused, and is
 // closed with Enter. Gives what it and the form showed meanwhile.
-MessageSeen AnswerEndingTheRun(FormHarness& form, const QString& typed) {
+MessageSeen AnswerEndingTheRun(TestProgram& form, const QString& typed) {
     MessageSeen seen;
     modal_watch::Expect(SeeMessage(form, seen));
     form.Type(typed);
@@ -57,7 +57,7 @@ MessageSeen AnswerEndingTheRun(FormHarness& form, const QString& typed) {
 
 // Types `typed` into the focused answer field and presses Enter: the answer is
 // judged and the button, relabelled "Next", takes the focus.
-void AnswerWith(FormHarness& form, const QString& typed, const QString& result) {
+void AnswerWith(TestProgram& form, const QString& typed, const QString& result) {
     ASSERT_EQ(form.Focus(), form.Answer()) << typed.toStdString();
     form.Type(typed);
     form.Enter();
@@ -67,7 +67,7 @@ void AnswerWith(FormHarness& form, const QString& typed, const QString& result) 
 }
 
 // Enter on the focused Next button: the next question, answer field focused.
-void PressNext(FormHarness& form, const QString& question) {
+void PressNext(TestProgram& form, const QString& question) {
     ASSERT_EQ(form.Focus(), form.Button());
     ASSERT_EQ(form.Button()->text(), QStringLiteral("Next"));
     form.Enter();
@@ -78,7 +78,7 @@ void PressNext(FormHarness& form, const QString& question) {
     EXPECT_EQ(form.Answer()->text(), QString());
 }
 
-void ExpectIdleAfterRun(FormHarness& form, const QString& comments) {
+void ExpectIdleAfterRun(TestProgram& form, const QString& comments) {
     // The read-only fields never take the focus from the program, not even
     // when the run's end disables the answer field and the button.
     for (const char* name :
@@ -111,10 +111,10 @@ TEST(DrillRun, KeyboardRunToCongratulations) {
         file += QByteArray(pair[0]) + '+' + pair[1] + '\n';
     }
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("german.txt"), file));
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("german.txt"), file));
 
-    form.Command(ID_BUTTONS_START);
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Hund"));
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("1"));
     EXPECT_FALSE(form.Enabled(ID_BUTTONS_START));
@@ -152,9 +152,9 @@ TEST(DrillRun, KeyboardRunToCongratulations) {
 // labelled "Next", and its first press checks the answer.
 TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("one.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("one.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     AnswerWith(form, QStringLiteral("cat"), QStringLiteral("Incorrect!"));
     PressNext(form, QStringLiteral("Hund"));
     const MessageSeen seen = AnswerEndingTheRun(form, QStringLiteral("dog"));
@@ -164,7 +164,7 @@ TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
     EXPECT_EQ(seen.formScore, QStringLiteral("50"));
     ExpectIdleAfterRun(form, QStringLiteral("You failed. Better luck next time!"));
 
-    form.Command(ID_BUTTONS_START);
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Focus(), form.Answer());
     EXPECT_EQ(form.Button()->text(), QStringLiteral("Next"));
     EXPECT_TRUE(form.Button()->isEnabled());
@@ -175,11 +175,11 @@ TEST(DrillRun, FailedRunThenNextLabelCarriedIntoTheNextRun) {
 
 TEST(DrillRun, ResetDuringARunReturnsToIdle) {
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     AnswerWith(form, QStringLiteral("dog"), QStringLiteral("Correct!"));
-    form.Command(ID_BUTTONS_RESET);
+    form.KeyCommand(ID_BUTTONS_RESET);
     EXPECT_EQ(form.Text("questionEdit"), kBlank);
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("1"));
     EXPECT_FALSE(form.Answer()->isEnabled());
@@ -197,11 +197,11 @@ namespace {
 // Start on.
 TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
     ScratchFolder folder;
-    FormHarness form;
-    form.Open(folder.Write(QStringLiteral("first.txt"), "Hund+dog\n"));
-    form.Command(ID_BUTTONS_START);
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("first.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
     form.Type(QStringLiteral("do"));
-    form.Open(folder.Write(QStringLiteral("second.txt"), "Katze+cat\n"));
+    form.KeyOpen(folder.Write(QStringLiteral("second.txt"), "Katze+cat\n"));
     EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Hund"));
     EXPECT_EQ(form.Text("levelEdit"), QStringLiteral("1"));
     EXPECT_TRUE(form.Answer()->isEnabled());
@@ -209,7 +209,7 @@ TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
     const MessageSeen seen = AnswerEndingTheRun(form, QStringLiteral("g"));
     EXPECT_EQ(seen.formResult, QStringLiteral("Correct!"));
 
-    form.Command(ID_BUTTONS_START);
+    form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), QStringLiteral("Katze"));
 }
 

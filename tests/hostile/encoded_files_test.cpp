@@ -1,8 +1,8 @@
 // Lists saved by Windows editors, drilled through the real window on a UTF-8
 // desktop: the question shows the word as its author wrote it, and the word
 // typed on this keyboard is judged right.
+#include "hostile_files.h"
 #include "named_case.h"
-#include "program_harness.h"
 
 namespace {
 
@@ -19,14 +19,19 @@ struct EncodedCase : NamedCase {
     QByteArray bytes;
 };
 
-class EncodedFileTest : public testing::TestWithParam<EncodedCase> {};
+// The German desktop's code page, whatever the machine running the test
+// uses, for as long as the test runs: also when an assertion ends it early,
+// so the next test in the same process reads with the machine's own.
+class EncodedFileTest : public testing::TestWithParam<EncodedCase> {
+protected:
+    void SetUp() override { qputenv("DRUSK_CODEPAGE", "1252"); }
+    void TearDown() override { qunsetenv("DRUSK_CODEPAGE"); }
+};
 
 TEST_P(EncodedFileTest, AsksAndJudgesTheWordsAsWritten) {
-    // The German desktop's code page, whatever the machine running the test uses.
-    qputenv("DRUSK_CODEPAGE", "1252");
     QTemporaryDir dir;
     const QString path = WriteFile(dir, QStringLiteral("words.txt"), GetParam().bytes);
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     program.Command(ID_BUTTONS_START);
     EXPECT_EQ(program.Text("questionEdit"), QStringLiteral("T\u00FCr"));
@@ -36,7 +41,6 @@ TEST_P(EncodedFileTest, AsksAndJudgesTheWordsAsWritten) {
     EXPECT_EQ(program.Text("questionEdit"), QStringLiteral("Stra\u00DFe"));
     program.AnswerWith(QStringLiteral("wrong"));
     EXPECT_EQ(program.Text("commentsEdit"), QStringLiteral("The correct answer is: street"));
-    qunsetenv("DRUSK_CODEPAGE");
 }
 
 INSTANTIATE_TEST_SUITE_P(

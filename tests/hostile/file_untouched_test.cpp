@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "program_harness.h"
+#include "hostile_files.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(VocabularyFile, UnchangedByARunAndAReset) {
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), past, 0), 0);
     const FileStamp before = StampOf(path);
 
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     program.Command(ID_BUTTONS_START);
     ASSERT_EQ(program.Text("questionEdit"), QStringLiteral("Hund"));

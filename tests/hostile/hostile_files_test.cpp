@@ -10,8 +10,8 @@
 
 #include <functional>
 
+#include "hostile_files.h"
 #include "named_case.h"
-#include "program_harness.h"
 
 namespace {
 
@@ -62,11 +62,11 @@ TEST_P(HostileFileTest, GivesItsMessageAndLeavesTheProgramUsable) {
     const QString good = WriteGoodFile(dir);
     const QString path = c.make(dir);
 
-    Program program;
+    StartedProgram program;
     const QString shown = program.Open(path);
     if (!c.openMessage.isEmpty()) {
         EXPECT_EQ(shown, c.openMessage.arg(QDir::toNativeSeparators(path)));
-        EXPECT_EQ(MsgBox::lastCaption(), QStringLiteral("The Drusk v2.0"));
+        EXPECT_EQ(program.Messages().Count(), 1);
         EXPECT_EQ(program.Frame().windowTitle(), QStringLiteral("The Drusk v2.0 - Untitled"));
     } else {
         ASSERT_EQ(shown, QString()) << "File > Open refused the file";
@@ -81,7 +81,7 @@ TEST_P(HostileFileTest, GivesItsMessageAndLeavesTheProgramUsable) {
         EXPECT_FALSE(program.Frame().Action(ID_BUTTONS_OPTIONS)->isEnabled());
         EXPECT_TRUE(program.Frame().Action(ID_BUTTONS_RESET)->isEnabled());
     }
-    program.ExpectDrillsGoodFile(good);
+    ExpectDrillsGoodFile(program, good);
 }
 
 MakeFile Fifo() {
@@ -138,7 +138,7 @@ TEST(HostileFile, CarriageReturnOnlyFileIsOneLine) {
     const QString good = WriteGoodFile(dir);
     const QString path = Bytes("Hund+dog\rKatze+cat\r")(dir);
 
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     program.Command(ID_BUTTONS_START);
     EXPECT_EQ(program.Text("questionEdit"), QStringLiteral("Hund"));
@@ -146,7 +146,7 @@ TEST(HostileFile, CarriageReturnOnlyFileIsOneLine) {
     EXPECT_EQ(program.Text("resultEdit"), QStringLiteral("Incorrect!"));
     EXPECT_TRUE(
         program.Text("commentsEdit").startsWith(QStringLiteral("The correct answer is: dog")));
-    program.ExpectDrillsGoodFile(good);
+    ExpectDrillsGoodFile(program, good);
 }
 
 // A pipe whose writer is there but sends nothing: a read that would wait
@@ -159,11 +159,11 @@ TEST(HostileFile, FifoWithSilentWriter) {
     const int writer = open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(writer, 0);
 
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     program.Command(ID_BUTTONS_START);
     EXPECT_EQ(program.Text("commentsEdit"), kReadMe);
-    program.ExpectDrillsGoodFile(good);
+    ExpectDrillsGoodFile(program, good);
     close(writer);
 }
 
@@ -176,9 +176,9 @@ TEST(HostileFile, UnreadableFileIsRefusedAtOpen) {
     const QString path = Bytes("Hund+dog\n")(dir);
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0), 0);
 
-    Program program;
+    StartedProgram program;
     EXPECT_EQ(program.Open(path), kAccessDenied.arg(QDir::toNativeSeparators(path)));
-    program.ExpectDrillsGoodFile(good);
+    ExpectDrillsGoodFile(program, good);
 }
 
 // The folder of an opened file disappears before Start: the file cannot be
@@ -190,13 +190,13 @@ TEST(HostileFile, FolderGoneBeforeStart) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lesson")));
     const QString path = WriteFile(dir, QStringLiteral("lesson/words.txt"), kGoodFile);
 
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("lesson"))).removeRecursively());
     program.Command(ID_BUTTONS_START);
     EXPECT_EQ(program.Text("commentsEdit"), kReadMe);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("lesson"))));
-    program.ExpectDrillsGoodFile(good);
+    ExpectDrillsGoodFile(program, good);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // end a sample's list early without any message.
 #include <QHash>
 
+#include "hostile_files.h"
 #include "named_case.h"
-#include "program_harness.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_P(SampleFileTest, EveryPairIsAskedOnceToTheEnd) {
     }
     ASSERT_EQ(answers.size(), c.pairs);
 
-    Program program;
+    StartedProgram program;
     ASSERT_EQ(program.Open(path), QString());
     program.Command(ID_BUTTONS_START);
     QString dialogTitle;

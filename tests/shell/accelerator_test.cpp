@@ -5,9 +5,8 @@
 #include <QSignalSpy>
 #include <QToolBar>
 
-#include "file_dialog.h"
 #include "resource.h"
-#include "shell_harness.h"
+#include "test_program.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ class DuringARun : public testing::Test {
 protected:
     void SetUp() override {
         const QString path = m_folder.Write("words.txt", "Hund+dog\nKatze+cat\n");
-        m_run = std::make_unique<RunningApp>(QStringList{path});
+        m_run = std::make_unique<TestProgram>(QStringList{path});
         ASSERT_TRUE(m_run->Start());
         m_run->Activate();
         m_run->Trigger("ID_BUTTONS_START");
@@ -50,7 +49,7 @@ protected:
     }
 
     ScratchFolder m_folder;
-    std::unique_ptr<RunningApp> m_run;
+    std::unique_ptr<TestProgram> m_run;
     QLineEdit* m_answer = nullptr;
 };
 
@@ -78,8 +77,9 @@ TEST_F(DuringARun, AboutOpenAndResetKeysReachTheirCommandsFromTheAnswerField) {
     EXPECT_TRUE(m_answer->selectedText().isEmpty()) << "Ctrl+A must not select all";
 
     FocusAnswer();
-    FileDialog::setNextFileName(QString());  // Cancel
+    m_run->Files().Choose(QString());  // Cancel
     EXPECT_EQ(Press(Qt::Key_O, "ID_FILE_OPEN"), 1);
+    EXPECT_EQ(m_run->Files().Asked(), 1);
 
     FocusAnswer();
     EXPECT_EQ(Press(Qt::Key_R, "ID_BUTTONS_RESET"), 1);
@@ -126,7 +126,7 @@ TEST_F(DuringARun, AGreyedMenuItemShowsItsPromptAndChoosingItDoesNothing) {
 
 TEST(RunEnd, StartIsEnabledAgainWhenTheFormEndsTheRun) {
     ScratchFolder folder;
-    RunningApp run({folder.Write("one.txt", "Hund+dog\n")});
+    TestProgram run({folder.Write("one.txt", "Hund+dog\n")});
     ASSERT_TRUE(run.Start());
     run.Activate();
     run.Trigger("ID_BUTTONS_START");

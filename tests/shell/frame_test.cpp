@@ -17,9 +17,8 @@
 #include <functional>
 
 #include "cmd_target.h"
-#include "file_dialog.h"
 #include "resource.h"
-#include "shell_harness.h"
+#include "test_program.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ QStringList DrawnItems(QMenu& menu) {
 }
 
 TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     std::vector<const MenuItemCase*> expected;
     for (const MenuItemCase& item : kMenu) {
@@ -124,7 +123,7 @@ TEST(MainMenu, HoldsTheDesignsItemsIdsAndKeys) {
 }
 
 TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     const Qt::WindowFlags flags = frame.windowFlags();
@@ -136,7 +135,7 @@ TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
 }
 
 TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     QWidget* form = frame.View();
@@ -151,7 +150,7 @@ TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
 }
 
 TEST(MainFrame, EscDoesNotCloseTheWindow) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QTest::keyClick(&run.Frame(), Qt::Key_Escape);
@@ -160,7 +159,7 @@ TEST(MainFrame, EscDoesNotCloseTheWindow) {
 }
 
 TEST(MainFrame, ExitClosesTheWindowWithoutAQuestion) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Trigger("ID_APP_EXIT");
     EXPECT_FALSE(run.Frame().isVisible());
@@ -183,7 +182,7 @@ const ToolbarCase kToolbar[] = {
 };
 
 TEST(Toolbar, HoldsSevenEntriesWithImagesTooltipsAndPrompts) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     QToolBar* bar = run.Frame().ToolBar();
     const QList<QAction*> actions = bar->actions();
@@ -210,7 +209,7 @@ TEST(Toolbar, HoldsSevenEntriesWithImagesTooltipsAndPrompts) {
 }
 
 TEST(StatusBar, ShowsTheIdleTextAndBlankLockPanesOffscreen) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Frame().MessagePane()->text(), "Keep studying!");
     for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
@@ -225,7 +224,7 @@ TEST(StatusBar, ShowsTheIdleTextAndBlankLockPanesOffscreen) {
 }
 
 TEST(StatusBar, HoverOnAButtonShowsItsPromptAndLeavingBringsBackTheIdleText) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QToolBar* bar = run.Frame().ToolBar();
@@ -240,7 +239,7 @@ TEST(StatusBar, HoverOnAButtonShowsItsPromptAndLeavingBringsBackTheIdleText) {
 }
 
 TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QMenu* buttons = run.Frame().Menus().at(2);
@@ -255,7 +254,7 @@ TEST(StatusBar, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses) {
 }
 
 TEST(StatusBar, ASeparatorInAnOpenMenuShowsNothing) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     run.Activate();
     QMenu* file = run.Frame().Menus().at(0);
@@ -280,7 +279,7 @@ struct ViewToggleCase : NamedCase {
 class ViewToggle : public testing::TestWithParam<ViewToggleCase> {};
 
 TEST_P(ViewToggle, HidesAndShowsTheBarAndKeepsTheOuterSize) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     QWidget* bar = GetParam().toolbar ? static_cast<QWidget*>(frame.ToolBar())
@@ -324,7 +323,7 @@ QScrollArea& ClientArea(CMainFrame& frame) {
 }
 
 struct ScrollCase : NamedCase {
-    std::function<void(RunningApp&)> arrange;
+    std::function<void(TestProgram&)> arrange;
     bool horizontal;  // a horizontal scroll bar is expected
     bool vertical;
 };
@@ -336,7 +335,7 @@ class FormScrolling : public testing::TestWithParam<ScrollCase> {};
 // floating a bar only gives room.
 TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     const ScrollCase& c = GetParam();
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     const QSize outer = frame.size();
@@ -361,26 +360,26 @@ TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     EXPECT_TRUE(area.viewport()->rect().contains(farCorner));
 }
 
-void DockToolbar(RunningApp& run, Qt::ToolBarArea side) {
+void DockToolbar(TestProgram& run, Qt::ToolBarArea side) {
     run.Frame().addToolBar(side, run.Frame().ToolBar());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, FormScrolling,
     testing::Values(
-        ScrollCase{"AsStarted", [](RunningApp&) {}, false, false},
+        ScrollCase{"AsStarted", [](TestProgram&) {}, false, false},
         ScrollCase{"ToolbarDockedLeft",
-                   [](RunningApp& run) { DockToolbar(run, Qt::LeftToolBarArea); }, true, false},
+                   [](TestProgram& run) { DockToolbar(run, Qt::LeftToolBarArea); }, true, false},
         ScrollCase{"ToolbarDockedRight",
-                   [](RunningApp& run) { DockToolbar(run, Qt::RightToolBarArea); }, true, false},
+                   [](TestProgram& run) { DockToolbar(run, Qt::RightToolBarArea); }, true, false},
         ScrollCase{"ToolbarDockedBottom",
-                   [](RunningApp& run) { DockToolbar(run, Qt::BottomToolBarArea); }, false, false},
-        ScrollCase{"ToolbarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_TOOLBAR"); }, false,
+                   [](TestProgram& run) { DockToolbar(run, Qt::BottomToolBarArea); }, false, false},
+        ScrollCase{"ToolbarHidden", [](TestProgram& run) { run.Trigger("ID_VIEW_TOOLBAR"); }, false,
                    false},
-        ScrollCase{"StatusBarHidden", [](RunningApp& run) { run.Trigger("ID_VIEW_STATUS_BAR"); },
+        ScrollCase{"StatusBarHidden", [](TestProgram& run) { run.Trigger("ID_VIEW_STATUS_BAR"); },
                    false, false},
         ScrollCase{"LeftThenBackToTheTop",
-                   [](RunningApp& run) {
+                   [](TestProgram& run) {
                        DockToolbar(run, Qt::LeftToolBarArea);
                        QCoreApplication::processEvents();
                        DockToolbar(run, Qt::TopToolBarArea);
@@ -393,12 +392,12 @@ INSTANTIATE_TEST_SUITE_P(
 // the client area instead of running on under the status bar.
 TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ScratchFolder folder;
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     const int height = frame.height();
     run.Trigger("ID_VIEW_TOOLBAR");
-    FileDialog::setNextFileName(folder.Write("words.txt", "Hund+dog\n"));
+    run.Files().Choose(folder.Write("words.txt", "Hund+dog\n"));
     run.Trigger("ID_FILE_OPEN");
     ASSERT_LT(frame.height(), height) << "the fit leaves out the hidden toolbar";
 
@@ -414,7 +413,7 @@ TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
 }
 
 TEST(ViewToggle, MovedToolbarComesBackWhereItWasDocked) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     frame.addToolBar(Qt::LeftToolBarArea, frame.ToolBar());
@@ -487,7 +486,7 @@ TEST(MainMenu, PopupsFollowTheApplicationStyle) {
         SCOPED_TRACE(name);
         QApplication::setStyle(QLatin1String(name));
         {
-            RunningApp run({});
+            TestProgram run({});
             ASSERT_TRUE(run.Start());
             for (QAction* popupAction : run.Frame().menuBar()->actions()) {
                 auto* style = qobject_cast<QProxyStyle*>(popupAction->menu()->style());
@@ -508,7 +507,7 @@ namespace {
 // runs this at QT_SCALE_FACTOR=2, where the offscreen screen is smaller than
 // the form.
 TEST(SmallScreen, TheFrameStaysOnTheScreenAndTheFormScrolls) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     CMainFrame& frame = run.Frame();
     const QSize available = frame.screen()->availableGeometry().size();

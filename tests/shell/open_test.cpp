@@ -5,36 +5,35 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "file_dialog.h"
 #include "file_paths.h"
 #include "msg_box.h"
 #include "resource.h"
-#include "shell_harness.h"
+#include "test_program.h"
 
 namespace {
 
 class OpenCommand : public testing::Test {
 protected:
     void SetUp() override {
-        MsgBox::clearRecord();
-        m_run = std::make_unique<RunningApp>(QStringList{});
+        m_run = std::make_unique<TestProgram>(QStringList{});
         ASSERT_TRUE(m_run->Start());
     }
-    void TearDown() override { MsgBox::clearRecord(); }
 
     // File > Open answered with `name`; a message it shows is answered too.
     void Open(const QString& name) {
-        FileDialog::setNextFileName(name);
-        MsgBox::setNextAnswer(QMessageBox::Ok);
+        m_run->Files().Choose(name);
         m_run->Trigger("ID_FILE_OPEN");
     }
+    RecordingMessageBoxes& Messages() { return m_run->Messages(); }
 
     QString Title() { return m_run->Frame().windowTitle(); }
     QByteArray Recorded() { return m_run->Doc().m_strVocabPath; }
 
     ScratchFolder m_folder;
-    std::unique_ptr<RunningApp> m_run;
+    std::unique_ptr<TestProgram> m_run;
 };
 
 TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
@@ -43,10 +42,10 @@ TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
     Open(path);
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(path));
-    EXPECT_EQ(MsgBox::shownCount(), 0);
+    EXPECT_EQ(Messages().Count(), 0);
 }
 
-TEST_F(OpenCommand, TheDialogAsksForOneExistingFileOfAnyName) {
+TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     QString title;
     QStringList filters, patterns;
     bool existingOnly = false;
@@ -62,13 +61,39 @@ TEST_F(OpenCommand, TheDialogAsksForOneExistingFileOfAnyName) {
         }
         dialog->reject();
     });
-    m_run->Trigger("ID_FILE_OPEN");
+    FileDialog files;
+    EXPECT_TRUE(files.getOpenFileName(nullptr).isEmpty()) << "Cancel chooses nothing";
     EXPECT_EQ(title, "Open");
     EXPECT_EQ(filters, QStringList({"All Files (*.*)"}));
     EXPECT_TRUE(existingOnly);
     // A name without a dot must show too, though the label reads "*.*".
     EXPECT_EQ(patterns, QStringList({"*"}));
-    EXPECT_EQ(Title(), AppTitle("Untitled"));
+}
+
+TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {
+    QString caption, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    modal_watch::Expect([&](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QString shown = QStringLiteral("<b>/tmp/a&b.txt</b> was not found.");
+    MsgBox messages;
+    EXPECT_EQ(messages.Show(nullptr, shown, QMessageBox::Warning, QMessageBox::Ok),
+              QMessageBox::Ok);
+    EXPECT_EQ(caption, "The Drusk v2.0");
+    EXPECT_EQ(text, shown);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
 TEST_F(OpenCommand, CancelChangesNothing) {
@@ -94,7 +119,7 @@ TEST_P(SameFileAgain, ReadsNothing) {
     // Gone now: reading it again would fail, so no message means no reading.
     ASSERT_TRUE(QFile::remove(path));
     Open(QString::fromLatin1(GetParam().chosen).replace(QLatin1Char('@'), m_folder.Root()));
-    EXPECT_EQ(MsgBox::shownCount(), 0);
+    EXPECT_EQ(Messages().Count(), 0);
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(path));
 }
@@ -128,7 +153,7 @@ TEST_F(OpenCommand, AnEmptyFileIsRecordedSoTitleAndStartAgree) {
     Open(empty);
     EXPECT_EQ(Title(), AppTitle("empty.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(empty));
-    EXPECT_EQ(MsgBox::shownCount(), 0);
+    EXPECT_EQ(Messages().Count(), 0);
 }
 
 TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
@@ -154,10 +179,10 @@ TEST_P(OpenFailure, ShowsWhyWithTheFullPathAndChangesNothing) {
     const QString chosen = m_folder.Path(QLatin1String(GetParam().chosen));
 
     Open(chosen);
-    EXPECT_EQ(MsgBox::shownCount(), 1);
-    EXPECT_EQ(MsgBox::lastText(), QString::fromLatin1(GetParam().message).arg(chosen));
-    EXPECT_EQ(MsgBox::lastCaption(), "The Drusk v2.0");
-    EXPECT_EQ(MsgBox::lastIcon(), QMessageBox::Warning);
+    ASSERT_EQ(Messages().Count(), 1);
+    EXPECT_EQ(Messages().LastText(), QString::fromLatin1(GetParam().message).arg(chosen));
+    EXPECT_EQ(Messages().All()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(Messages().All()[0].parent, &m_run->Frame());
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(words));
 }
@@ -179,7 +204,7 @@ TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     const QString path = m_folder.Write("locked.txt", "Hund+dog\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     Open(path);
-    EXPECT_EQ(MsgBox::lastText(), QStringLiteral("Access to %1 was denied.").arg(path));
+    EXPECT_EQ(Messages().LastText(), QStringLiteral("Access to %1 was denied.").arg(path));
     EXPECT_EQ(Title(), AppTitle("Untitled"));
 }
 

@@ -12,11 +12,10 @@
 
 #include "about_dlg.h"
 #include "command_line.h"
-#include "msg_box.h"
 #include "profile.h"
 #include "res_images.h"
 #include "resource.h"
-#include "shell_harness.h"
+#include "test_program.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
-    RunningApp run({});
+    TestProgram run({});
     bool frameShownFirst = false;
     QWidget* aboutOwner = nullptr;
     modal_watch::Expect([&](QWidget& dialog) {
@@ -51,7 +50,7 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
 }
 
 TEST(StartUp, AboutCommandShowsTheBoxAgainAndEscClosesIt) {
-    RunningApp run({});
+    TestProgram run({});
     ASSERT_TRUE(run.Start());
     QString title;
     modal_watch::Expect([&](QWidget& dialog) {
@@ -107,7 +106,7 @@ TEST_P(CommandLineFile, OpensTheFileBeforeTheWindowShows) {
         arguments << argument.replace(QLatin1Char('@'), folder.Root());
     }
 
-    RunningApp run(arguments);
+    TestProgram run(arguments);
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
     EXPECT_TRUE(run.Frame().isVisible());
@@ -153,8 +152,11 @@ TEST(CommandLineBytes, ANameThatIsNoValidTextOpensItsFile) {
 
     QString aboutTitle;
     modal_watch::Expect(modal_watch::Record(&aboutTitle));
-    CDrusk2App app(QByteArrayList{path});
+    FakeFilePicker files;
+    RecordingMessageBoxes messages;
+    CDrusk2App app(QByteArrayList{path}, files, messages);
     ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(messages.Count(), 0);
     EXPECT_EQ(app.Document()->m_strVocabPath, path);
     EXPECT_EQ(FirstQuestion(app), "Hund");
 }
@@ -183,7 +185,7 @@ private:
 
 TEST(CommandLineBytes, StandardInputFromAPipeIsKeptAsNamed) {
     PipedStdin input("Hund+dog\n");
-    RunningApp run({"/dev/stdin"});
+    TestProgram run({"/dev/stdin"});
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Doc().m_strVocabPath, "/dev/stdin");
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("stdin"));
@@ -191,7 +193,7 @@ TEST(CommandLineBytes, StandardInputFromAPipeIsKeptAsNamed) {
 }
 
 TEST(StartUp, SwitchesAloneStartUntitled) {
-    RunningApp run({"-dde", "-Embedding", "-p"});
+    TestProgram run({"-dde", "-Embedding", "-p"});
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
     EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
@@ -218,25 +220,17 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     const QString argument = inFolder(GetParam().argument);
     const QString fullPath = inFolder(GetParam().fullPath);
 
-    QString caption, texts;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QImage windowIcon;
-    modal_watch::Expect([&](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        texts = box->text();
-        icon = box->icon();
-        windowIcon = box->windowIcon().pixmap(QSize(32, 32)).toImage();
-        box->accept();
-    });
-    RunningApp run({argument});
+    TestProgram run({argument});
     EXPECT_FALSE(run.StartFailing());
-    EXPECT_EQ(caption, "The Drusk v2.0");
-    EXPECT_EQ(texts, QString::fromLatin1(GetParam().message).arg(fullPath));
-    EXPECT_EQ(icon, QMessageBox::Warning);
+    ASSERT_EQ(run.Messages().Count(), 1);
+    const RecordingMessageBoxes::Shown& shown = run.Messages().All()[0];
+    EXPECT_EQ(shown.text, QString::fromLatin1(GetParam().message).arg(fullPath));
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.parent, nullptr) << "no window is shown for the box to sit over";
     // Shown before any window of the program, the box has its icon all the same.
-    EXPECT_EQ(windowIcon, ProgramIcon().pixmap(QSize(32, 32)).toImage());
+    EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage(),
+              ProgramIcon().pixmap(QSize(32, 32)).toImage());
     EXPECT_EQ(run.App().MainFrame(), nullptr) << "no window is built for a start that ends";
     EXPECT_EQ(run.App().ExitInstance(), 1);
 }
@@ -261,7 +255,7 @@ TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
     const QString location = CProfile::Location();
     ASSERT_FALSE(QFileInfo::exists(location));
     {
-        RunningApp run({});
+        TestProgram run({});
         ASSERT_TRUE(run.Start());
         EXPECT_EQ(run.App().ExitInstance(), 0);
     }
@@ -288,7 +282,7 @@ TEST_P(PreviewPages, IsWrittenBackOnlyWhenNotZero) {
         file.write(GetParam().before);
     }
     {
-        RunningApp run({});
+        TestProgram run({});
         ASSERT_TRUE(run.Start());
         EXPECT_EQ(run.App().Profile().PreviewPages(), GetParam().read);
         run.App().ExitInstance();
@@ -317,9 +311,7 @@ TEST_P(Unregister, RemovesTheProfileThenEnds) {
     const QString location = CProfile::Location();
     ASSERT_TRUE(QFileInfo::exists(location));
 
-    MsgBox::clearRecord();
-    MsgBox::setNextAnswer(QMessageBox::Ok);
-    RunningApp run(GetParam().arguments);
+    TestProgram run(GetParam().arguments);
     EXPECT_FALSE(run.StartFailing());
     EXPECT_EQ(run.App().MainFrame(), nullptr) << "no window is built for a start that ends";
     EXPECT_EQ(run.App().ExitInstance(), 0);
@@ -327,18 +319,17 @@ TEST_P(Unregister, RemovesTheProfileThenEnds) {
     EXPECT_FALSE(QFileInfo::exists(location));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(location).path())) << "the empty company folder";
     if (GetParam().message) {
-        EXPECT_EQ(MsgBox::shownCount(), 1);
-        EXPECT_EQ(MsgBox::lastText(),
+        ASSERT_EQ(run.Messages().Count(), 1);
+        EXPECT_EQ(run.Messages().LastText(),
                   "System registry entries have been removed and the INI "
                   "file (if any) was deleted.");
-        EXPECT_EQ(MsgBox::lastCaption(), "The Drusk v2.0");
+        EXPECT_EQ(run.Messages().All()[0].icon, QMessageBox::Warning);
     } else {
-        EXPECT_EQ(MsgBox::shownCount(), 0);
-        MsgBox::clearRecord();
+        EXPECT_EQ(run.Messages().Count(), 0);
     }
 
     // The next normal start creates the profile again.
-    RunningApp next({});
+    TestProgram next({});
     ASSERT_TRUE(next.Start());
     EXPECT_TRUE(QFileInfo::exists(location));
 }

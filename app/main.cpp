@@ -1,16 +1,29 @@
 // The Drusk v2.0: start-up as the application object describes it, then the
 // event loop until the main window closes.
 #include <QApplication>
+#include <cstdio>
 
+#include "command_line.h"
+#include "display_check.h"
 #include "drusk2_app.h"
 #include "file_dialog.h"
 #include "msg_box.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    if (!DisplayReachable()) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 1;
+    }
+    // The command line is the program's: Qt is given only the name, so that
+    // none of its own switches (-style, -reverse, -platform...) takes a file
+    // name or changes the window. Its environment variables still apply.
+    char name[] = "drusk2";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
+    QApplication application(qtArgc, qtArgv);
     FileDialog files;
     MsgBox messages;
-    CDrusk2App app(QApplication::arguments().mid(1), files, messages);
+    CDrusk2App app(ArgumentsOf(argc, argv), files, messages);
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

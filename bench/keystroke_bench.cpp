@@ -73,7 +73,7 @@ struct RunningFrame {
             return;
         }
         file.close();
-        if (document.OnOpenDocument(path) != 0) {
+        if (document.OnOpenDocument(QFile::encodeName(path)) != 0) {
             return;
         }
         frame = std::make_unique<CMainFrame>(document, application);

@@ -33,6 +33,9 @@ void CopyRecord(VocabRecord& to, const VocabRecord& from) {
 DrillEngine::DrillEngine(DrillDisplay& display) : display_(display) {}
 
 void DrillEngine::Start(const std::string& path) {
+    if (!CanStart()) {
+        return;
+    }
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
@@ -40,6 +43,7 @@ void DrillEngine::Start(const std::string& path) {
         display_.Refresh(state_.display);
         return;
     }
+    runSettings_ = settings_;
     state_.stream.Open(state_.filePath);
     ResetCounters();
     BeginLevel();
@@ -88,6 +92,8 @@ void DrillEngine::Reset() {
     state_.canOpenOptions = true;
     SetAnswerEnabled(false);
     SetButtonEnabled(false);
+    // The run is over: the idle engine holds what the next Start will use.
+    runSettings_ = settings_;
     ResetCounters();
     BeginLevel();
     // Closing and opening again settles the flags (and creates a missing file
@@ -142,7 +148,7 @@ bool DrillEngine::ReadLevel() {
             break;
         }
     }
-    if (settings_.randomOrder) {
+    if (runSettings_.randomOrder) {
         Shuffle();
     }
     return readable;
@@ -171,7 +177,7 @@ std::string_view DrillEngine::WholeSide(const VocabRecord& record, int side) con
 }
 
 void DrillEngine::ShowQuestion() {
-    state_.mode = settings_.direction == 0 ? 1 : 2;
+    state_.mode = runSettings_.direction == 0 ? 1 : 2;
     state_.display.question = std::string(WholeSide(state_.records[0], state_.mode));
     ++state_.asked;
     display_.Refresh(state_.display);
@@ -251,7 +257,7 @@ int DrillEngine::RecomputePercent() {
 }
 
 bool DrillEngine::PassesMark() const {
-    return 100 * state_.correct >= static_cast<std::int64_t>(settings_.passMark) * state_.asked;
+    return 100 * state_.correct >= static_cast<std::int64_t>(runSettings_.passMark) * state_.asked;
 }
 
 void DrillEngine::ResetCounters() {
@@ -265,7 +271,7 @@ void DrillEngine::ResetCounters() {
 }
 
 void DrillEngine::BeginLevel() {
-    state_.remaining = settings_.questionsPerLevel;
+    state_.remaining = runSettings_.questionsPerLevel;
     state_.lastLevel = false;
     display_.Refresh(state_.display);
 }

@@ -18,18 +18,21 @@ struct DrillSettings {
 class DrillEngine {
 public:
     explicit DrillEngine(DrillDisplay& display);
-    // Begins a run on the vocabulary file at `path`; with an empty path only
-    // asks for a file. A first level that cannot be read asks nothing and
-    // leaves only Reset to do.
+    // Begins a run on the vocabulary file at `path` (the file's own bytes);
+    // with an empty path only asks for a file. A first level that cannot be
+    // read asks nothing and leaves only Reset to do. Does nothing while
+    // CanStart() is false: a run is ended by Reset, never restarted.
     void Start(const std::string& path);
     // The OK/Next button: checks the typed answer, or moves on after a check.
     // Ignored while the engine has the button disabled.
     void PressButton();
     // Ends any run and returns to idle; never reads the file's contents.
     void Reset();
+    // The settings last applied, also while a run still uses earlier ones.
     DrillSettings GetSettings() const;
-    // Takes effect at the next Start. questionsPerLevel is held to 1..30 and
-    // direction to 0..1, so that no setting can reach past the level's buffers.
+    // Takes effect at the next Start; a run in progress keeps the settings it
+    // began with. questionsPerLevel is held to 1..30 and direction to 0..1, so
+    // that no setting can reach past the level's buffers.
     void ApplySettings(const DrillSettings& settings);
     bool CanStart() const;
     bool CanReset() const;
@@ -62,6 +65,7 @@ private:
     void SetButtonEnabled(bool enable);
 
     DrillDisplay& display_;
-    DrillSettings settings_;
+    DrillSettings settings_;     // as applied; GetSettings() gives these
+    DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;
 };

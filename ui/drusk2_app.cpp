@@ -1,6 +1,7 @@
 #include "drusk2_app.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
 #include "about_dlg.h"
@@ -14,7 +15,7 @@
 #include "resource.h"
 #include "string_table.h"
 
-CDrusk2App::CDrusk2App(QStringList arguments, FilePicker& files, MessageBoxes& messages,
+CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
                        QObject* parent)
     : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
 
@@ -34,17 +35,16 @@ bool CDrusk2App::InitInstance() {
     QApplication::setWindowIcon(ProgramIcon());
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CDrusk2App::OnAboutToQuit);
 
-    m_profile.Load();
-
-    // The document, and the frame that creates the form as its client.
-    m_document = std::make_unique<CDrusk2Doc>();
-    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this);
-
     m_cmdInfo = ParseCommandLine(m_arguments);
+    // Unregister, and a named file that cannot be opened, end the program:
+    // both are settled before any window is built.
     if (!ProcessShellCommand(m_cmdInfo)) {
         return false;
     }
 
+    // The frame creates the form as its client.
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this);
+    ShowDocument();
     m_mainFrame->UpdateCmdUI();
     m_mainFrame->ShowAndPaint();
 
@@ -53,23 +53,23 @@ bool CDrusk2App::InitInstance() {
 }
 
 bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
-    switch (info.m_nShellCommand) {
-        case CCommandLineInfo::FileNew:
-            OnFileNew();
-            return true;
-        case CCommandLineInfo::FileOpen:
-            if (!OpenDocumentFile(info.m_strFileName)) {
-                m_exitCode = 1;
-                return false;
-            }
-            return true;
-        case CCommandLineInfo::AppUnregister:
-            if (m_profile.Unregister() && !info.m_bRunEmbedded) {
-                ShowMessage(nullptr, LoadString(AFX_IDP_UNREG_DONE));
-            }
-            return false;
+    if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+        if (m_profile.Unregister() && !info.m_bRunEmbedded) {
+            ShowMessage(nullptr, LoadString(AFX_IDP_UNREG_DONE));
+        }
+        return false;
     }
-    return false;
+    m_profile.Load();
+    m_document = std::make_unique<CDrusk2Doc>();
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        if (!LoadDocument(PrepareFileName(info.m_strFileName))) {
+            m_exitCode = 1;
+            return false;
+        }
+    } else {
+        m_document->OnNewDocument();
+    }
+    return true;
 }
 
 int CDrusk2App::ExitInstance() {
@@ -93,31 +93,44 @@ void CDrusk2App::OnAppAbout() {
 
 void CDrusk2App::OnFileNew() {
     m_document->OnNewDocument();
-    m_mainFrame->OnUpdateFrameTitle();
-    m_mainFrame->View()->OnInitialUpdate();
+    ShowDocument();
 }
 
 void CDrusk2App::OnFileOpen() {
     const QString name = m_files.getOpenFileName(m_mainFrame.get());
     if (!name.isEmpty()) {
-        OpenDocumentFile(name);
+        // The dialog lists names as text; encodeName gives back their bytes.
+        OpenDocumentFile(QFile::encodeName(name));
     }
 }
 
-bool CDrusk2App::OpenDocumentFile(const QString& name) {
-    const QString path = PrepareFileName(name);
+bool CDrusk2App::OpenDocumentFile(const QByteArray& name) {
+    const QByteArray path = PrepareFileName(name);
     if (!m_document->GetPathName().isEmpty() && SamePath(path, m_document->GetPathName())) {
         return true;  // already the document's file: nothing is read again
     }
+    if (!LoadDocument(path)) {
+        return false;
+    }
+    ShowDocument();
+    return true;
+}
+
+// Opens the prepared `path` into the document, or says why it cannot.
+bool CDrusk2App::LoadDocument(const QByteArray& path) {
     const int error = m_document->OnOpenDocument(path);
     if (error != 0) {
-        QWidget* owner = m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
+        QWidget* owner = m_mainFrame && m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
         ShowMessage(owner, FileErrorMessage(error, path));
         return false;
     }
+    return true;
+}
+
+// The frame's title and the form's initial update for the document as it is now.
+void CDrusk2App::ShowDocument() {
     m_mainFrame->OnUpdateFrameTitle();
     m_mainFrame->View()->OnInitialUpdate();
-    return true;
 }
 
 void CDrusk2App::ShowMessage(QWidget* owner, const QString& text) {

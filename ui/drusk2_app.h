@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QObject>
-#include <QStringList>
 #include <memory>
 
 #include "cmd_target.h"
@@ -21,16 +21,17 @@ class MessageBoxes;
 class CDrusk2App : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
-    // `arguments`: the command line without the program's name. File > Open
-    // asks `files` for the name; every message goes to `messages`. Both must
-    // outlive the application object.
-    CDrusk2App(QStringList arguments, FilePicker& files, MessageBoxes& messages,
+    // `arguments`: the command line without the program's name, as bytes
+    // (ArgumentsOf()). File > Open asks `files` for the name; every message
+    // goes to `messages`. Both must outlive the application object.
+    CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
                QObject* parent = nullptr);
     ~CDrusk2App() override;
 
     // The start-up sequence; it returns once the About box at start has been
     // closed. False when the program must end before its event loop (a named
-    // file that cannot be opened, or Unregister): no window is shown then.
+    // file that cannot be opened, or Unregister): that is decided before the
+    // main window is built, so MainFrame() stays nullptr then.
     bool InitInstance();
 
     // Saves the profile (except after Unregister) and gives the exit code:
@@ -44,10 +45,11 @@ public:
     void OnFileNew();
     // The Open dialog, then the chosen file as OpenDocumentFile() opens it.
     void OnFileOpen();
-    // Opens `name` into the document unless it is already the document's
-    // file: records it, retitles the frame and reruns the form's initial
-    // update. On failure shows why and changes nothing; returns false.
-    bool OpenDocumentFile(const QString& name);
+    // Opens `name` (the file system's bytes) into the document unless it is
+    // already the document's file: records it, retitles the frame and reruns
+    // the form's initial update. On failure shows why and changes nothing;
+    // returns false.
+    bool OpenDocumentFile(const QByteArray& name);
 
     bool OnCmdMsg(int id) override;
 
@@ -58,12 +60,14 @@ public:
 
 private:
     bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool LoadDocument(const QByteArray& path);
+    void ShowDocument();
     void OnAboutToQuit();
     // A message box with the exclamation icon and OK, as every message of the
     // program is shown.
     void ShowMessage(QWidget* owner, const QString& text);
 
-    QStringList m_arguments;
+    QByteArrayList m_arguments;
     FilePicker& m_files;
     MessageBoxes& m_messages;
     CCommandLineInfo m_cmdInfo;

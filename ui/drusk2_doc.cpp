@@ -1,8 +1,5 @@
 #include "drusk2_doc.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "file_paths.h"
 #include "resource.h"
 #include "string_table.h"
@@ -13,10 +10,10 @@ bool CDrusk2Doc::OnNewDocument() {
     return true;
 }
 
-int CDrusk2Doc::OnOpenDocument(const QString& fullPath) {
+int CDrusk2Doc::OnOpenDocument(const QByteArray& fullPath) {
     const int error = TryOpenForReading(fullPath);
     if (error != 0) {
-        return FileErrorStringId(error, QFileInfo(fullPath).dir().exists());
+        return FileErrorStringId(error, FolderExists(fullPath));
     }
     Serialize(true, fullPath);
     m_strPathName = fullPath;
@@ -24,7 +21,7 @@ int CDrusk2Doc::OnOpenDocument(const QString& fullPath) {
     return 0;
 }
 
-void CDrusk2Doc::Serialize(bool isLoading, const QString& filePath) {
+void CDrusk2Doc::Serialize(bool isLoading, const QByteArray& filePath) {
     if (isLoading) {
         m_strVocabPath = filePath;
     }

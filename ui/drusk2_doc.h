@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "cmd_target.h"
@@ -16,23 +17,23 @@ public:
     // it as the vocabulary path, the document's path and its title. On failure
     // nothing changes and the result is the id of the message that says why;
     // 0 on success.
-    int OnOpenDocument(const QString& fullPath);
+    int OnOpenDocument(const QByteArray& fullPath);
 
     // Loading (`isLoading`): records `filePath`, the full path of the file
     // being loaded, as the vocabulary path. Storing: nothing, since the
     // program never writes a vocabulary file.
-    void Serialize(bool isLoading, const QString& filePath);
+    void Serialize(bool isLoading, const QByteArray& filePath);
 
     const QString& GetTitle() const { return m_strTitle; }
     // The prepared path of the file last opened; empty for a new document.
-    const QString& GetPathName() const { return m_strPathName; }
+    const QByteArray& GetPathName() const { return m_strPathName; }
 
-    // Full path of the vocabulary file last loaded; empty until one is. Every
-    // successful open records it, an empty file included, so the title and
-    // the next Start always name the same file.
-    QString m_strVocabPath;
+    // Full path of the vocabulary file last loaded, the file system's own
+    // bytes; empty until one is. Every successful open records it, an empty
+    // file included, so the title and the next Start always name the same file.
+    QByteArray m_strVocabPath;
 
 private:
     QString m_strTitle;
-    QString m_strPathName;
+    QByteArray m_strPathName;
 };

@@ -1,7 +1,6 @@
 #include "drusk2_view.h"
 
 #include <QAccessible>
-#include <QFile>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -180,7 +179,7 @@ bool CDrusk2View::OnUpdateCmdUI(CCmdUI& cmdUI) {
 }
 
 void CDrusk2View::OnButtonsStart() {
-    m_engine.Start(QFile::encodeName(m_document.m_strVocabPath).toStdString());
+    m_engine.Start(m_document.m_strVocabPath.toStdString());
 }
 
 void CDrusk2View::OnButtonsReset() {

@@ -8,7 +8,10 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 #endif
 
 #include "resource.h"
@@ -16,14 +19,35 @@
 
 namespace {
 
-// Enough for any sane chain of links, and it ends a loop of them.
-constexpr int kMaxLinkHops = 32;
+#ifndef Q_OS_WIN
+// The canonical path of `path`, or an empty array when it cannot be resolved.
+QByteArray RealPath(const QByteArray& path) {
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (resolved == nullptr) {
+        return {};
+    }
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+QByteArray CurrentFolder() {
+    // getcwd with no buffer allocates one of the size needed (glibc, BSD, macOS).
+    char* folder = ::getcwd(nullptr, 0);
+    if (folder == nullptr) {
+        return QFile::encodeName(QDir::currentPath());
+    }
+    QByteArray result(folder);
+    std::free(folder);
+    return result;
+}
+#endif
 
 }  // namespace
 
-QString PrepareFileName(const QString& name) {
-    QString path = name;
+QByteArray PrepareFileName(const QByteArray& name) {
 #ifdef Q_OS_WIN
+    QString path = QFile::decodeName(name);
     if (path.startsWith(QLatin1Char('"'))) {
         path.remove(0, 1);
     }
@@ -31,56 +55,98 @@ QString PrepareFileName(const QString& name) {
     if (quote >= 0) {
         path.truncate(quote);
     }
-#endif
-    path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        const QFileInfo info(path);
-        if (!info.isSymLink() && !info.isShortcut()) {
-            break;
-        }
-        const QString target = info.symLinkTarget();
-        if (target.isEmpty()) {
-            break;
-        }
-        path = QDir::cleanPath(target);
+    QFileInfo info(path);
+    if (info.isShortcut() && !info.symLinkTarget().isEmpty()) {
+        info.setFile(info.symLinkTarget());
     }
-    return path;
+    if (info.exists()) {
+        return QFile::encodeName(info.canonicalFilePath());
+    }
+    const QFileInfo folder(info.absolutePath());
+    if (folder.isDir()) {
+        return QFile::encodeName(folder.canonicalFilePath() + QLatin1Char('/') + info.fileName());
+    }
+    return QFile::encodeName(info.absoluteFilePath());
+#else
+    if (name.isEmpty() || name.contains('\0')) {
+        return name;
+    }
+    const QByteArray absolute = name.startsWith('/') ? name : CurrentFolder() + '/' + name;
+    QByteArray resolved = RealPath(absolute);
+    if (!resolved.isEmpty()) {
+        return resolved;
+    }
+    // Nothing to resolve at the name itself. Its folder is resolved alone and
+    // the last part kept as given: "/dev/stdin" stays itself rather than the
+    // "/proc/self/fd/pipe:[...]" its link names, and "words.txt/" keeps the
+    // slash that makes the system refuse it.
+    const qsizetype slash = absolute.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArray("/") : absolute.left(slash);
+    resolved = RealPath(folder);
+    if (resolved.isEmpty()) {
+        return absolute;
+    }
+    if (!resolved.endsWith('/')) {
+        resolved += '/';
+    }
+    return resolved + absolute.mid(slash + 1);
+#endif
 }
 
-bool SamePath(const QString& a, const QString& b) {
+bool SamePath(const QByteArray& a, const QByteArray& b) {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return QFile::decodeName(a).compare(QFile::decodeName(b), Qt::CaseInsensitive) == 0;
 #else
     return a == b;
 #endif
 }
 
-QString DisplayName(const QString& fullPath) {
-    return QFileInfo(fullPath).fileName();
+QString DisplayName(const QByteArray& fullPath) {
+    return QFileInfo(QFile::decodeName(fullPath)).fileName();
 }
 
-int TryOpenForReading(const QString& fullPath) {
-    if (QFileInfo(fullPath).isDir()) {
-        return EACCES;  // a folder cannot be read as a file
-    }
+int TryOpenForReading(const QByteArray& fullPath) {
     errno = 0;
 #ifdef Q_OS_WIN
-    std::FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(fullPath.utf16()), L"rb");
+    const QString path = QFile::decodeName(fullPath);
+    if (QFileInfo(path).isDir()) {
+        return EACCES;  // a folder cannot be read as a file
+    }
+    std::FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb");
     if (file == nullptr) {
         return errno != 0 ? errno : EIO;
     }
     std::fclose(file);
 #else
+    if (fullPath.contains('\0')) {
+        return EINVAL;
+    }
     // Without O_NONBLOCK, a named pipe nobody writes to would hold the
     // program here for good; reading it is the drill's business at Start.
     const int descriptor =
-        ::open(QFile::encodeName(fullPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ::open(fullPath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return errno != 0 ? errno : EIO;
     }
+    struct stat info;
+    const bool isFolder = ::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode);
     ::close(descriptor);
+    if (isFolder) {
+        return EACCES;  // a folder cannot be read as a file
+    }
 #endif
     return 0;
+}
+
+bool FolderExists(const QByteArray& fullPath) {
+#ifdef Q_OS_WIN
+    return QFileInfo(QFile::decodeName(fullPath)).dir().exists();
+#else
+    const qsizetype slash = fullPath.lastIndexOf('/');
+    const QByteArray folder = slash <= 0 ? QByteArray("/") : fullPath.left(slash);
+    struct stat info;
+    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+#endif
 }
 
 int FileErrorStringId(int error, bool folderExists) {
@@ -118,7 +184,9 @@ int FileErrorStringId(int error, bool folderExists) {
     }
 }
 
-QString FileErrorMessage(int stringId, const QString& fullPath) {
+QString FileErrorMessage(int stringId, const QByteArray& fullPath) {
     const QString text = LoadString(stringId);
-    return text.contains(QLatin1String("%1")) ? text.arg(QDir::toNativeSeparators(fullPath)) : text;
+    return text.contains(QLatin1String("%1"))
+               ? text.arg(QDir::toNativeSeparators(QFile::decodeName(fullPath)))
+               : text;
 }

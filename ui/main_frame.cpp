@@ -172,7 +172,9 @@ void CMainFrame::ShowAndPaint() {
     waited.start();
     while ((windowHandle() == nullptr || !windowHandle()->isExposed()) &&
            waited.elapsed() < kMapWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Keys and clicks wait for the About box's own loop, where the box
+        // takes them: nothing typed this early may reach the form.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     }
     // The window system's border is known once the frame is on the screen:
     // a frame that would reach past the screen with it gives way.

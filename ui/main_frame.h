@@ -44,7 +44,8 @@ public:
 
     // Shows the frame and paints it at once: returns when it is on the screen
     // (waiting at most a second for the window system to map it), so that a
-    // dialog opened next can centre itself over the frame's real place.
+    // dialog opened next can centre itself over the frame's real place. Input
+    // that arrives meanwhile is left queued, never delivered here.
     void ShowAndPaint();
 
     // Caption: the document string's title, " - ", the document's title.

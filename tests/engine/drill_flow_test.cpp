@@ -275,6 +275,69 @@ TEST_F(DrillFlowTest, SettingsLastAcrossRuns) {
     EXPECT_EQ(engine.GetSettings().questionsPerLevel, 1);
 }
 
+// A Start that reaches the engine during a run (the form greys the command,
+// but nothing else stops a caller): it must neither restart the run nor let
+// the judged question be judged again.
+struct StartDuringRunCase : NamedCase {
+    bool emptyPath;  // else another file
+};
+
+class StartDuringRunTest : public DrillFlowTest,
+                           public ::testing::WithParamInterface<StartDuringRunCase> {};
+
+TEST_P(StartDuringRunTest, ChangesNothing) {
+    engine.Start(dir.Write("v.txt", Pairs(3)));
+    display.answer = "t1";
+    engine.PressButton();
+    ASSERT_EQ(display.shown.score, 100);
+    const std::int64_t asked = engine.State().asked;
+    display.ClearLog();
+
+    engine.Start(GetParam().emptyPath ? std::string() : dir.Write("other.txt", "x+y\n"));
+    EXPECT_TRUE(display.calls.empty());
+    EXPECT_EQ(engine.State().filePath, dir.Path("v.txt"));
+    EXPECT_EQ(CommandsOf(engine), kRunning);
+
+    engine.PressButton();  // moves on: the right answer is not counted twice
+    EXPECT_EQ(display.shown.question, "w2");
+    EXPECT_EQ(engine.State().asked, asked + 1);
+    display.answer = "t2";
+    engine.PressButton();
+    EXPECT_EQ(display.shown.score, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartDuringRunTest,
+                         testing::Values(StartDuringRunCase{"EmptyPath", true},
+                                         StartDuringRunCase{"AnotherFile", false}),
+                         CaseName());
+
+TEST_F(DrillFlowTest, SettingsAppliedDuringARunWaitForTheNextStart) {
+    const std::string path = dir.Write("v.txt", Pairs(3));
+    engine.ApplySettings(MakeSettings(60, 2));
+    engine.Start(path);
+    engine.ApplySettings(MakeSettings(100, 1, 1, false));
+    EXPECT_EQ(engine.GetSettings().passMark, 100);
+    EXPECT_EQ(engine.GetSettings().questionsPerLevel, 1);
+    EXPECT_EQ(engine.GetSettings().direction, 1);
+
+    // The run goes on as it began: side 1 asked, two questions in level 1,
+    // and a miss among three asked still passes 60 %.
+    AnswerAndNext(engine, display, "miss");
+    EXPECT_EQ(display.shown.question, "w2");
+    AnswerAndNext(engine, display, "t2");
+    display.answer = "t1";
+    engine.PressButton();
+    EXPECT_EQ(display.shown.comments, kPassed);
+    engine.PressButton();
+    EXPECT_EQ(engine.State().remaining, 1) << "level 2 holds the one line left";
+    EXPECT_EQ(display.shown.question, "w3");
+
+    engine.Reset();
+    engine.Start(path);
+    EXPECT_EQ(display.shown.question, "t1");
+    EXPECT_EQ(engine.State().remaining, 1);
+}
+
 TEST_F(DrillFlowTest, SettingsOutsideTheirRangeAreHeldToIt) {
     const struct {
         const char* name;

@@ -30,7 +30,7 @@ protected:
     RecordingMessageBoxes& Messages() { return m_run->Messages(); }
 
     QString Title() { return m_run->Frame().windowTitle(); }
-    QString Recorded() { return m_run->Doc().m_strVocabPath; }
+    QByteArray Recorded() { return m_run->Doc().m_strVocabPath; }
 
     ScratchFolder m_folder;
     std::unique_ptr<TestProgram> m_run;
@@ -41,7 +41,7 @@ TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
     EXPECT_EQ(Title(), AppTitle("Untitled"));
     Open(path);
     EXPECT_EQ(Title(), AppTitle("words.txt"));
-    EXPECT_EQ(Recorded(), path);
+    EXPECT_EQ(Recorded(), QFile::encodeName(path));
     EXPECT_EQ(Messages().Count(), 0);
 }
 
@@ -101,20 +101,35 @@ TEST_F(OpenCommand, CancelChangesNothing) {
     Open(path);
     Open(QString());
     EXPECT_EQ(Title(), AppTitle("words.txt"));
-    EXPECT_EQ(Recorded(), path);
+    EXPECT_EQ(Recorded(), QFile::encodeName(path));
 }
 
-TEST_F(OpenCommand, TheSameFileAgainReadsNothing) {
+// Other names for the file already open; "@" is the scratch folder.
+struct SameFileCase : NamedCase {
+    const char* chosen;
+};
+
+class SameFileAgain : public OpenCommand, public testing::WithParamInterface<SameFileCase> {};
+
+TEST_P(SameFileAgain, ReadsNothing) {
     const QString path = m_folder.Write("words.txt", "Hund+dog\n");
     ASSERT_TRUE(QDir(m_folder.Root()).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(m_folder.Root(), m_folder.Path("linked")));
     Open(path);
     // Gone now: reading it again would fail, so no message means no reading.
     ASSERT_TRUE(QFile::remove(path));
-    Open(m_folder.Path("sub/../words.txt"));
+    Open(QString::fromLatin1(GetParam().chosen).replace(QLatin1Char('@'), m_folder.Root()));
     EXPECT_EQ(Messages().Count(), 0);
     EXPECT_EQ(Title(), AppTitle("words.txt"));
-    EXPECT_EQ(Recorded(), path);
+    EXPECT_EQ(Recorded(), QFile::encodeName(path));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameFileAgain,
+                         testing::Values(SameFileCase{"SameName", "@/words.txt"},
+                                         SameFileCase{"DotDot", "@/sub/../words.txt"},
+                                         SameFileCase{"ThroughALinkedFolder", "@/linked/words.txt"},
+                                         SameFileCase{"DoubledSlash", "@//words.txt"}),
+                         CaseName());
 
 #ifdef Q_OS_LINUX
 TEST_F(OpenCommand, ANameInAnotherLetterCaseIsAnotherFileOnLinux) {
@@ -123,7 +138,7 @@ TEST_F(OpenCommand, ANameInAnotherLetterCaseIsAnotherFileOnLinux) {
     Open(lower);
     Open(upper);
     EXPECT_EQ(Title(), AppTitle("Words.txt"));
-    EXPECT_EQ(Recorded(), upper);
+    EXPECT_EQ(Recorded(), QFile::encodeName(upper));
 }
 #endif
 
@@ -132,12 +147,12 @@ TEST_F(OpenCommand, AnEmptyFileIsRecordedSoTitleAndStartAgree) {
     const QString empty = m_folder.Write("empty.txt", "");
     Open(empty);
     EXPECT_EQ(Title(), AppTitle("empty.txt"));
-    EXPECT_EQ(Recorded(), empty);
+    EXPECT_EQ(Recorded(), QFile::encodeName(empty));
 
     Open(words);
     Open(empty);
     EXPECT_EQ(Title(), AppTitle("empty.txt"));
-    EXPECT_EQ(Recorded(), empty);
+    EXPECT_EQ(Recorded(), QFile::encodeName(empty));
     EXPECT_EQ(Messages().Count(), 0);
 }
 
@@ -147,7 +162,7 @@ TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
     ASSERT_TRUE(QFile::link(target, link));
     Open(link);
     EXPECT_EQ(Title(), AppTitle("words.txt"));
-    EXPECT_EQ(Recorded(), target);
+    EXPECT_EQ(Recorded(), QFile::encodeName(target));
 }
 
 struct FailureCase : NamedCase {
@@ -169,7 +184,7 @@ TEST_P(OpenFailure, ShowsWhyWithTheFullPathAndChangesNothing) {
     EXPECT_EQ(Messages().All()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(Messages().All()[0].parent, &m_run->Frame());
     EXPECT_EQ(Title(), AppTitle("words.txt"));
-    EXPECT_EQ(Recorded(), words);
+    EXPECT_EQ(Recorded(), QFile::encodeName(words));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFile", "missing.txt", "%1 was not found."},
         FailureCase{"MissingFolder", "nowhere/words.txt", "%1 contains an invalid path."},
         FailureCase{"Folder", "folder", "Access to %1 was denied."},
-        FailureCase{"FileUsedAsFolder", "words.txt/x.txt", "%1 contains an invalid path."}),
+        FailureCase{"FileUsedAsFolder", "words.txt/x.txt", "%1 contains an invalid path."},
+        FailureCase{"SlashAfterAFileName", "words.txt/", "%1 contains an invalid path."}),
     CaseName());
 
 TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
@@ -203,7 +219,7 @@ TEST_F(OpenCommand, AFileOpenedDuringARunLeavesTheRunAlone) {
 
     Open(second);
     EXPECT_EQ(Title(), AppTitle("second.txt"));
-    EXPECT_EQ(Recorded(), second);
+    EXPECT_EQ(Recorded(), QFile::encodeName(second));
     EXPECT_FALSE(m_run->Frame().Action(ID_BUTTONS_START)->isEnabled()) << "still running";
     EXPECT_EQ(m_run->Frame().View()->findChild<QLineEdit*>(QStringLiteral("questionEdit"))->text(),
               question);

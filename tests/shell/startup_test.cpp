@@ -1,4 +1,9 @@
 // Start-up: the sequence, the command line, the profile.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,6 +14,7 @@
 #include "command_line.h"
 #include "profile.h"
 #include "res_images.h"
+#include "resource.h"
 #include "test_program.h"
 
 namespace {
@@ -88,6 +94,12 @@ TEST_P(CommandLineFile, OpensTheFileBeforeTheWindowShows) {
     folder.Write("words.txt", "Hund+dog\n");
     folder.Write("other.txt", "Katze+cat\n");
     folder.Write("two words.txt", "Maus+mouse\n");
+    folder.Write("-words.txt", "Igel+hedgehog\n");
+    ASSERT_TRUE(QDir(folder.Root()).mkpath("sub"));
+    ASSERT_TRUE(QDir(folder.Root()).mkpath("deep/inner"));
+    folder.Write("deep/deep.txt", "Fuchs+fox\n");
+    // "linked/.." is "deep" to the file system, though the text reads "@".
+    ASSERT_TRUE(QFile::link(folder.Path("deep/inner"), folder.Path("linked")));
     ASSERT_TRUE(QDir::setCurrent(folder.Root()));
     QStringList arguments;
     for (QString argument : GetParam().arguments) {
@@ -99,7 +111,8 @@ TEST_P(CommandLineFile, OpensTheFileBeforeTheWindowShows) {
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
     EXPECT_TRUE(run.Frame().isVisible());
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle(QLatin1String(GetParam().title)));
-    EXPECT_EQ(run.Doc().m_strVocabPath, folder.Path(QLatin1String(GetParam().vocabFile)));
+    EXPECT_EQ(run.Doc().m_strVocabPath,
+              QFile::encodeName(folder.Path(QLatin1String(GetParam().vocabFile))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileStartCase{"RelativeName", {"words.txt"}, "words.txt", "words.txt"},
         FileStartCase{"AbsolutePath", {"@/words.txt"}, "words.txt", "words.txt"},
         FileStartCase{"DotDotInPath", {"@/sub/../words.txt"}, "words.txt", "words.txt"},
+        FileStartCase{
+            "DotDotAfterALinkedFolder", {"linked/../deep.txt"}, "deep.txt", "deep/deep.txt"},
+        FileStartCase{"DoubleDashThenADashName", {"--", "-words.txt"}, "-words.txt", "-words.txt"},
         FileStartCase{"NameWithSpaces", {"two words.txt"}, "two words.txt", "two words.txt"},
         FileStartCase{"SecondFileIgnored", {"words.txt", "other.txt"}, "words.txt", "words.txt"},
         FileStartCase{"PrintSwitchIgnored", {"-p", "words.txt"}, "words.txt", "words.txt"},
@@ -119,6 +135,63 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownSwitchIgnored", {"-geometry", "words.txt"}, "words.txt", "words.txt"}),
     CaseName());
 
+// The question the form shows after Start.
+QString FirstQuestion(CDrusk2App& app) {
+    EXPECT_TRUE(app.MainFrame()->ExecuteCommand(ID_BUTTONS_START));
+    return app.View()->findChild<QLineEdit*>(QStringLiteral("questionEdit"))->text();
+}
+
+TEST(CommandLineBytes, ANameThatIsNoValidTextOpensItsFile) {
+    ScratchFolder folder;
+    // Latin-1 "café.txt", as old USB sticks hold it: no valid UTF-8.
+    const QByteArray path = QFile::encodeName(folder.Root()) + "/caf\xe9.txt";
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("Hund+dog\n", file);
+    std::fclose(file);
+
+    QString aboutTitle;
+    modal_watch::Expect(modal_watch::Record(&aboutTitle));
+    FakeFilePicker files;
+    RecordingMessageBoxes messages;
+    CDrusk2App app(QByteArrayList{path}, files, messages);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_EQ(app.Document()->m_strVocabPath, path);
+    EXPECT_EQ(FirstQuestion(app), "Hund");
+}
+
+// Standard input replaced by a pipe for as long as the object lives.
+class PipedStdin {
+public:
+    explicit PipedStdin(const char* text) {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        EXPECT_EQ(::write(ends[1], text, std::strlen(text)),
+                  static_cast<ssize_t>(std::strlen(text)));
+        ::close(ends[1]);
+        m_saved = ::dup(STDIN_FILENO);
+        ::dup2(ends[0], STDIN_FILENO);
+        ::close(ends[0]);
+    }
+    ~PipedStdin() {
+        ::dup2(m_saved, STDIN_FILENO);
+        ::close(m_saved);
+    }
+
+private:
+    int m_saved = -1;
+};
+
+TEST(CommandLineBytes, StandardInputFromAPipeIsKeptAsNamed) {
+    PipedStdin input("Hund+dog\n");
+    TestProgram run({"/dev/stdin"});
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.Doc().m_strVocabPath, "/dev/stdin");
+    EXPECT_EQ(run.Frame().windowTitle(), AppTitle("stdin"));
+    EXPECT_EQ(FirstQuestion(run.App()), "Hund");
+}
+
 TEST(StartUp, SwitchesAloneStartUntitled) {
     TestProgram run({"-dde", "-Embedding", "-p"});
     ASSERT_TRUE(run.Start());
@@ -129,8 +202,9 @@ TEST(StartUp, SwitchesAloneStartUntitled) {
 // A named file that cannot be opened: its message, then the program ends
 // without its window and without the About box.
 struct FailingStartCase : NamedCase {
-    const char* argument;  // "@" is the scratch folder
+    const char* argument;  // "@" is the scratch folder, also the current one
     const char* message;   // "%1" is the full path
+    const char* fullPath;  // "@" is the scratch folder
 };
 
 class CommandLineFailure : public testing::TestWithParam<FailingStartCase> {};
@@ -139,9 +213,12 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     ScratchFolder folder;
     ASSERT_TRUE(QDir::setCurrent(folder.Root()));
     ASSERT_TRUE(QDir(folder.Root()).mkdir("folder"));
-    QString argument = QLatin1String(GetParam().argument);
-    argument.replace(QLatin1Char('@'), folder.Root());
-    const QString fullPath = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
+    folder.Write("words.txt", "Hund+dog\n");
+    const auto inFolder = [&](const char* text) {
+        return QString::fromLatin1(text).replace(QLatin1Char('@'), folder.Root());
+    };
+    const QString argument = inFolder(GetParam().argument);
+    const QString fullPath = inFolder(GetParam().fullPath);
 
     TestProgram run({argument});
     EXPECT_FALSE(run.StartFailing());
@@ -154,17 +231,24 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     // Shown before any window of the program, the box has its icon all the same.
     EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage(),
               ProgramIcon().pixmap(QSize(32, 32)).toImage());
-    EXPECT_FALSE(run.Frame().isVisible());
+    EXPECT_EQ(run.App().MainFrame(), nullptr) << "no window is built for a start that ends";
     EXPECT_EQ(run.App().ExitInstance(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineFailure,
-    testing::Values(FailingStartCase{"MissingFile", "missing.txt", "%1 was not found."},
-                    FailingStartCase{"MissingAbsoluteFile", "@/missing.txt", "%1 was not found."},
+    testing::Values(FailingStartCase{"MissingFile", "missing.txt", "%1 was not found.",
+                                     "@/missing.txt"},
+                    FailingStartCase{"MissingAbsoluteFile", "@/missing.txt", "%1 was not found.",
+                                     "@/missing.txt"},
                     FailingStartCase{"MissingFolder", "@/nowhere/words.txt",
-                                     "%1 contains an invalid path."},
-                    FailingStartCase{"Folder", "folder", "Access to %1 was denied."}),
+                                     "%1 contains an invalid path.", "@/nowhere/words.txt"},
+                    // The system resolves "nowhere/.." only through a folder that exists.
+                    FailingStartCase{"DotDotAfterAMissingFolder", "nowhere/../words.txt",
+                                     "%1 contains an invalid path.", "@/nowhere/../words.txt"},
+                    FailingStartCase{"SlashAfterAFileName", "words.txt/",
+                                     "%1 contains an invalid path.", "@/words.txt/"},
+                    FailingStartCase{"Folder", "folder", "Access to %1 was denied.", "@/folder"}),
     CaseName());
 
 TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
@@ -229,7 +313,7 @@ TEST_P(Unregister, RemovesTheProfileThenEnds) {
 
     TestProgram run(GetParam().arguments);
     EXPECT_FALSE(run.StartFailing());
-    EXPECT_FALSE(run.Frame().isVisible());
+    EXPECT_EQ(run.App().MainFrame(), nullptr) << "no window is built for a start that ends";
     EXPECT_EQ(run.App().ExitInstance(), 0);
 
     EXPECT_FALSE(QFileInfo::exists(location));
@@ -276,7 +360,7 @@ TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
 
 // How arguments are read, on POSIX where only "-" starts a switch.
 struct ParseCase : NamedCase {
-    QStringList arguments;
+    QByteArrayList arguments;
     CCommandLineInfo::ShellCommand command;
     const char* fileName;
     bool embedded;
@@ -288,7 +372,7 @@ class ParseCommandLineCases : public testing::TestWithParam<ParseCase> {};
 TEST_P(ParseCommandLineCases, ReadsSwitchesAndTheFirstParameter) {
     const CCommandLineInfo info = ParseCommandLine(GetParam().arguments);
     EXPECT_EQ(info.m_nShellCommand, GetParam().command);
-    EXPECT_EQ(info.m_strFileName, QLatin1String(GetParam().fileName));
+    EXPECT_EQ(info.m_strFileName, QByteArray(GetParam().fileName));
     EXPECT_EQ(info.m_bRunEmbedded, GetParam().embedded);
     EXPECT_EQ(info.m_bRunAutomated, GetParam().automated);
 }
@@ -315,6 +399,26 @@ const ParseCase kParseCases[] = {
         "UnregisterAfterFile", {"a.txt", "-unregister"}, Cmd::AppUnregister, "a.txt", false, false},
     ParseCase{"Unregserver", {"-Unregserver"}, Cmd::AppUnregister, "", false, false},
     ParseCase{"LoneDashIgnored", {"-"}, Cmd::FileNew, "", false, false},
+    ParseCase{"DoubleDashEndsTheSwitches",
+              {"--", "-words.txt"},
+              Cmd::FileOpen,
+              "-words.txt",
+              false,
+              false},
+    ParseCase{"NoSwitchAfterDoubleDash",
+              {"--", "-Unregister"},
+              Cmd::FileOpen,
+              "-Unregister",
+              false,
+              false},
+    ParseCase{"SwitchBeforeDoubleDash",
+              {"-Embedding", "--", "a.txt"},
+              Cmd::FileOpen,
+              "a.txt",
+              true,
+              false},
+    ParseCase{"SecondDoubleDashIsAName", {"--", "--"}, Cmd::FileOpen, "--", false, false},
+    ParseCase{"BytesKeptAsGiven", {"caf\xe9.txt"}, Cmd::FileOpen, "caf\xe9.txt", false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, testing::ValuesIn(kParseCases), CaseName());

@@ -1,9 +1,23 @@
 #include "test_program.h"
 
+#include <QFile>
+
 #include "resources.h"
 
-TestProgram::TestProgram(QStringList arguments)
-    : m_app(std::move(arguments), m_files, m_messages) {}
+namespace {
+
+// The arguments as main() hands them on: the system's bytes of each.
+QByteArrayList ToBytes(const QStringList& arguments) {
+    QByteArrayList bytes;
+    for (const QString& argument : arguments) {
+        bytes << QFile::encodeName(argument);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TestProgram::TestProgram(QStringList arguments) : m_app(ToBytes(arguments), m_files, m_messages) {}
 
 TestProgram::~TestProgram() {
     EXPECT_EQ(m_files.Pending(), 0) << "a file the test chose was never asked for";

@@ -1,0 +1,235 @@
+// The profile's file as the program finds it: what it keeps, what it leaves
+// alone, and where it is never written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <optional>
+
+#include "child_process.h"
+#include "named_case.h"
+#include "profile.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Removes the profile and its company folder, as before the test.
+void RemoveProfile(const QString& location) {
+    QFileInfo(location).isDir() ? QDir(location).removeRecursively() : QFile::remove(location);
+    QDir().rmdir(QFileInfo(location).path());
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Sets an environment variable (or unsets it, for nullopt) until destroyed.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, std::optional<QByteArray> value)
+        : m_name(name),
+          m_saved(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                  : std::nullopt) {
+        Set(value);
+    }
+    ~EnvironmentVariable() { Set(m_saved); }
+
+private:
+    void Set(const std::optional<QByteArray>& value) {
+        if (value) {
+            qputenv(m_name, *value);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+
+    const char* m_name;
+    std::optional<QByteArray> m_saved;
+};
+
+// Starts and exits as the program does: load, then save.
+void StartAndExit() {
+    CProfile profile;
+    profile.Load();
+    profile.Save();
+}
+
+// What another program (or an editor) left in the profile's file, and what
+// two starts of this one leave there.
+struct KeptCase : NamedCase {
+    QByteArray before;
+    QByteArray after;
+    int read;
+};
+
+class ProfileBytes : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(ProfileBytes, TwoStartsKeepEveryByteAndAddOnlyTheGroup) {
+    const QString location = CProfile::Location();
+    WriteAll(location, GetParam().before);
+    StartAndExit();
+    StartAndExit();
+    EXPECT_EQ(ReadAll(location), GetParam().after);
+    CProfile profile;
+    profile.Load();
+    EXPECT_EQ(profile.PreviewPages(), GetParam().read);
+    RemoveProfile(location);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileBytes,
+    testing::Values(
+        KeptCase{"NoFinalLineEnd", "[Other]\nkey=value", "[Other]\nkey=value\n[Settings]\n", 0},
+        KeptCase{"FinalLineEnd", "[Other]\nkey=value\n", "[Other]\nkey=value\n[Settings]\n", 0},
+        KeptCase{"CrLfLines", "[Other]\r\nkey=value\r\n", "[Other]\r\nkey=value\r\n[Settings]\n",
+                 0},
+        KeptCase{"GroupAmongOthers", "[A]\nx = 1 ; note\n[Settings]\n[B]\ny=2",
+                 "[A]\nx = 1 ; note\n[Settings]\n[B]\ny=2", 0},
+        KeptCase{"ValueWrittenLoosely", "[Settings]\nPreviewPages = 3\n[Other]\nk=v",
+                 "[Settings]\nPreviewPages = 3\n[Other]\nk=v", 3},
+        KeptCase{"ValueTooLargeForAnInt", "[Settings]\nPreviewPages=99999999999\n",
+                 "[Settings]\nPreviewPages=99999999999\n", 0},
+        KeptCase{"ValueNotANumber", "[Settings]\nPreviewPages=many\n",
+                 "[Settings]\nPreviewPages=many\n", 0}),
+    CaseName());
+
+// Things at the profile's path that are no file to read or write.
+struct NotAFileCase : NamedCase {
+    enum Kind { Fifo, Folder, DanglingLink } kind;
+};
+
+class ProfileNotAFile : public testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(ProfileNotAFile, IsLeftAloneAndTheProgramRunsOnTheDefaults) {
+    const QString location = CProfile::Location();
+    const QByteArray path = QFile::encodeName(location);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(location).path()));
+    switch (GetParam().kind) {
+        case NotAFileCase::Fifo:
+            ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+            break;
+        case NotAFileCase::Folder:
+            ASSERT_TRUE(QDir().mkpath(location + QStringLiteral("/inside")));
+            break;
+        case NotAFileCase::DanglingLink:
+            ASSERT_EQ(::symlink("nowhere.conf", path.constData()), 0);
+            break;
+    }
+    struct stat before;
+    ASSERT_EQ(::lstat(path.constData(), &before), 0);
+
+    // Opening a named pipe waits for a writer: in a child, so a hang ends
+    // with the test's timeout instead of stalling the run.
+    EXPECT_EQ(ExitCodeInChild([] {
+                  CProfile profile;
+                  profile.Load();
+                  profile.Save();
+                  return profile.PreviewPages();
+              }),
+              0);
+    EXPECT_EQ(ExitCodeInChild([] { return CProfile().Unregister() ? 1 : 0; }), 0)
+        << "Unregister reports a profile it did not remove";
+
+    struct stat after;
+    ASSERT_EQ(::lstat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(location).path() + QStringLiteral("/nowhere.conf")));
+    if (GetParam().kind == NotAFileCase::Folder) {
+        EXPECT_TRUE(QFileInfo(location + QStringLiteral("/inside")).isDir());
+    }
+    RemoveProfile(location);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileNotAFile,
+                         testing::Values(NotAFileCase{"NamedPipe", NotAFileCase::Fifo},
+                                         NotAFileCase{"Folder", NotAFileCase::Folder},
+                                         NotAFileCase{"DanglingLink", NotAFileCase::DanglingLink}),
+                         CaseName());
+
+// Homes the profile cannot live in, with no XDG_CONFIG_HOME to say otherwise.
+struct HomeCase : NamedCase {
+    enum Kind { Unset, Empty, Relative, RegularFile, ReadOnlyFolder } kind;
+};
+
+class NoUsableHome : public testing::TestWithParam<HomeCase> {};
+
+TEST_P(NoUsableHome, WritesNothingAnywhere) {
+    QTemporaryDir scratch;
+    std::optional<QByteArray> home;
+    const QString file = scratch.filePath(QStringLiteral("home-file"));
+    const QString readOnly = scratch.filePath(QStringLiteral("read-only"));
+    switch (GetParam().kind) {
+        case HomeCase::Unset:
+            break;
+        case HomeCase::Empty:
+            home = QByteArray();
+            break;
+        case HomeCase::Relative:
+            home = QByteArray("relative/home");
+            break;
+        case HomeCase::RegularFile:
+            WriteAll(file, "x");
+            home = QFile::encodeName(file);
+            break;
+        case HomeCase::ReadOnlyFolder:
+            if (::geteuid() == 0) {
+                GTEST_SKIP() << "permissions do not stop root";
+            }
+            ASSERT_TRUE(QDir().mkpath(readOnly));
+            ASSERT_TRUE(
+                QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            home = QFile::encodeName(readOnly);
+            break;
+    }
+    const QString rootConfig = QStringLiteral("/.config/Local AppWizard-Generated Applications");
+    const bool rootConfigBefore = QFileInfo::exists(rootConfig);
+    const QString cwdConfig = QDir::current().filePath(QStringLiteral("relative"));
+    const bool cwdConfigBefore = QFileInfo::exists(cwdConfig);
+    {
+        EnvironmentVariable xdg("XDG_CONFIG_HOME", std::nullopt);
+        EnvironmentVariable homeVariable("HOME", home);
+        EXPECT_TRUE(CProfile::Location().isEmpty()) << CProfile::Location().toStdString();
+        StartAndExit();
+        EXPECT_TRUE(CProfile().Unregister());
+    }
+    EXPECT_EQ(QFileInfo::exists(rootConfig), rootConfigBefore);
+    EXPECT_EQ(QFileInfo::exists(cwdConfig), cwdConfigBefore);
+    EXPECT_EQ(ReadAll(file), GetParam().kind == HomeCase::RegularFile ? "x" : "");
+    EXPECT_TRUE(QDir(readOnly).isEmpty());
+    QFile::setPermissions(readOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NoUsableHome,
+                         testing::Values(HomeCase{"Unset", HomeCase::Unset},
+                                         HomeCase{"Empty", HomeCase::Empty},
+                                         HomeCase{"Relative", HomeCase::Relative},
+                                         HomeCase{"RegularFile", HomeCase::RegularFile},
+                                         HomeCase{"ReadOnlyFolder", HomeCase::ReadOnlyFolder}),
+                         CaseName());
+
+TEST(ProfileHome, AWritableHomeHoldsTheProfileUnderDotConfig) {
+    QTemporaryDir home;
+    EnvironmentVariable xdg("XDG_CONFIG_HOME", std::nullopt);
+    EnvironmentVariable homeVariable("HOME", QFile::encodeName(home.path()));
+    EXPECT_EQ(CProfile::Location(),
+              home.path() + QStringLiteral("/.config/Local AppWizard-Generated Applications/"
+                                           "The Drusk v2.0.conf"));
+    StartAndExit();
+    EXPECT_EQ(ReadAll(CProfile::Location()), "[Settings]\n");
+}
+
+}  // namespace

@@ -3,11 +3,13 @@
 // match it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drill_engine.h"
@@ -284,6 +286,34 @@ TEST(Utf16DecoderTest, GivesTheSameTextFedAByteAtATime) {
 
 // ---- Reading files ----
 
+const char* const kGerman = "de_DE.UTF-8";
+const char* const kEnglish = "en_US.UTF-8";
+const char* const kRussian = "ru_RU.UTF-8";
+const char* const kJapanese = "ja_JP.UTF-8";
+
+// Whether a row that sets DRUSK_CODEPAGE to `codePageVariable` and LANG to
+// `lang` reads in the code page it expects here. Windows takes the code page
+// from the desktop, not from LANG, and knows code pages by number (and the
+// double-byte ones by their usual names), so a row relying on LANG runs there
+// only when the desktop's code page is the one LANG names.
+bool LangPicksTheCodePageHere(const char* codePageVariable, const char* lang) {
+#ifdef _WIN32
+    if (codePageVariable != nullptr) {
+        const std::string_view name(codePageVariable);
+        if ((!name.empty() &&
+             std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) ||
+            DoubleByteCodePage(name) != 0) {
+            return true;
+        }
+    }
+    return std::to_string(AnsiCodePageForLocale(lang != nullptr ? lang : "")) == DesktopCodePage();
+#else
+    (void)codePageVariable;
+    (void)lang;
+    return true;
+#endif
+}
+
 struct DecodedReadCase : NamedCase {
     std::string bytes;
     const char* codePageVariable;  // DRUSK_CODEPAGE, nullptr for unset
@@ -296,10 +326,10 @@ struct DecodedReadCase : NamedCase {
 class DecodedReadTest : public ::testing::TestWithParam<DecodedReadCase> {};
 
 TEST_P(DecodedReadTest, GivesTheTextAsUtf8) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows takes the code page from the desktop, not from LANG";
-#endif
     const DecodedReadCase& c = GetParam();
+    if (!LangPicksTheCodePageHere(c.codePageVariable, c.lang)) {
+        GTEST_SKIP() << "this desktop's code page is not the one LANG names";
+    }
     ScopedEnvironment environment(c.codePageVariable, c.lang);
     TempDir dir;
     VocabStream stream;
@@ -313,11 +343,6 @@ TEST_P(DecodedReadTest, GivesTheTextAsUtf8) {
     EXPECT_EQ(stream.Encoding(), c.encoding);
     EXPECT_EQ(stream.CodePage(), c.codePage);
 }
-
-const char* const kGerman = "de_DE.UTF-8";
-const char* const kEnglish = "en_US.UTF-8";
-const char* const kRussian = "ru_RU.UTF-8";
-const char* const kJapanese = "ja_JP.UTF-8";
 
 // "koshka" (cat) in Windows-1251 and in UTF-8.
 const char* const kCat1251 = "\xEA\xEE\xF8\xEA\xE0";
@@ -560,10 +585,10 @@ struct DecodedDrillCase : NamedCase {
 class DecodedDrillTest : public ::testing::TestWithParam<DecodedDrillCase> {};
 
 TEST_P(DecodedDrillTest, DrillsToTheEndInBothDirections) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows takes the code page from the desktop, not from LANG";
-#endif
     const DecodedDrillCase& c = GetParam();
+    if (!LangPicksTheCodePageHere(c.codePageVariable, c.lang)) {
+        GTEST_SKIP() << "this desktop's code page is not the one LANG names";
+    }
     ScopedEnvironment environment(c.codePageVariable, c.lang);
     TempDir dir;
     const std::string path = dir.Write("vocab.txt", c.bytes);
@@ -647,9 +672,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(DecodedDrillTest, Windows1252FileWithAnEmptyFirstLineGivesTheReadMeMessage) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows takes the code page from the desktop, not from LANG";
-#endif
+    if (!LangPicksTheCodePageHere(nullptr, kGerman)) {
+        GTEST_SKIP() << "this desktop's code page is not the one LANG names";
+    }
     ScopedEnvironment environment(nullptr, kGerman);
     TempDir dir;
     RecordingDisplay display;

@@ -52,6 +52,15 @@ TEST(ShowAndPaint, LeavesInputFromTheWindowSystemQueued) {
     QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::AllEvents);
     EXPECT_EQ(counter.count, 2);
     qApp->removeEventFilter(&counter);
+
+    // The key and the button go up again: a button left down would make the
+    // application treat every later test's mouse moves as a drag.
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, QPointF(20, 60), QPointF(20, 60), Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 }  // namespace

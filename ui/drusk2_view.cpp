@@ -45,10 +45,14 @@ bool TextFits(const QLineEdit& field, const QString& text) {
 
 // A read-only field shows the start of a text too long for it; the whole
 // text is its tooltip and its accessible description, and the user can
-// scroll it horizontally.
+// scroll it horizontally. A text shown again as it was is left alone: setting
+// it anew would tell a screen reader of a change that is none, and take the
+// user back from the part of a long text being read.
 void ShowText(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    field->setCursorPosition(0);
+    if (field->text() != text) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
     const QString whole = TextFits(*field, text) ? QString() : text;
     field->setToolTip(whole);
     field->setAccessibleDescription(whole);

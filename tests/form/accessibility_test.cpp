@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <vector>
 
 #include "modal_watch.h"
@@ -132,6 +133,7 @@ class EventRecorder {
 public:
     EventRecorder() {
         s_events.clear();
+        s_texts.clear();
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         m_previous = QAccessible::installUpdateHandler(&EventRecorder::Keep);
     }
@@ -151,16 +153,31 @@ public:
         return values;
     }
 
+    // How many text changes were reported for `object`.
+    int TextChanges(QObject* object) const {
+        return static_cast<int>(std::count(s_texts.begin(), s_texts.end(), object));
+    }
+
 private:
     static void Keep(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::ValueChanged) {
-            s_events.emplace_back(
-                event->object(),
-                static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
+        switch (event->type()) {
+            case QAccessible::ValueChanged:
+                s_events.emplace_back(
+                    event->object(),
+                    static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
+                break;
+            case QAccessible::TextInserted:
+            case QAccessible::TextRemoved:
+            case QAccessible::TextUpdated:
+                s_texts.push_back(event->object());
+                break;
+            default:
+                break;
         }
     }
 
     static inline std::vector<std::pair<QObject*, QString>> s_events;
+    static inline std::vector<QObject*> s_texts;
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
@@ -183,6 +200,24 @@ TEST(FormAccessibility, TheVerdictIsReportedOnTheResultField) {
               QStringList({QStringLiteral("Correct!"), QStringLiteral("   "),
                            QStringLiteral("Incorrect!")}));
     EXPECT_EQ(form.Focus(), form.Button());
+}
+
+// A press rewrites only the fields whose text changes: a screen reader is
+// told of the verdict, not of a question, level or score shown again as it was.
+TEST(FormAccessibility, OnlyChangedFieldsReportTextChanges) {
+    StartedProgram form;
+    ScratchFolder folder;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    form.KeyCommand(ID_BUTTONS_START);
+    EventRecorder events;
+    form.Type(QStringLiteral("cow"));
+    form.Enter();
+    ASSERT_EQ(form.Text("resultEdit"), QStringLiteral("Incorrect!"));
+    EXPECT_GT(events.TextChanges(form.Field("resultEdit")), 0);
+    EXPECT_GT(events.TextChanges(form.Field("commentsEdit")), 0);
+    for (const char* name : {"questionEdit", "levelEdit", "scoreEdit"}) {
+        EXPECT_EQ(events.TextChanges(form.Field(name)), 0) << name;
+    }
 }
 
 // The number fields are named after their group boxes; the radio buttons

@@ -340,12 +340,22 @@ void Checker::CheckEncoding(const VocabStream& stream) {
                       "-endian with a byte-order mark: it is decoded as it is read";
             break;
         case TextEncoding::kLegacy: {
+            // The stream falls back to the desktop's language when the
+            // converter does not know DRUSK_CODEPAGE, so the variable is
+            // credited only when it is the code page actually read in.
             const char* chosen = std::getenv("DRUSK_CODEPAGE");
-            message = "not UTF-8: the file is read in code page " + stream.CodePage() +
-                      (chosen != nullptr && *chosen != '\0'
-                           ? ", as DRUSK_CODEPAGE says"
-                           : ", after the desktop's language; set DRUSK_CODEPAGE if it was "
-                             "saved in another");
+            const bool chosenSet = chosen != nullptr && *chosen != '\0';
+            message = "not UTF-8: the file is read in code page " + stream.CodePage();
+            if (chosenSet && stream.CodePage() == chosen) {
+                message += ", as DRUSK_CODEPAGE says";
+            } else if (chosenSet) {
+                message += std::string(", after the desktop's language: DRUSK_CODEPAGE '") +
+                           chosen + "' is not a code page this system knows";
+            } else {
+                message +=
+                    ", after the desktop's language; set DRUSK_CODEPAGE if it was "
+                    "saved in another";
+            }
             break;
         }
     }

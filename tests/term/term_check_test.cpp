@@ -285,6 +285,13 @@ const EncodingCase kEncodings[] = {
      "de_DE.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, as DRUSK_CODEPAGE says\n"
      "1 questions in 1 levels of 10\n"},
+    {{"legacy_unknown_setting_falls_back_to_the_language"},
+     "\xC4\xEE\xEC+house\n",
+     "no-such-code-page",
+     "ru_RU.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1251, after the desktop's language: "
+     "DRUSK_CODEPAGE 'no-such-code-page' is not a code page this system knows\n"
+     "1 questions in 1 levels of 10\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CheckEncodingTest, testing::ValuesIn(kEncodings), CaseName());

@@ -273,12 +273,12 @@ const EncodingCase kEncodings[] = {
      "F:1: the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read\n"
      "1 questions in 1 levels of 10\n"},
     {{"legacy_after_the_language"},
-     "Hund+dog\nT\xFCr+door\n",
+     "Hund+dog\nT\xFCr+door\nB\xE4r+bear\n",
      nullptr,
      "de_DE.UTF-8",
      "F:2: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
      "DRUSK_CODEPAGE if it was saved in another\n"
-     "2 questions in 1 levels of 10\n"},
+     "3 questions in 1 levels of 10\n"},
     {{"legacy_as_set"},
      "\xC4\xEE\xEC+house\n",
      "1251",

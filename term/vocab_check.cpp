@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_kind.h"
@@ -304,6 +305,17 @@ void Checker::CheckSides(std::string_view line) {
     if (!side2.empty() && IsBlank(side2.back()) && side2.size() > 1) {
         Report(number, "trailing " + std::string(BlankName(side2.back())) +
                            " is part of side 2 (it must be typed)");
+    }
+    // Decoding a code page can make a side longer than the answer field
+    // holds; such a side is asked but its answer can never be typed in full.
+    constexpr std::size_t kAnswerBytes = kAnswerCapacity - 1;
+    for (const auto& [side, text] : {std::pair{1, side1}, std::pair{2, side2}}) {
+        if (text.size() > kAnswerBytes) {
+            Report(number, "side " + std::to_string(side) + " takes " +
+                               std::to_string(text.size()) + " bytes as UTF-8, more than the " +
+                               std::to_string(kAnswerBytes) +
+                               " an answer holds: it can never be typed");
+        }
     }
     CheckRepeat(side1, side2, 1);
     CheckRepeat(side2, side1, 2);

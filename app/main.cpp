@@ -21,6 +21,9 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
     QApplication application(qtArgc, qtArgv);
+    // Wayland matches a window to its desktop entry by this name alone;
+    // without it the dock shows a generic icon for the running program.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
     FileDialog files;
     MsgBox messages;
     CDrusk2App app(ArgumentsOf(argc, argv), files, messages);

@@ -17,6 +17,7 @@ const char* const kTermHelp =
     "  --check        report faulty lines as FILE:LINE: message, then the totals\n"
     "  --help         show this text\n"
     "  --version      show the program's version\n"
+    "  --             end the options: FILE may then start with '-'\n"
     "\n"
     "Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
     "or a file that cannot be drilled, 3 input ended or interrupted.\n"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "file_kind.h"
@@ -305,6 +306,17 @@ void Checker::CheckSides(std::string_view line) {
         Report(number, "trailing " + std::string(BlankName(side2.back())) +
                            " is part of side 2 (it must be typed)");
     }
+    // Decoding a code page can make a side longer than the answer field
+    // holds; such a side is asked but its answer can never be typed in full.
+    constexpr std::size_t kAnswerBytes = kAnswerCapacity - 1;
+    for (const auto& [side, text] : {std::pair{1, side1}, std::pair{2, side2}}) {
+        if (text.size() > kAnswerBytes) {
+            Report(number, "side " + std::to_string(side) + " takes " +
+                               std::to_string(text.size()) + " bytes as UTF-8, more than the " +
+                               std::to_string(kAnswerBytes) +
+                               " an answer holds: it can never be typed");
+        }
+    }
     CheckRepeat(side1, side2, 1);
     CheckRepeat(side2, side1, 2);
 }
@@ -340,12 +352,22 @@ void Checker::CheckEncoding(const VocabStream& stream) {
                       "-endian with a byte-order mark: it is decoded as it is read";
             break;
         case TextEncoding::kLegacy: {
+            // The stream falls back to the desktop's language when the
+            // converter does not know DRUSK_CODEPAGE, so the variable is
+            // credited only when it is the code page actually read in.
             const char* chosen = std::getenv("DRUSK_CODEPAGE");
-            message = "not UTF-8: the file is read in code page " + stream.CodePage() +
-                      (chosen != nullptr && *chosen != '\0'
-                           ? ", as DRUSK_CODEPAGE says"
-                           : ", after the desktop's language; set DRUSK_CODEPAGE if it was "
-                             "saved in another");
+            const bool chosenSet = chosen != nullptr && *chosen != '\0';
+            message = "not UTF-8: the file is read in code page " + stream.CodePage();
+            if (chosenSet && stream.CodePage() == chosen) {
+                message += ", as DRUSK_CODEPAGE says";
+            } else if (chosenSet) {
+                message += std::string(", after the desktop's language: DRUSK_CODEPAGE '") +
+                           chosen + "' is not a code page this system knows";
+            } else {
+                message +=
+                    ", after the desktop's language; set DRUSK_CODEPAGE if it was "
+                    "saved in another";
+            }
             break;
         }
     }

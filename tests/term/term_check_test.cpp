@@ -273,17 +273,34 @@ const EncodingCase kEncodings[] = {
      "F:1: the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read\n"
      "1 questions in 1 levels of 10\n"},
     {{"legacy_after_the_language"},
-     "Hund+dog\nT\xFCr+door\n",
+     "Hund+dog\nT\xFCr+door\nB\xE4r+bear\n",
      nullptr,
      "de_DE.UTF-8",
      "F:2: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
      "DRUSK_CODEPAGE if it was saved in another\n"
+     "3 questions in 1 levels of 10\n"},
+    {{"legacy_side_grown_past_an_answer"},
+     // 200 and 199 bytes once decoded
+     "x+ab" + std::string(66, '\x80') + "\na" + std::string(99, '\xFC') + "+y\n",
+     nullptr,
+     "de_DE.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
+     "DRUSK_CODEPAGE if it was saved in another\n"
+     "F:1: side 2 takes 200 bytes as UTF-8, more than the 199 an answer holds: it can never be "
+     "typed\n"
      "2 questions in 1 levels of 10\n"},
     {{"legacy_as_set"},
      "\xC4\xEE\xEC+house\n",
      "1251",
      "de_DE.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, as DRUSK_CODEPAGE says\n"
+     "1 questions in 1 levels of 10\n"},
+    {{"legacy_unknown_setting_falls_back_to_the_language"},
+     "\xC4\xEE\xEC+house\n",
+     "no-such-code-page",
+     "ru_RU.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1251, after the desktop's language: "
+     "DRUSK_CODEPAGE 'no-such-code-page' is not a code page this system knows\n"
      "1 questions in 1 levels of 10\n"},
 };
 

@@ -249,6 +249,22 @@ TEST(TermProgram, MissingFileIsReportedAndNotCreated) {
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
+// A name that starts with "-" is reachable only after "--" (the run is in
+// the file's folder, so the name is passed as it stands).
+TEST(TermProgram, DoubleDashEndsTheOptions) {
+    TempDir dir;
+    dir.Write("-words.txt", "Hund+dog\n");
+    const TermRun drill = RunTerm(dir, {"--reverse", "--", "-words.txt"}, "Hund\n");
+    EXPECT_EQ(drill.status, 0) << drill.err;
+    EXPECT_NE(drill.out.find("Question: dog\n"), std::string::npos) << drill.out;
+    const TermRun check = RunTerm(dir, {"--check", "--", "-words.txt"});
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out, "1 questions in 1 levels of 10\n");
+    const TermRun option = RunTerm(dir, {"-words.txt"});
+    EXPECT_EQ(option.status, 2);
+    EXPECT_EQ(option.err.rfind("drusk2-term: '-words.txt': unknown option\n", 0), 0u) << option.err;
+}
+
 TEST(TermProgram, HelpAndVersionExitZero) {
     TempDir dir;
     const TermRun help = RunTerm(dir, {"--help", "--no-such-option"});

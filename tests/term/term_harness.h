@@ -71,7 +71,7 @@ inline TermRun RunTermWithInputFile(const TempDir& dir, std::vector<std::string>
         const int in = open(inputPath.c_str(), O_RDONLY);
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0) {
+        if (in < 0 || out < 0 || err < 0 || chdir(dir.Path("").c_str()) != 0) {
             _exit(127);
         }
         dup2(in, STDIN_FILENO);

@@ -140,14 +140,14 @@ int VocabStream::PeekByte() {
 bool VocabStream::FillBlock() {
     blockPos_ = 0;
     blockLength_ = 0;
-    if (encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be) {
+    if (IsUtf16()) {
         return FillDecodedBlock(0);
     }
     blockLength_ = file_.Read(block_, kBlockSize);
     if (atStart_) {
         atStart_ = false;
         TakeMark();
-        if (encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be) {
+        if (IsUtf16()) {
             const std::size_t rawLength = blockLength_ - 2;
             std::memcpy(raw_, block_ + 2, rawLength);
             blockLength_ = 0;
@@ -212,8 +212,7 @@ std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t 
     // next piece whole. Past a zero byte the text is lost, but the cut
     // character still belongs to the next piece.
     const bool full = stored == kPieceBytes;
-    const bool utf16 = encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
-    const bool asUtf8 = utf16 || IsValidUtf8(text, full && textLength == stored);
+    const bool asUtf8 = IsUtf16() || IsValidUtf8(text, full && textLength == stored);
     std::size_t keep = stored;
     if (full) {
         keep = asUtf8 || encoding_ == TextEncoding::kUtf8Bom

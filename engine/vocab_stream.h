@@ -77,6 +77,9 @@ private:
     static constexpr std::size_t kDecodedBlockSize = Utf16Decoder::MaxOutput(kUtf16BlockSize);
     static constexpr int kNoChar = -1;
 
+    bool IsUtf16() const {
+        return encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
+    }
     int NextChar();
     int NextByte();
     int PeekByte();

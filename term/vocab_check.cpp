@@ -243,9 +243,9 @@ void Checker::FinishLine(bool lastOfFile) {
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
-    const auto cutMessage = [this] {
+    const auto cutPhrase = [this] {
         return "line of " + std::to_string(line_.bytes) + " bytes is cut after " +
-               std::to_string(line_.firstPieceBytes) + ": its rest is read as the next line";
+               std::to_string(line_.firstPieceBytes);
     };
     if (line_.endingPiece >= 0) {
         // Reported once the pairs after it are counted.
@@ -256,12 +256,12 @@ void Checker::FinishLine(bool lastOfFile) {
             endMessage_ = "line of " + std::to_string(line_.bytes) +
                           " bytes fills a whole piece: the empty line read after it ends the list";
         } else if (line_.endingPiece > 0) {
-            endMessage_ = cutMessage() + ", and that rest holds no '+': it ends the list";
+            endMessage_ = cutPhrase() +
+                          ": its rest is read as the next line, and that rest "
+                          "holds no '+': it ends the list";
             endIsFault_ = true;
         } else if (cut && line_.plusInRest) {
-            endMessage_ = "line of " + std::to_string(line_.bytes) + " bytes is cut after " +
-                          std::to_string(line_.firstPieceBytes) +
-                          ", and that first piece holds no '+': it ends the list";
+            endMessage_ = cutPhrase() + ", and that first piece holds no '+': it ends the list";
             endIsFault_ = true;
         } else if (line_.bytes == 0) {
             endMessage_ = "blank line ends the list";
@@ -269,7 +269,7 @@ void Checker::FinishLine(bool lastOfFile) {
             endMessage_ = "line without '+' ends the list";
         }
     } else if (cut && !emptyRest) {
-        Report(number, cutMessage());
+        Report(number, cutPhrase() + ": its rest is read as the next line");
     }
     line_ = LineSoFar{};
     line_.number = number + 1;

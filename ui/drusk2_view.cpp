@@ -47,15 +47,18 @@ bool TextFits(const QLineEdit& field, const QString& text) {
 // text is its tooltip and its accessible description, and the user can
 // scroll it horizontally. A text shown again as it was is left alone: setting
 // it anew would tell a screen reader of a change that is none, and take the
-// user back from the part of a long text being read.
-void ShowText(QLineEdit* field, const QString& text) {
-    if (field->text() != text) {
+// user back from the part of a long text being read. Returns whether the
+// text changed.
+bool ShowText(QLineEdit* field, const QString& text) {
+    const bool changed = field->text() != text;
+    if (changed) {
         field->setText(text);
         field->setCursorPosition(0);
     }
     const QString whole = TextFits(*field, text) ? QString() : text;
     field->setToolTip(whole);
     field->setAccessibleDescription(whole);
+    return changed;
 }
 
 // The verdict appears away from the focus: screen readers are told of it,
@@ -214,10 +217,7 @@ void CDrusk2View::UpdateData() {
     ShowText(m_editComments, FromEngine(m_display.comments));
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
-    const QString result = FromEngine(m_display.result);
-    const bool verdictChanged = result != m_editResult->text();
-    ShowText(m_editResult, result);
-    if (verdictChanged) {
+    if (ShowText(m_editResult, FromEngine(m_display.result))) {
         Announce(m_editResult);
     }
     ShowText(m_editScore, QString::number(m_display.score));

@@ -436,7 +436,7 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             defaultButton = qobject_cast<QPushButton*>(widget);
         }
         widget->setObjectName(ControlObjectName(control.id));
-        QRect geometry = DluToPixels(QRect(control.x, control.y, control.cx, control.cy), base);
+        QRect geometry = DluToPixels(DluRect(control), base);
         if (control.kind == ControlKind::Icon) {
             geometry.setSize(kIconSize);
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {

@@ -178,10 +178,7 @@ void CMainFrame::ShowAndPaint() {
     }
     // The window system's border is known once the frame is on the screen:
     // a frame that would reach past the screen with it gives way.
-    if (const QSize largest = LargestSize();
-        width() > largest.width() || height() > largest.height()) {
-        setFixedSize(size().boundedTo(largest));
-    }
+    setFixedSize(size().boundedTo(LargestSize()));
     repaint();
 }
 

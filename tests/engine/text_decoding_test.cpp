@@ -3,13 +3,11 @@
 // match it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drill_engine.h"
@@ -293,18 +291,14 @@ const char* const kJapanese = "ja_JP.UTF-8";
 
 // Whether a row that sets DRUSK_CODEPAGE to `codePageVariable` and LANG to
 // `lang` reads in the code page it expects here. Windows takes the code page
-// from the desktop, not from LANG, and knows code pages by number (and the
-// double-byte ones by their usual names), so a row relying on LANG runs there
-// only when the desktop's code page is the one LANG names.
+// from the desktop, not from LANG, so a row relying on LANG (no override, or
+// one the platform's converter does not know) runs there only when the
+// desktop's code page is the one LANG names.
 bool LangPicksTheCodePageHere(const char* codePageVariable, const char* lang) {
 #ifdef _WIN32
-    if (codePageVariable != nullptr) {
-        const std::string_view name(codePageVariable);
-        if ((!name.empty() &&
-             std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) ||
-            DoubleByteCodePage(name) != 0) {
-            return true;
-        }
+    LegacyDecoder converter;
+    if (codePageVariable != nullptr && converter.Open(codePageVariable)) {
+        return true;
     }
     return std::to_string(AnsiCodePageForLocale(lang != nullptr ? lang : "")) == DesktopCodePage();
 #else

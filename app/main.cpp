@@ -9,6 +9,8 @@
 #include "file_dialog.h"
 #include "msg_box.h"
 
+using namespace drusk;
+
 int main(int argc, char* argv[]) {
     if (!DisplayReachable()) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);

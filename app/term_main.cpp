@@ -16,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+using namespace drusk;
+
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;

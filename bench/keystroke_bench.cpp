@@ -30,6 +30,7 @@
 #include "main_frame.h"
 #include "resource.h"
 
+namespace drusk {
 namespace {
 
 constexpr int kKeysPerIteration = 2;
@@ -136,6 +137,9 @@ BENCHMARK(BM_AnswerField)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

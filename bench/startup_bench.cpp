@@ -29,6 +29,7 @@
 #include "drusk2_view.h"
 #include "main_frame.h"
 
+namespace drusk {
 namespace {
 
 // The bare window is given the main window's size: painting costs grow with
@@ -195,6 +196,9 @@ ColdStart Median(std::vector<ColdStart> starts) {
 }
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 int main(int argc, char** argv) {
     // The measurement needs no display; a real one would add its own costs.

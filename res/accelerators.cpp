@@ -2,6 +2,8 @@
 // Esc is deliberately absent although the Exit item's label shows it.
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr AcceleratorData kAccelerators[] = {
@@ -14,3 +16,5 @@ constexpr AcceleratorData kAccelerators[] = {
 std::span<const AcceleratorData> AcceleratorTable() {
     return kAccelerators;
 }
+
+}  // namespace drusk

@@ -2,6 +2,8 @@
 // Positions and sizes are dialog units.
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr unsigned kStaticCentre = kCenter | kGroup;
@@ -113,3 +115,5 @@ const DialogData* FindDialogData(int id) {
     }
     return nullptr;
 }
+
+}  // namespace drusk

@@ -14,6 +14,8 @@
 #include "images/toolbar_reset.xpm"
 #include "images/toolbar_start.xpm"
 
+namespace drusk {
+
 namespace {
 
 // In toolbar order: Open, Start, Reset, Options, About.
@@ -31,3 +33,5 @@ const char* const* ToolbarImageXpm(int index) {
 const char* const* IconXpm(int size) {
     return size >= 32 ? icon32_xpm : icon16_xpm;
 }
+
+}  // namespace drusk

@@ -3,6 +3,8 @@
 // label with a shortcut but Open has a blank before its tab.
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr MenuItemData kFileItems[] = {
@@ -38,3 +40,5 @@ constexpr MenuPopupData kMainMenu[] = {
 std::span<const MenuPopupData> MainMenuData() {
     return kMainMenu;
 }
+
+}  // namespace drusk

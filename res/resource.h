@@ -1,5 +1,7 @@
 #pragma once
 
+namespace drusk {
+
 // Numeric ids of the program's resources, commands, controls and strings.
 // Commands keep these numbers on their QActions, so tables and tests can name
 // a command by id.
@@ -77,3 +79,5 @@ inline constexpr int AFX_IDP_FILE_SHARING = 61867;
 inline constexpr int AFX_IDP_FILE_LOCKING = 61868;
 inline constexpr int AFX_IDP_FILE_DISKFULL = 61869;
 inline constexpr int AFX_IDP_FILE_EOF = 61870;
+
+}  // namespace drusk

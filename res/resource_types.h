@@ -2,6 +2,8 @@
 
 #include <span>
 
+namespace drusk {
+
 // Shapes of the resource tables. The tables themselves live in res/*.cpp as
 // plain constant data, one table per resource, written in the order the
 // program's design gives them so that each can be read against the design.
@@ -83,3 +85,5 @@ struct DialogData {
     int pointSize;
     std::span<const ControlData> controls;
 };
+
+}  // namespace drusk

@@ -5,6 +5,8 @@
 #include "resource.h"
 #include "resource_types.h"
 
+namespace drusk {
+
 // Accessors of the resource tables. Every table is static data that lives
 // for the whole program.
 
@@ -19,3 +21,5 @@ const char* const* IconXpm(int size);
 
 // The dialog template with this id; nullptr when there is none.
 const DialogData* FindDialogData(int id);
+
+}  // namespace drusk

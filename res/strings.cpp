@@ -3,6 +3,8 @@
 // its tooltip. "%1" stands for a file's full path.
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr StringData kStrings[] = {
@@ -69,3 +71,5 @@ constexpr StringData kStrings[] = {
 std::span<const StringData> StringTable() {
     return kStrings;
 }
+
+}  // namespace drusk

@@ -2,6 +2,8 @@
 // 16x15 pixels, indexed in the order of res/images/toolbar_*.xpm.
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr ToolbarEntryData kToolbar[] = {
@@ -19,3 +21,5 @@ constexpr ToolbarEntryData kToolbar[] = {
 std::span<const ToolbarEntryData> ToolbarEntries() {
     return kToolbar;
 }
+
+}  // namespace drusk

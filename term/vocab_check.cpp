@@ -11,6 +11,8 @@
 #include "file_kind.h"
 #include "vocab_stream.h"
 
+namespace drusk {
+
 namespace {
 
 using PieceEnd = VocabStream::PieceEnd;
@@ -432,3 +434,5 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
     stream.Close();
     return reported ? kCheckReported : kCheckClean;
 }
+
+}  // namespace drusk

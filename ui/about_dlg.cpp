@@ -5,6 +5,8 @@
 
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr int kSmallestPointSize = 6;
@@ -41,3 +43,5 @@ CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
         }
     }
 }
+
+}  // namespace drusk

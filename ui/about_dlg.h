@@ -2,6 +2,8 @@
 
 #include "template_dialog.h"
 
+namespace drusk {
+
 // The About box on dialog template 100. OK, Enter, Esc and the close button
 // all close it; it keeps nothing.
 class CAboutDlg : public CTemplateDialog {
@@ -9,3 +11,5 @@ class CAboutDlg : public CTemplateDialog {
 public:
     explicit CAboutDlg(QWidget* owner);
 };
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+namespace drusk {
+
 namespace {
 
 qsizetype Bytes(QStringView text) {
@@ -63,3 +65,5 @@ QValidator::State AnswerBytesValidator::validate(QString& input, int& pos) const
     m_accepted = input;
     return Acceptable;
 }
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 
 class QLineEdit;
 
+namespace drusk {
+
 // Keeps a field within `maxBytes` bytes of UTF-8 (what the engine compares),
 // bytes, not characters: a Japanese character takes several. When an edit
 // makes the text too long, the piece just typed or pasted is cut once, at the
@@ -30,3 +32,5 @@ private:
     // text first differs from it, the piece just typed or pasted begins.
     mutable QString m_accepted;
 };
+
+}  // namespace drusk

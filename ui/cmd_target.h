@@ -1,5 +1,7 @@
 #pragma once
 
+namespace drusk {
+
 // Command routing in the style the program's design expects: every command is
 // a numeric id; a command goes to the first target that handles it (form,
 // then document, then frame, then application), and an update pass asks the
@@ -44,3 +46,5 @@ public:
         return false;
     }
 };
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 #include <QString>
 #endif
 
+namespace drusk {
+
 namespace {
 
 bool IsSwitch(const QByteArray& argument) {
@@ -76,3 +78,5 @@ CCommandLineInfo ParseCommandLine(const QByteArrayList& arguments) {
     }
     return info;
 }
+
+}  // namespace drusk

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+namespace drusk {
+
 // What the command line asks the program to do at start-up.
 struct CCommandLineInfo {
     enum ShellCommand { FileNew, FileOpen, AppUnregister };
@@ -25,3 +27,5 @@ QByteArrayList ArgumentsOf(int argc, char* argv[]);
 // and "Automation" match in any letter case; "p", "pt", "dde" and unknown
 // switches (Qt's own -style, -reverse... included) change nothing.
 CCommandLineInfo ParseCommandLine(const QByteArrayList& arguments);
+
+}  // namespace drusk

@@ -18,6 +18,8 @@
 #include "res_images.h"
 #include "resource.h"
 
+namespace drusk {
+
 namespace {
 
 // An icon control shows the icon at its own size, whatever its template size.
@@ -477,3 +479,5 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
     new DialogKeyboard(std::move(keyboard), defaultButton, host);
     return built;
 }
+
+}  // namespace drusk

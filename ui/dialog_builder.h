@@ -9,6 +9,8 @@
 
 #include "resource_types.h"
 
+namespace drusk {
+
 // The widgets a dialog template became.
 struct BuiltDialog {
     // Every created widget, in template order. An edit field followed by its
@@ -76,3 +78,5 @@ QLatin1String ControlObjectName(int id);
 // they reach; Enter in a field presses the template's default push button
 // while it is enabled.
 BuiltDialog BuildDialog(const DialogData& data, QWidget& host);
+
+}  // namespace drusk

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace drusk {
+
 bool DisplayReachable() {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     return true;
@@ -16,3 +18,5 @@ bool DisplayReachable() {
     return false;
 #endif
 }
+
+}  // namespace drusk

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace drusk {
+
 // Whether the window system can be reached at all, decided before Qt is
 // started: Qt aborts the process when it finds no platform to show on.
 
@@ -11,3 +13,5 @@ inline constexpr const char* kNoDisplayMessage =
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM is set (an ssh session without
 // forwarding, a service); Windows and macOS always have their display.
 bool DisplayReachable();
+
+}  // namespace drusk

@@ -15,6 +15,8 @@
 #include "resource.h"
 #include "string_table.h"
 
+namespace drusk {
+
 CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
                        QObject* parent)
     : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
@@ -155,3 +157,5 @@ bool CDrusk2App::OnCmdMsg(int id) {
             return false;
     }
 }
+
+}  // namespace drusk

@@ -8,6 +8,8 @@
 #include "command_line.h"
 #include "profile.h"
 
+namespace drusk {
+
 class CDrusk2Doc;
 class CDrusk2View;
 class CMainFrame;
@@ -78,3 +80,5 @@ private:
     int m_exitCode = 0;
     bool m_exited = false;
 };
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 #include "resource.h"
 #include "string_table.h"
 
+namespace drusk {
+
 bool CDrusk2Doc::OnNewDocument() {
     m_strPathName.clear();
     m_strTitle = LoadString(AFX_IDS_UNTITLED);
@@ -26,3 +28,5 @@ void CDrusk2Doc::Serialize(bool isLoading, const QByteArray& filePath) {
         m_strVocabPath = filePath;
     }
 }
+
+}  // namespace drusk

@@ -5,6 +5,8 @@
 
 #include "cmd_target.h"
 
+namespace drusk {
+
 // The document: it only remembers which vocabulary file was opened. It never
 // reads the file's contents and never writes to it.
 class CDrusk2Doc : public CCmdTarget {
@@ -37,3 +39,5 @@ private:
     QString m_strTitle;
     QByteArray m_strPathName;
 };
+
+}  // namespace drusk

@@ -14,6 +14,8 @@
 #include "options_dlg.h"
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 // The form's background and every field that cannot be typed into.
@@ -265,3 +267,5 @@ void CDrusk2View::ShowFailedDialog() {
     CFailedDlg dialog(window());
     dialog.DoModal();
 }
+
+}  // namespace drusk

@@ -5,9 +5,12 @@
 #include "cmd_target.h"
 #include "drill_engine.h"
 
-class CDrusk2Doc;
 class QLineEdit;
 class QPushButton;
+
+namespace drusk {
+
+class CDrusk2Doc;
 
 // The drill form: the frame's central widget. It owns the program's one
 // DrillEngine and shows what the engine writes. `document` must outlive it.
@@ -77,3 +80,5 @@ private:
     CDrusk2Doc& m_document;
     DrillEngine m_engine;
 };
+
+}  // namespace drusk

@@ -6,6 +6,8 @@
 #include "resource.h"
 #include "string_table.h"
 
+namespace drusk {
+
 QString FileDialog::getOpenFileName(QWidget* parent) {
     QFileDialog dialog(parent, LoadString(AFX_IDS_OPENFILE));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -22,3 +24,5 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
     }
     return dialog.selectedFiles().value(0);
 }
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace drusk {
+
 // Asks the user for a file to open. The application is given one and never
 // shows a file dialog of its own.
 class FilePicker {
@@ -21,3 +23,5 @@ class FileDialog final : public FilePicker {
 public:
     QString getOpenFileName(QWidget* parent) override;
 };
+
+}  // namespace drusk

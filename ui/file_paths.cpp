@@ -17,6 +17,8 @@
 #include "resource.h"
 #include "string_table.h"
 
+namespace drusk {
+
 namespace {
 
 #ifndef Q_OS_WIN
@@ -190,3 +192,5 @@ QString FileErrorMessage(int stringId, const QByteArray& fullPath) {
                ? text.arg(QDir::toNativeSeparators(QFile::decodeName(fullPath)))
                : text;
 }
+
+}  // namespace drusk

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace drusk {
+
 // How the program turns a chosen or named file into the path it records, and
 // how it reports a file it cannot open. Paths are the file system's own
 // bytes (UTF-8 on Windows): a name that is not valid text still names its file.
@@ -37,3 +39,5 @@ int FileErrorStringId(int error, bool folderExists);
 // The message for a failed open: the string with `%1` the full path in the
 // platform's own notation.
 QString FileErrorMessage(int stringId, const QByteArray& fullPath);
+
+}  // namespace drusk

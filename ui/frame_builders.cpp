@@ -16,6 +16,8 @@
 #include "resources.h"
 #include "string_table.h"
 
+namespace drusk {
+
 namespace {
 
 struct CommandName {
@@ -225,3 +227,5 @@ void BuildToolBar(QToolBar& bar, const CommandActions& actions) {
         }
     }
 }
+
+}  // namespace drusk

@@ -12,6 +12,8 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 
+namespace drusk {
+
 // Small builders that turn the resource tables of menu 128, accelerator
 // table 128 and toolbar 128 into Qt objects, one QAction per command.
 
@@ -41,3 +43,5 @@ std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions);
 // Fills `bar` with the entries of toolbar 128; separators become gaps.
 // Screen readers get each button's name and its command's shortcut.
 void BuildToolBar(QToolBar& bar, const CommandActions& actions);
+
+}  // namespace drusk

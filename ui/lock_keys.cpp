@@ -11,6 +11,8 @@
 #define DRUSK_READ_XKB 1
 #endif
 
+namespace drusk {
+
 namespace {
 
 // The keyboard extension's event layout on the wire: its own event kind in
@@ -111,3 +113,5 @@ bool LockKeyWatch::nativeEventFilter(const QByteArray& eventType, void* message,
     }
     return false;  // Qt's own keyboard handling may want the event too
 }
+
+}  // namespace drusk

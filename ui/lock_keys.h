@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace drusk {
+
 // The keyboard's lock states.
 struct LockKeys {
     bool caps = false;
@@ -53,3 +55,5 @@ private:
     IndicatorBits m_bits;
     int m_xkbEventBase = -1;  // -1 while nothing is listened to
 };
+
+}  // namespace drusk

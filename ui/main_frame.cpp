@@ -21,6 +21,8 @@
 #include "resources.h"
 #include "string_table.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr int kIndicatorMargin = 4;  // pixels each side of an indicator's text
@@ -355,3 +357,5 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+}  // namespace drusk

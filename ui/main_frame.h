@@ -8,12 +8,15 @@
 #include "frame_builders.h"
 #include "lock_keys.h"
 
-class CDrusk2Doc;
-class CDrusk2View;
 class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolBar;
+
+namespace drusk {
+
+class CDrusk2Doc;
+class CDrusk2View;
 
 // The main window: menu bar, toolbar and status bar built from the resource
 // tables, the drill form as its central widget, a fixed outer size and no
@@ -104,3 +107,5 @@ private:
     int m_openMenus = 0;
     bool m_idlePending = false;
 };
+
+}  // namespace drusk

@@ -3,6 +3,8 @@
 #include "resource.h"
 #include "template_dialog.h"
 
+namespace drusk {
+
 // The two dialogs that end a run. They have no handlers of their own: OK,
 // Enter, Esc or the close button closes them, and the caller ignores how.
 
@@ -15,3 +17,5 @@ class CFailedDlg : public CTemplateDialog {
 public:
     explicit CFailedDlg(QWidget* owner) : CTemplateDialog(IDD_FAILED, owner) {}
 };
+
+}  // namespace drusk

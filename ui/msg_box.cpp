@@ -3,6 +3,8 @@
 #include "resource.h"
 #include "string_table.h"
 
+namespace drusk {
+
 QMessageBox::StandardButton MsgBox::Show(QWidget* parent, const QString& text,
                                          QMessageBox::Icon icon,
                                          QMessageBox::StandardButtons buttons) {
@@ -10,3 +12,5 @@ QMessageBox::StandardButton MsgBox::Show(QWidget* parent, const QString& text,
     box.setTextFormat(Qt::PlainText);  // paths are shown as they are, never as markup
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+}  // namespace drusk

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace drusk {
+
 // Tells the user something in a modal message box and returns the button that
 // closed it. The application is given one and shows no message box of its own.
 class MessageBoxes {
@@ -26,3 +28,5 @@ public:
     QMessageBox::StandardButton Show(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                                      QMessageBox::StandardButtons buttons) override;
 };
+
+}  // namespace drusk

@@ -8,6 +8,8 @@
 #include "drill_engine.h"
 #include "resource.h"
 
+namespace drusk {
+
 COptionsDlg::COptionsDlg(QWidget* owner) : CTemplateDialog(IDD_OPTIONS, owner) {
     auto* reset = m_built.Control<QPushButton>(IDC_RESET_DEFAULTS);
     m_spinPassMark = m_built.Control<QSpinBox>(IDC_PASSMARK);
@@ -77,3 +79,5 @@ void COptionsDlg::OnResetDefaults() {
     m_nDirection = defaults.direction;
     DoDataExchange(false);
 }
+
+}  // namespace drusk

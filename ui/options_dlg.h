@@ -6,6 +6,8 @@ class QCheckBox;
 class QRadioButton;
 class QSpinBox;
 
+namespace drusk {
+
 // The Options dialog. The caller writes the four values before DoModal() and
 // reads them after IDOK; after IDCANCEL they are as the caller wrote them,
 // except that a click on a radio button sets the direction at once.
@@ -39,3 +41,5 @@ private:
     QCheckBox* m_checkRandom = nullptr;
     QRadioButton* m_radioDirections[2] = {nullptr, nullptr};
 };
+
+}  // namespace drusk

@@ -16,6 +16,8 @@
 #include "resource.h"
 #include "string_table.h"
 
+namespace drusk {
+
 namespace {
 
 const QString kCompany = QStringLiteral("Local AppWizard-Generated Applications");
@@ -247,3 +249,5 @@ QString CProfile::Location() {
     return ProfileFile();
 #endif
 }
+
+}  // namespace drusk

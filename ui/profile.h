@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace drusk {
+
 // The program's per-user profile: QSettings under organisation "Local
 // AppWizard-Generated Applications" and application "The Drusk v2.0", group
 // "Settings" (an INI file on Linux, the registry on Windows, a property list
@@ -38,3 +40,5 @@ private:
     int m_previewPages = 0;
     bool m_loaded = false;  // Load() found a usable profile
 };
+
+}  // namespace drusk

@@ -2,6 +2,8 @@
 
 #include "resources.h"
 
+namespace drusk {
+
 QIcon ProgramIcon() {
     static const QIcon icon = [] {
         QIcon result;
@@ -15,3 +17,5 @@ QIcon ProgramIcon() {
 QPixmap ToolbarPixmap(int index) {
     return QPixmap(ToolbarImageXpm(index));
 }
+
+}  // namespace drusk

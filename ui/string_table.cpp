@@ -2,6 +2,8 @@
 
 #include "resources.h"
 
+namespace drusk {
+
 QString LoadString(int id) {
     for (const StringData& entry : StringTable()) {
         if (entry.id == id) {
@@ -25,3 +27,5 @@ QString CommandTooltip(int id) {
 QString DocStringField(int index) {
     return LoadString(IDR_MAINFRAME).section(QLatin1Char('\n'), index, index);
 }
+
+}  // namespace drusk

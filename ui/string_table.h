@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace drusk {
+
 // Reading the string table (res/strings.cpp) by id.
 
 // The text of string `id`; empty when the table has no such string.
@@ -16,3 +18,5 @@ QString CommandTooltip(int id);
 
 // Field `index` (0..6) of the document string 128; empty when absent.
 QString DocStringField(int index);
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 
 #include "resources.h"
 
+namespace drusk {
+
 CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner) {
     const DialogData* data = FindDialogData(templateId);
     if (data == nullptr) {
@@ -44,3 +46,5 @@ int CTemplateDialog::DoModal() {
 void CTemplateDialog::OnOK() {
     accept();
 }
+
+}  // namespace drusk

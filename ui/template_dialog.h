@@ -4,6 +4,8 @@
 
 #include "dialog_builder.h"
 
+namespace drusk {
+
 // A modal dialog laid out from a dialog template. The template's IDOK button
 // runs OnOK() (which closes with IDOK); IDCANCEL, Esc and the caption's close
 // button close with IDCANCEL without reading anything.
@@ -32,3 +34,5 @@ protected:
 private:
     bool m_hasTemplate = false;
 };
+
+}  // namespace drusk

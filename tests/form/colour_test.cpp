@@ -11,6 +11,8 @@
 #include "options_dlg.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -147,3 +149,5 @@ TEST_F(DarkDesktop, EndDialogsAndOptionsKeepReadableDesktopColours) {
 }
 
 }  // namespace
+
+}  // namespace drusk

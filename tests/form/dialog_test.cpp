@@ -15,6 +15,8 @@
 #include "resources.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 struct LayoutCase : NamedCase {
@@ -169,3 +171,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace drusk

@@ -8,6 +8,8 @@
 #include "resource.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 class DuringARun : public testing::Test {
@@ -145,3 +147,5 @@ TEST(RunEnd, StartIsEnabledAgainWhenTheFormEndsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -20,6 +20,8 @@
 #include "resource.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 struct MenuItemCase {
@@ -527,3 +529,5 @@ TEST(SmallScreen, TheFrameStaysOnTheScreenAndTheFormScrolls) {
 }
 
 }  // namespace
+
+}  // namespace drusk

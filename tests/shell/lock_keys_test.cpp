@@ -8,6 +8,8 @@
 #include "lock_keys.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr int kXkbBase = 85;  // the extension's first event code on a typical server
@@ -115,3 +117,5 @@ TEST(FrameInput, OnlyTheFramesOwnWidgetsAreWatched) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -13,6 +13,8 @@
 #include "resource.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 class OpenCommand : public testing::Test {
@@ -262,3 +264,5 @@ TEST(ErrorMessages, PutTheFullPathInTheirText) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -15,6 +15,8 @@
 #include "named_case.h"
 #include "profile.h"
 
+namespace drusk {
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -233,3 +235,5 @@ TEST(ProfileHome, AWritableHomeHoldsTheProfileUnderDotConfig) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -10,6 +10,8 @@
 #include "drusk2_doc.h"
 #include "main_frame.h"
 
+namespace drusk {
+
 namespace {
 
 // Counts the key presses and mouse presses that reach a window.
@@ -64,3 +66,5 @@ TEST(ShowAndPaint, LeavesInputFromTheWindowSystemQueued) {
 }
 
 }  // namespace
+
+}  // namespace drusk

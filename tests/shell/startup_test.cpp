@@ -17,6 +17,8 @@
 #include "resource.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -424,3 +426,5 @@ const ParseCase kParseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, testing::ValuesIn(kParseCases), CaseName());
 
 }  // namespace
+
+}  // namespace drusk

@@ -11,6 +11,8 @@
 #include "file_dialog.h"
 #include "msg_box.h"
 
+namespace drusk {
+
 // Answers File > Open with the names queued by Choose(), in order. Asked with
 // nothing queued, it fails the test and answers Cancel.
 class FakeFilePicker final : public FilePicker {
@@ -50,3 +52,5 @@ public:
 private:
     std::vector<Shown> m_shown;
 };
+
+}  // namespace drusk

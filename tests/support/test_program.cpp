@@ -4,6 +4,8 @@
 
 #include "resources.h"
 
+namespace drusk {
+
 namespace {
 
 // The arguments as main() hands them on: the system's bytes of each.
@@ -109,3 +111,5 @@ void TestProgram::AnswerWith(const QString& typed) {
     QTest::keyClicks(Answer(), typed);
     QTest::keyClick(Answer(), Qt::Key_Return);
 }
+
+}  // namespace drusk

@@ -26,6 +26,8 @@
 #include "resource.h"
 #include "scratch_folder.h"
 
+namespace drusk {
+
 class TestProgram {
 public:
     // The program with `arguments` (the command line without its name), not
@@ -115,3 +117,5 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline QString AppTitle(const QString& docTitle) {
     return QStringLiteral("The Drusk v2.0 - ") + docTitle;
 }
+
+}  // namespace drusk

@@ -127,6 +127,17 @@ bool DrillEngine::CanOpenOptions() const {
     return state_.canOpenOptions;
 }
 
+std::string_view DrillEngine::ExpectedAnswer() const {
+    if (!state_.answerEnabled || state_.remaining <= 0) {
+        return {};
+    }
+    return WholeSide(state_.records[0], state_.mode == 1 ? 2 : 1);
+}
+
+std::string_view DrillEngine::CorrectAnswerIntro() {
+    return kCorrectAnswerIs;
+}
+
 // Fills the queue with the level's lines. Returns false when level 1 could not
 // be read at all (the Read_Me message is in the comments then).
 bool DrillEngine::ReadLevel() {

@@ -7,10 +7,12 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "modal_watch.h"
+#include "templates/template_dialog.h"
 #include "test_program.h"
 
 namespace drusk {
@@ -327,8 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The name of the dialog's control that has the keyboard focus (a spin box
 // when its inner field has it).
 QString FocusedControl(QDialog& dialog) {
+    const std::vector<QWidget*>& controls = static_cast<CTemplateDialog&>(dialog).Controls().widgets;
     QWidget* focus = QApplication::focusWidget();
-    while (focus != nullptr && focus->parentWidget() != &dialog) {
+    while (focus != nullptr && std::find(controls.begin(), controls.end(), focus) == controls.end()) {
         focus = focus->parentWidget();
     }
     return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");

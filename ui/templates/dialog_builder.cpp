@@ -335,7 +335,7 @@ private:
     // the default button, and does nothing while that is disabled.
     bool Enter(int from) {
         if (m_defaultButton == nullptr ||
-            qobject_cast<QAbstractButton*>(m_controls[from].widget) != nullptr) {
+            qobject_cast<QPushButton*>(m_controls[from].widget) != nullptr) {
             return false;
         }
         if (Reachable(m_defaultButton)) {

@@ -1,10 +1,28 @@
 #include "templates/template_dialog.h"
 
 #include <QAbstractButton>
+#include <QVBoxLayout>
 
 #include "resource_access.h"
+#include "templates/scroll_page.h"
 
 namespace drusk {
+
+namespace {
+
+// The window system's border around `window`'s client area; none before it
+// is on the screen.
+QMargins BorderOf(const QWidget& window) {
+    if (!window.isVisible()) {
+        return {};
+    }
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+}  // namespace
 
 CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner) {
     const DialogData* data = FindDialogData(templateId);
@@ -12,8 +30,20 @@ CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner
         return;
     }
     m_hasTemplate = true;
-    m_built = BuildDialog(*data, *this);
-    // A dialog keeps its template's size, as a dialog box does.
+    // The controls sit on a page of the template's size, which scrolls
+    // where a small screen leaves the dialog less room than that.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("dialogPage"));
+    m_built = BuildDialog(*data, *page);
+    page->setMinimumSize(m_built.size);
+    setWindowTitle(page->windowTitle());
+    setFont(page->font());
+    m_area = new PageScrollArea(*page, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area);
+    // A dialog keeps its template's size, as a dialog box does, where the
+    // screen has room for it.
     setFixedSize(m_built.size);
     if (auto* ok = m_built.Control<QAbstractButton>(IDOK)) {
         connect(ok, &QAbstractButton::clicked, this, &CTemplateDialog::OnOK);
@@ -23,11 +53,28 @@ CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner
     }
 }
 
+void CTemplateDialog::FitToScreen() {
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* where = owner != nullptr ? owner->screen() : screen();
+    // Before it shows, the dialog's own border is unknown: the owner's, drawn
+    // by the same window system, stands in for it.
+    const QMargins border = isVisible() ? BorderOf(*this)
+                            : owner != nullptr ? BorderOf(*owner)
+                                               : QMargins();
+    const QSize extra(border.left() + border.right(), border.top() + border.bottom());
+    const QSize size = ScrolledSize(m_built.size, ClientRoom(where, extra), m_area->BarExtent());
+    setFixedSize(size);
+    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : QRect();
+    // Placed here, the dialog is not placed again by QDialog when it shows.
+    move(PlaceWithin(where, size, border, over));
+}
+
 int CTemplateDialog::DoModal() {
     if (!m_hasTemplate) {
         return IDCANCEL;
     }
     OnInitDialog();
+    FitToScreen();
     for (QWidget* widget : m_built.widgets) {
         if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,8 @@
 
 namespace drusk {
 
+class PageScrollArea;
+
 // A modal dialog laid out from a dialog template. The template's IDOK button
 // runs OnOK() (which closes with IDOK); IDCANCEL, Esc and the caption's close
 // button close with IDCANCEL without reading anything.
@@ -16,12 +18,20 @@ public:
     CTemplateDialog(int templateId, QWidget* owner);
 
     // Runs OnInitDialog(), gives the focus to the first tab stop and shows the
-    // dialog modally; the owner is active again afterwards. IDOK or IDCANCEL;
-    // IDCANCEL too when the template is missing.
+    // dialog modally, placed by FitToScreen(); the owner is active again
+    // afterwards. IDOK or IDCANCEL; IDCANCEL too when the template is missing.
     int DoModal();
+
+    // Sizes the dialog to its template where the owner's screen allows, else
+    // to the screen's available area with its controls scrolling, and puts
+    // it centred over its owner, border included, within that area.
+    void FitToScreen();
 
     // The widgets the template became.
     const BuiltDialog& Controls() const { return m_built; }
+
+    // The scroll area the controls sit in.
+    PageScrollArea* ScrollArea() const { return m_area; }
 
 protected:
     // Called before the dialog is shown; the controls exist by then.
@@ -33,6 +43,7 @@ protected:
 
 private:
     bool m_hasTemplate = false;
+    PageScrollArea* m_area = nullptr;
 };
 
 }  // namespace drusk

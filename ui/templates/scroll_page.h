@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRect>
+#include <QScrollArea>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+class QScreen;
+
+namespace drusk {
+
+// The outer size that shows a page of `content` pixels within `room`, `bar`
+// being a scroll bar's width: the page's own size where it fits; else no
+// more than the room, widened (or heightened) by a bar where the room allows,
+// so that a page too tall for the room needs only its vertical bar.
+QSize ScrolledSize(QSize content, QSize room, int bar);
+
+// The part of `screen`'s available area (the primary screen's when nullptr)
+// that a window of `frameExtra` pixels of border (outer size less client
+// size) leaves for its client area.
+QSize ClientRoom(const QScreen* screen, QSize frameExtra);
+
+// Where a window's outer frame goes: a client area of `client` pixels with
+// `margins` of border around it, centred over `over` (global coordinates; the
+// available area's centre when empty), moved so that the whole window,
+// border included, lies on `screen`'s available area as far as it fits.
+QPoint PlaceWithin(const QScreen* screen, QSize client, QMargins margins, QRect over);
+
+// A scroll area over one page (the drill form, a dialog's controls). The page
+// fills the area and scrolls where the area is smaller than the page's
+// minimum size. The control that takes the focus is brought into view,
+// together with the rectangles of the page that belong with it where they fit.
+class PageScrollArea : public QScrollArea {
+public:
+    // Rectangles of the page, in its coordinates, to keep in view with
+    // `focus` (a widget of the page, or nullptr), the most needed first.
+    using Region = std::function<std::vector<QRect>(const QWidget* focus)>;
+
+    PageScrollArea(QWidget& page, QWidget* parent);
+
+    void SetRegion(Region region) { m_region = std::move(region); }
+
+    // Scrolls as little as it takes to show the page's focused control (when
+    // it has one) and then each rectangle of the region in turn that still
+    // fits in the view with those before it.
+    void KeepInView();
+
+    // A scroll bar's width in this area's style.
+    int BarExtent() const;
+
+    // The page's own size; QScrollArea would cap it at a size of its font.
+    QSize sizeHint() const override;
+
+private:
+    Region m_region;
+};
+
+}  // namespace drusk

@@ -274,7 +274,9 @@ TEST_P(JudgedText, IsShownAndJudgedWhole) {
     QString result, comments;
     const auto readJudgement = [&] {
         result = form.Text("resultEdit");
-        comments = form.Text("commentsEdit");
+        // A comment too long for its field is whole in its tooltip.
+        QLineEdit* field = form.Field("commentsEdit");
+        comments = field->toolTip().isEmpty() ? field->text() : field->toolTip();
     };
     if (c.mastered) {
         modal_watch::Expect([&](QWidget& dialog) {
@@ -422,8 +424,6 @@ TEST_P(ClippedField, OffersItsWholeTextWhenCut) {
     EXPECT_EQ(accessible->text(QAccessible::Description), QString());
 }
 
-const std::string kLongAnswer = "The correct answer is: " + std::string(120, 'w');
-
 INSTANTIATE_TEST_SUITE_P(
     Form, ClippedField,
     testing::Values(
@@ -438,7 +438,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "PRESS RESET !"},
                  "commentsEdit",
                  true},
-        ClipCase{"LongCorrectAnswer", {"Hund", "Incorrect!", kLongAnswer}, "commentsEdit", true},
         ClipCase{"ShortComment", {"", "", "Open a file."}, "commentsEdit", false},
         ClipCase{"LongQuestion", {std::string(198, 'x'), "", ""}, "questionEdit", true},
         ClipCase{"JapaneseQuestion", {"犬は白い", "", ""}, "questionEdit", false},

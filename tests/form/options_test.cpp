@@ -329,9 +329,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The name of the dialog's control that has the keyboard focus (a spin box
 // when its inner field has it).
 QString FocusedControl(QDialog& dialog) {
-    const std::vector<QWidget*>& controls = static_cast<CTemplateDialog&>(dialog).Controls().widgets;
+    const std::vector<QWidget*>& controls =
+        static_cast<CTemplateDialog&>(dialog).Controls().widgets;
     QWidget* focus = QApplication::focusWidget();
-    while (focus != nullptr && std::find(controls.begin(), controls.end(), focus) == controls.end()) {
+    while (focus != nullptr &&
+           std::find(controls.begin(), controls.end(), focus) == controls.end()) {
         focus = focus->parentWidget();
     }
     return focus != nullptr ? focus->objectName() : QStringLiteral("<none>");

@@ -1,12 +1,14 @@
 #include "form/drusk2_view.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 
 #include "document/drusk2_doc.h"
+#include "form/answer_excerpt.h"
 #include "form/answer_validator.h"
 #include "form/message_dlgs.h"
 #include "form/options_dlg.h"
@@ -50,16 +52,33 @@ bool TextFits(const QLineEdit& field, const QString& text) {
 // it anew would tell a screen reader of a change that is none, and take the
 // user back from the part of a long text being read. Returns whether the
 // text changed.
-bool ShowText(QLineEdit* field, const QString& text) {
-    const bool changed = field->text() != text;
+bool ShowText(QLineEdit* field, const QString& text, const QString& shown) {
+    const bool changed = field->text() != shown;
     if (changed) {
-        field->setText(text);
+        field->setText(shown);
         field->setCursorPosition(0);
     }
     const QString whole = TextFits(*field, text) ? QString() : text;
     field->setToolTip(whole);
     field->setAccessibleDescription(whole);
     return changed;
+}
+
+bool ShowText(QLineEdit* field, const QString& text) {
+    return ShowText(field, text, text);
+}
+
+// After a miss, the part of a long correct answer that differs from what was
+// typed is what the learner must see: the field shows that part (the whole
+// text stays the tooltip and the description). Other comments show from
+// their start.
+QString CommentsShown(const QLineEdit& field, const QString& comments, const QString& typed) {
+    const QString intro = FromEngine(std::string(DrillEngine::CorrectAnswerIntro()));
+    if (!comments.startsWith(intro)) {
+        return comments;
+    }
+    return AnswerExcerpt(intro, comments.mid(intro.size()), typed,
+                         [&field](const QString& text) { return TextFits(field, text); });
 }
 
 // The verdict appears away from the focus: screen readers are told of it,
@@ -185,10 +204,12 @@ bool CDrusk2View::OnUpdateCmdUI(CCmdUI& cmdUI) {
 
 void CDrusk2View::OnButtonsStart() {
     m_engine.Start(m_document.m_strVocabPath.toStdString());
+    AfterEngine();
 }
 
 void CDrusk2View::OnButtonsReset() {
     m_engine.Reset();
+    AfterEngine();
 }
 
 void CDrusk2View::OnButtonsOptions() {
@@ -209,10 +230,44 @@ void CDrusk2View::OnButtonsOptions() {
 
 void CDrusk2View::OnOkNext() {
     m_engine.PressButton();
+    AfterEngine();
+}
+
+void CDrusk2View::AfterEngine() {
+    // The answer is typed in the direction of the side it is judged against,
+    // whatever its own first letters are, so that it reads as the correct
+    // answer will. A judged answer keeps the direction it was typed in.
+    const std::string_view expected = m_engine.ExpectedAnswer();
+    if (!expected.empty()) {
+        const bool rightToLeft = FromEngine(std::string(expected)).isRightToLeft();
+        m_editAnswer->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    Q_EMIT RegionInViewChanged();
+}
+
+QRect CDrusk2View::WithCaption(const QWidget* field) const {
+    QRect rect = field->geometry();
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            rect = rect.united(label->geometry());
+        }
+    }
+    return rect;
+}
+
+std::vector<QRect> CDrusk2View::RegionInView() const {
+    const bool checked = !m_display.result.empty() && m_display.result != "   ";
+    if (checked) {
+        return {WithCaption(m_btnOkNext), WithCaption(m_editResult), WithCaption(m_editComments),
+                WithCaption(m_editAnswer), WithCaption(m_editQuestion)};
+    }
+    return {WithCaption(m_editQuestion), WithCaption(m_editAnswer), WithCaption(m_btnOkNext)};
 }
 
 void CDrusk2View::UpdateData() {
-    ShowText(m_editComments, FromEngine(m_display.comments));
+    const QString comments = FromEngine(m_display.comments);
+    ShowText(m_editComments, comments,
+             CommentsShown(*m_editComments, comments, m_editAnswer->text()));
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
     if (ShowText(m_editResult, FromEngine(m_display.result))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "drill_engine.h"
 #include "templates/cmd_target.h"
@@ -38,6 +39,11 @@ public:
     // Answers for Start, Reset and Options from the engine.
     bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
 
+    // The parts of the form a learner needs in view together, in form
+    // coordinates, the most needed first: the question, the answer field and
+    // OK/Next; after a check, OK/Next, Result and Comments before the others.
+    std::vector<QRect> RegionInView() const;
+
     // DrillDisplay.
     void Refresh(const DisplayValues& values) override;
     std::string GetAnswerText() override;
@@ -49,6 +55,11 @@ public:
     void FocusButton() override;
     void ShowMasteredDialog() override;
     void ShowFailedDialog() override;
+
+Q_SIGNALS:
+    // The question, the answer or the verdict on show has changed, and with
+    // them what RegionInView() gives.
+    void RegionInViewChanged();
 
 private Q_SLOTS:
     void OnOkNext();
@@ -67,6 +78,10 @@ private:
     void OnButtonsReset();
     void OnButtonsOptions();
     void UpdateData();
+    // After each engine operation: the answer field takes the direction of
+    // the side it expects, and the region in view is announced.
+    void AfterEngine();
+    QRect WithCaption(const QWidget* field) const;
 
     QLineEdit* m_editAnswer = nullptr;
     QPushButton* m_btnOkNext = nullptr;

@@ -19,6 +19,7 @@
 #include "form/drusk2_view.h"
 #include "resource_access.h"
 #include "shell/lock_keys.h"
+#include "templates/scroll_page.h"
 #include "templates/string_table.h"
 
 namespace drusk {
@@ -40,29 +41,6 @@ QSize StartSize() {
     return screen != nullptr ? screen->availableGeometry().size() : QSize(800, 600);
 }
 
-// The client area: the form scrolls when the area is smaller than the
-// form's template, as a form view does, and fills the area otherwise.
-class FormScrollArea : public QScrollArea {
-public:
-    explicit FormScrollArea(QWidget& form, QWidget* parent) : QScrollArea(parent) {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setWidget(&form);
-        // Keys move the focus without QScrollArea's Tab handling, so the
-        // focused control is brought into view here.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now != nullptr && widget()->isAncestorOf(now)) {
-                ensureWidgetVisible(now);
-            }
-        });
-    }
-
-    // The form's own size; QScrollArea would cap it at a size of its font.
-    QSize sizeHint() const override {
-        return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
-    }
-};
-
 }  // namespace
 
 CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
@@ -71,7 +49,12 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     setFixedSize(StartSize());
 
     m_view = new CDrusk2View(document);
-    setCentralWidget(new FormScrollArea(*m_view, this));
+    // The client area: the form scrolls when the area is smaller than the
+    // form's template, as a form view does, and fills the area otherwise.
+    m_clientArea = new PageScrollArea(*m_view, this);
+    m_clientArea->SetRegion([view = m_view](const QWidget*) { return view->RegionInView(); });
+    connect(m_view, &CDrusk2View::RegionInViewChanged, m_clientArea, &PageScrollArea::KeepInView);
+    setCentralWidget(m_clientArea);
 
     m_actions = CreateCommandActions(*this);
     for (const auto& [id, action] : m_actions) {
@@ -164,7 +147,19 @@ void CMainFrame::FitToView() {
     if (QLayout* frameLayout = layout()) {
         frameLayout->activate();
     }
-    setFixedSize(sizeHint().boundedTo(size()).boundedTo(LargestSize()));
+    // Where the form must scroll one way, the frame takes the scroll bar's
+    // width (or height) the other way too if the screen has room for it, so
+    // that the bar never covers the form and calls for a second bar.
+    const QSize hint = sizeHint();
+    const QSize page = m_clientArea->sizeHint();
+    const QSize largest = LargestSize();
+    // What the bars take around the client area: across, a toolbar docked
+    // at a side; down, the menu bar, a toolbar at the top and the status bar.
+    const QSize around(width() - m_clientArea->width(), hint.height() - page.height());
+    const QSize scrolled =
+        (ScrolledSize(page, largest - around, m_clientArea->BarExtent()) + around)
+            .expandedTo(hint.boundedTo(largest));
+    setFixedSize(scrolled.boundedTo(size()).boundedTo(largest));
 }
 
 void CMainFrame::InitialUpdateFrame() {

@@ -17,6 +17,7 @@ namespace drusk {
 
 class CDrusk2Doc;
 class CDrusk2View;
+class PageScrollArea;
 
 // The main window: menu bar, toolbar and status bar built from the resource
 // tables, the drill form as its central widget, a fixed outer size and no
@@ -101,6 +102,7 @@ private:
     CDrusk2Doc& m_document;
     CCmdTarget& m_app;
     CDrusk2View* m_view = nullptr;
+    PageScrollArea* m_clientArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_messagePane = nullptr;

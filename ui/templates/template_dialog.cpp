@@ -58,7 +58,7 @@ void CTemplateDialog::FitToScreen() {
     const QScreen* where = owner != nullptr ? owner->screen() : screen();
     // Before it shows, the dialog's own border is unknown: the owner's, drawn
     // by the same window system, stands in for it.
-    const QMargins border = isVisible() ? BorderOf(*this)
+    const QMargins border = isVisible()        ? BorderOf(*this)
                             : owner != nullptr ? BorderOf(*owner)
                                                : QMargins();
     const QSize extra(border.left() + border.right(), border.top() + border.bottom());

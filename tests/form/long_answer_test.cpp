@@ -1,0 +1,151 @@
+// What the form shows of a correct answer too long for Comments, and the
+// direction a mixed-direction side is shown in.
+#include <QAccessible>
+#include <QInputMethodEvent>
+#include <QStyle>
+#include <QTest>
+
+#include "form/answer_excerpt.h"
+#include "test_program.h"
+
+namespace drusk {
+
+namespace {
+
+const QString kIntro = QStringLiteral("The correct answer is: ");
+const QChar kEllipsis(0x2026);
+
+// Latin text key by key, anything else as an input method commits it.
+void TypeAnswer(TestProgram& form, const QString& text) {
+    bool latin = true;
+    for (QChar c : text) {
+        latin = latin && c.unicode() < 0x80;
+    }
+    if (latin) {
+        form.Type(text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(form.Focus(), &commit);
+}
+
+// The room a line edit leaves for its text.
+int TextRoom(const QLineEdit& field) {
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    return field.width() - 2 * frame - 4;
+}
+
+// Runs one question of `answer` (side 2 of a line "q+answer") and types
+// `typed`; returns with the check shown.
+void MissOnce(TestProgram& form, ScratchFolder& folder, const QString& answer,
+              const QString& typed) {
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "q+" + answer.toUtf8() + "\nnext+one\n"));
+    form.KeyCommand(ID_BUTTONS_START);
+    ASSERT_EQ(form.Focus(), form.Answer());
+    TypeAnswer(form, typed);
+    form.Enter();
+    ASSERT_EQ(form.Text("resultEdit"), QStringLiteral("Incorrect!"));
+}
+
+struct ExcerptCase : NamedCase {
+    QString answer;
+    QString typed;
+    QString mustShow;  // the part around the first difference
+    bool cutBefore;    // an ellipsis stands for the answer's beginning
+    bool cutAfter;     // ... and for its end
+};
+
+class LongMiss : public testing::TestWithParam<ExcerptCase> {};
+
+// After a miss, Comments shows the part of the correct answer where it first
+// differs from what was typed, with a little before it, whole within the
+// field; an ellipsis marks each end left out. The whole text stays the
+// tooltip and the accessible description.
+TEST_P(LongMiss, CommentsShowWhereTheAnswerDiffers) {
+    const ExcerptCase& c = GetParam();
+    ScratchFolder folder;
+    StartedProgram form;
+    MissOnce(form, folder, c.answer, c.typed);
+    QLineEdit* comments = form.Field("commentsEdit");
+    const QString shown = comments->text();
+    const QString whole = kIntro + c.answer;
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_TRUE(shown.startsWith(kIntro));
+    EXPECT_TRUE(shown.contains(c.mustShow));
+    EXPECT_LE(comments->fontMetrics().horizontalAdvance(shown), TextRoom(*comments));
+    EXPECT_EQ(shown.mid(kIntro.size()).startsWith(kEllipsis), c.cutBefore);
+    EXPECT_EQ(shown.endsWith(kEllipsis), c.cutAfter);
+    EXPECT_EQ(comments->cursorPosition(), 0);
+    const bool cut = shown != whole;
+    EXPECT_EQ(comments->toolTip(), cut ? whole : QString());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(comments);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Description), cut ? whole : QString());
+}
+
+const QString kTrain = QStringLiteral("I missed the train because my alarm did not go off!");
+const QString kBus = QStringLiteral(
+    "I missed the train because my alarm did not go off, so I ran to the bus stop in the rain "
+    "and waited there for the next bus into town");
+const QString kJapanese = QStringLiteral(
+    "私は目覚まし時計が鳴らなかったので電車に乗り遅れてしまいましたが次の電車で行きます");
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, LongMiss,
+    testing::Values(
+        ExcerptCase{"ShortAnswerWhole", QStringLiteral("dog"), QStringLiteral("cat"),
+                    QStringLiteral("dog"), false, false},
+        ExcerptCase{"DiffersInTheLastCharacter", kTrain,
+                    QStringLiteral("I missed the train because my alarm did not go off."),
+                    QStringLiteral("go off!"), true, false},
+        ExcerptCase{"DiffersInTheMiddle", kBus,
+                    QStringLiteral("I missed the train because my alarm did not go off, so I ran "
+                                   "to the bus stop in the snow"),
+                    QStringLiteral("the rain"), true, true},
+        ExcerptCase{"TypedTooLittle", kTrain, QStringLiteral("I missed the train"),
+                    QStringLiteral("the train because"), true, false},
+        ExcerptCase{"DiffersAtTheStart", kTrain, QStringLiteral("You missed"),
+                    QStringLiteral("I missed"), false, true},
+        ExcerptCase{"TypedMore", kTrain, kTrain + QStringLiteral("!!"), QStringLiteral("go off!"),
+                    true, false},
+        ExcerptCase{"JapaneseWithoutSpaces", kJapanese,
+                    kJapanese.left(kJapanese.size() - 3) + QStringLiteral("来ます"),
+                    QStringLiteral("電車で行きます"), true, false}),
+    CaseName());
+
+// Text-level rules of the excerpt: the difference found by character, a
+// surrogate pair kept whole.
+TEST(AnswerExcerpt, FindsTheFirstDifferenceByCharacter) {
+    EXPECT_EQ(FirstDifference(QStringLiteral("dog"), QStringLiteral("dot")), 2);
+    EXPECT_EQ(FirstDifference(QStringLiteral("dog"), QStringLiteral("dog!")), 3);
+    EXPECT_EQ(FirstDifference(QStringLiteral("dog"), QString()), 0);
+    const QString pair = QString::fromUcs4(U"a\U0001F600");
+    const QString other = QString::fromUcs4(U"a\U0001F601");
+    EXPECT_EQ(FirstDifference(pair, other), 1) << "the pair starts at 1";
+}
+
+TEST(AnswerExcerpt, NeverSplitsASurrogatePair) {
+    const QString answer = QString(40, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600") +
+                           QString(40, QLatin1Char('y'));
+    const QString typed = QString(40, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F601");
+    for (int room = 5; room < 60; ++room) {
+        const QString shown = AnswerExcerpt(kIntro, answer, typed, [&](const QString& text) {
+            return text.size() <= kIntro.size() + room;
+        });
+        SCOPED_TRACE(room);
+        EXPECT_TRUE(shown.contains(QString::fromUcs4(U"\U0001F600")));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i].isHighSurrogate()) {
+                ASSERT_TRUE(i + 1 < shown.size() && shown[i + 1].isLowSurrogate());
+                ++i;
+            } else {
+                ASSERT_FALSE(shown[i].isLowSurrogate());
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace drusk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace drusk {
+
+// The Comments text after a miss, as the field shows it: `intro` and the
+// whole `answer` where `fits` accepts that; otherwise `intro`, then the
+// answer from a little before the first place where it differs from `typed`
+// (the start of the word before the one that differs, or earlier while it
+// still fits), with an ellipsis for each end left out. The answer keeps its
+// own direction, taken from its first strong character, also among the
+// intro's left-to-right text.
+QString AnswerExcerpt(const QString& intro, const QString& answer, const QString& typed,
+                      const std::function<bool(const QString&)>& fits);
+
+// The index of the first character of `answer` that differs from `typed`;
+// answer.size() when `answer` is all of `typed`'s beginning. Never splits a
+// surrogate pair.
+qsizetype FirstDifference(const QString& answer, const QString& typed);
+
+}  // namespace drusk

@@ -114,6 +114,74 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("電車で行きます"), true, false}),
     CaseName());
 
+// Where the cursor stands in `field` before the character at `position`.
+int CursorX(QLineEdit& field, int position) {
+    const int saved = field.cursorPosition();
+    field.setCursorPosition(position);
+    const int x = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    field.setCursorPosition(saved);
+    return x;
+}
+
+// Whether `text`, shown in `field` from logical position `at`, runs from
+// right to left: its first word stands to the right of its word `last`.
+// Both are probed inside the word, where a cursor position is unambiguous.
+bool RunsRightToLeft(QLineEdit& field, const QString& text, const QString& last, int at = 0) {
+    const int inLast = at + static_cast<int>(text.lastIndexOf(last)) + 1;
+    return CursorX(field, at + 1) > CursorX(field, inLast);
+}
+
+struct DirectionCase : NamedCase {
+    QString side;  // asked and expected: the line is side+side
+    QString sideLast;
+    QString typed;  // begins in the other direction; a miss
+    QString typedLast;
+    bool rightToLeft;
+};
+
+class MixedDirection : public testing::TestWithParam<DirectionCase> {};
+
+// The question, the typed answer and the correct answer in Comments are all
+// laid out in the direction of the side's own first strong character, also
+// where the typed answer begins in the other direction.
+TEST_P(MixedDirection, SideTypedAndCorrectAnswerShareTheSidesDirection) {
+    const DirectionCase& c = GetParam();
+    ScratchFolder folder;
+    StartedProgram form;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), (c.side + "+" + c.side + "\n").toUtf8()));
+    form.KeyCommand(ID_BUTTONS_START);
+    ASSERT_EQ(form.Text("questionEdit"), c.side);
+    TypeAnswer(form, c.typed);
+    EXPECT_EQ(RunsRightToLeft(*form.Answer(), c.typed, c.typedLast), c.rightToLeft) << "typing";
+    form.Enter();
+    ASSERT_EQ(form.Text("resultEdit"), QStringLiteral("Incorrect!"));
+
+    EXPECT_EQ(RunsRightToLeft(*form.Field("questionEdit"), c.side, c.sideLast), c.rightToLeft)
+        << "question";
+    EXPECT_EQ(RunsRightToLeft(*form.Answer(), c.typed, c.typedLast), c.rightToLeft) << "judged";
+    EXPECT_EQ(form.View().GetAnswerText(), c.typed.toStdString());
+    QLineEdit* comments = form.Field("commentsEdit");
+    const QString shown = comments->text();
+    const int start = static_cast<int>(shown.indexOf(c.side.left(2)));
+    ASSERT_GE(start, 0) << shown.toStdString();
+    EXPECT_EQ(RunsRightToLeft(*comments, c.side, c.sideLast, start), c.rightToLeft) << "comments";
+    // The intro stays left to right before the answer.
+    EXPECT_LT(CursorX(*comments, 1), CursorX(*comments, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, MixedDirection,
+    testing::Values(DirectionCase{"ArabicFirst", QStringLiteral("بيت كبير (big house), 2 rooms!"),
+                                  QStringLiteral("rooms"), QStringLiteral("rooms بيت"),
+                                  QStringLiteral("بيت"), true},
+                    DirectionCase{"HebrewFirst", QStringLiteral("בית גדול (big house)"),
+                                  QStringLiteral("house"), QStringLiteral("house בית"),
+                                  QStringLiteral("בית"), true},
+                    DirectionCase{"LatinFirst", QStringLiteral("big house (بيت كبير), 2 rooms"),
+                                  QStringLiteral("rooms"), QStringLiteral("بيت rooms"),
+                                  QStringLiteral("rooms"), false}),
+    CaseName());
+
 // Text-level rules of the excerpt: the difference found by character, a
 // surrogate pair kept whole.
 TEST(AnswerExcerpt, FindsTheFirstDifferenceByCharacter) {

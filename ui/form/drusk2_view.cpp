@@ -1,6 +1,8 @@
 #include "form/drusk2_view.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -237,10 +239,15 @@ void CDrusk2View::AfterEngine() {
     // The answer is typed in the direction of the side it is judged against,
     // whatever its own first letters are, so that it reads as the correct
     // answer will. A judged answer keeps the direction it was typed in.
+    // A line edit otherwise takes its direction from its own text; the
+    // direction keys (Ctrl with a Shift key on Windows) set it for good.
     const std::string_view expected = m_engine.ExpectedAnswer();
     if (!expected.empty()) {
         const bool rightToLeft = FromEngine(std::string(expected)).isRightToLeft();
-        m_editAnswer->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QKeyEvent direction(QEvent::KeyPress,
+                            rightToLeft ? Qt::Key_Direction_R : Qt::Key_Direction_L,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(m_editAnswer, &direction);
     }
     Q_EMIT RegionInViewChanged();
 }

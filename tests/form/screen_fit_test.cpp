@@ -1,0 +1,129 @@
+// Dialogs on a screen smaller than they are: each stays within the screen's
+// available area and scrolls, so that every control can still be reached.
+// ctest also runs these on small screens at large scales.
+#include <QDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+
+#include "form/about_dlg.h"
+#include "form/message_dlgs.h"
+#include "modal_watch.h"
+#include "templates/scroll_page.h"
+#include "test_program.h"
+
+namespace drusk {
+
+namespace {
+
+// What one open dialog showed of itself.
+struct Placement {
+    bool opened = false;
+    QRect frame;      // outer frame, global
+    QRect available;  // its screen's available area
+    QSize page;       // the template's size
+    QSize view;       // the part of it in view
+    bool horizontalBar = false;
+    bool verticalBar = false;
+    QStringList unreachable;  // tab stops that focusing did not bring into view
+};
+
+// Reads the open template dialog `open`, focusing each of its tab stops in
+// turn, then closes it.
+modal_watch::Answer ReadPlacement(Placement& seen) {
+    return [&seen](QWidget& open) {
+        seen.opened = true;
+        QCoreApplication::processEvents();
+        seen.frame = open.frameGeometry();
+        seen.available = open.screen()->availableGeometry();
+        auto* dialog = qobject_cast<CTemplateDialog*>(&open);
+        if (dialog != nullptr) {
+            PageScrollArea& area = *dialog->ScrollArea();
+            seen.page = dialog->Controls().size;
+            seen.view = area.viewport()->size();
+            seen.horizontalBar = area.horizontalScrollBar()->isVisible();
+            seen.verticalBar = area.verticalScrollBar()->isVisible();
+            for (QWidget* widget : dialog->Controls().widgets) {
+                if ((widget->focusPolicy() & Qt::TabFocus) == 0) {
+                    continue;
+                }
+                widget->setFocus(Qt::TabFocusReason);
+                area.KeepInView();
+                const QRect shown(widget->mapTo(area.viewport(), QPoint(0, 0)), widget->size());
+                if (!area.viewport()->rect().contains(shown) &&
+                    shown.width() <= seen.view.width() && shown.height() <= seen.view.height()) {
+                    seen.unreachable << widget->objectName();
+                }
+            }
+        }
+        if (auto* box = qobject_cast<QDialog*>(&open)) {
+            box->reject();
+        } else {
+            open.close();
+        }
+    };
+}
+
+struct DialogCase : NamedCase {
+    std::function<void(TestProgram&)> open;
+    bool fromTemplate = true;
+};
+
+class SmallScreen : public testing::TestWithParam<DialogCase> {};
+
+// The whole frame of every dialog lies on the screen's available area; a
+// dialog larger than it scrolls, with one bar where one is enough, and each
+// of its tab stops is brought into view as it takes the focus.
+TEST_P(SmallScreen, EveryDialogStaysOnTheScreenAndScrolls) {
+    StartedProgram form;
+    Placement seen;
+    modal_watch::Expect(ReadPlacement(seen));
+    GetParam().open(form);
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.available.contains(seen.frame))
+        << "frame " << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x"
+        << seen.frame.height() << " on " << seen.available.width() << "x"
+        << seen.available.height();
+    if (!GetParam().fromTemplate) {
+        return;
+    }
+    EXPECT_EQ(seen.verticalBar, seen.view.height() < seen.page.height());
+    EXPECT_EQ(seen.horizontalBar, seen.view.width() < seen.page.width());
+    const QSize room = seen.available.size() - (seen.frame.size() - seen.view);
+    if (seen.page.width() + 20 < room.width()) {
+        EXPECT_FALSE(seen.horizontalBar) << "a vertical bar alone is enough";
+    }
+    EXPECT_TRUE(seen.unreachable.isEmpty()) << seen.unreachable.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, SmallScreen,
+    testing::Values(
+        DialogCase{"About", [](TestProgram& form) { form.Trigger("ID_APP_ABOUT"); }},
+        DialogCase{"Options", [](TestProgram& form) { form.KeyCommand(ID_BUTTONS_OPTIONS); }},
+        DialogCase{"Mastered",
+                   [](TestProgram& form) {
+                       CMasteredDlg dialog(&form.Frame());
+                       dialog.DoModal();
+                   }},
+        DialogCase{"Failed",
+                   [](TestProgram& form) {
+                       CFailedDlg dialog(&form.Frame());
+                       dialog.DoModal();
+                   }},
+        DialogCase{"MessageBox",
+                   [](TestProgram& form) {
+                       MsgBox boxes;
+                       boxes.Show(&form.Frame(),
+                                  QStringLiteral("/home/learner/words/german-english.txt\n"
+                                                 "Cannot open the file: Permission denied."),
+                                  QMessageBox::Warning, QMessageBox::Ok);
+                   },
+                   false}),
+    CaseName());
+
+}  // namespace
+
+}  // namespace drusk

@@ -95,33 +95,35 @@ TEST_P(SmallScreen, EveryDialogStaysOnTheScreenAndScrolls) {
     if (seen.page.width() + 20 < room.width()) {
         EXPECT_FALSE(seen.horizontalBar) << "a vertical bar alone is enough";
     }
-    EXPECT_TRUE(seen.unreachable.isEmpty()) << seen.unreachable.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(seen.unreachable.isEmpty())
+        << seen.unreachable.join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Form, SmallScreen,
-    testing::Values(
-        DialogCase{"About", [](TestProgram& form) { form.Trigger("ID_APP_ABOUT"); }},
-        DialogCase{"Options", [](TestProgram& form) { form.KeyCommand(ID_BUTTONS_OPTIONS); }},
-        DialogCase{"Mastered",
-                   [](TestProgram& form) {
-                       CMasteredDlg dialog(&form.Frame());
-                       dialog.DoModal();
-                   }},
-        DialogCase{"Failed",
-                   [](TestProgram& form) {
-                       CFailedDlg dialog(&form.Frame());
-                       dialog.DoModal();
-                   }},
-        DialogCase{"MessageBox",
-                   [](TestProgram& form) {
-                       MsgBox boxes;
-                       boxes.Show(&form.Frame(),
-                                  QStringLiteral("/home/learner/words/german-english.txt\n"
-                                                 "Cannot open the file: Permission denied."),
-                                  QMessageBox::Warning, QMessageBox::Ok);
-                   },
-                   false}),
+    testing::Values(DialogCase{"About", [](TestProgram& form) { form.Trigger("ID_APP_ABOUT"); }},
+                    DialogCase{"Options",
+                               [](TestProgram& form) { form.KeyCommand(ID_BUTTONS_OPTIONS); }},
+                    DialogCase{"Mastered",
+                               [](TestProgram& form) {
+                                   CMasteredDlg dialog(&form.Frame());
+                                   dialog.DoModal();
+                               }},
+                    DialogCase{"Failed",
+                               [](TestProgram& form) {
+                                   CFailedDlg dialog(&form.Frame());
+                                   dialog.DoModal();
+                               }},
+                    DialogCase{"MessageBox",
+                               [](TestProgram& form) {
+                                   MsgBox boxes;
+                                   boxes.Show(
+                                       &form.Frame(),
+                                       QStringLiteral("/home/learner/words/german-english.txt\n"
+                                                      "Cannot open the file: Permission denied."),
+                                       QMessageBox::Warning, QMessageBox::Ok);
+                               },
+                               false}),
     CaseName());
 
 }  // namespace

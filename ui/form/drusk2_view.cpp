@@ -252,23 +252,26 @@ void CDrusk2View::AfterEngine() {
     Q_EMIT RegionInViewChanged();
 }
 
-QRect CDrusk2View::WithCaption(const QWidget* field) const {
-    QRect rect = field->geometry();
+QRect CDrusk2View::CaptionOf(const QWidget* field) const {
     for (const QLabel* label : findChildren<QLabel*>()) {
         if (label->buddy() == field) {
-            rect = rect.united(label->geometry());
+            return label->geometry();
         }
     }
-    return rect;
+    return field->geometry();
 }
 
 std::vector<QRect> CDrusk2View::RegionInView() const {
+    // The fields come before their captions: on a small screen the question
+    // itself matters more than the word "Question" above it.
     const bool checked = !m_display.result.empty() && m_display.result != "   ";
     if (checked) {
-        return {WithCaption(m_btnOkNext), WithCaption(m_editResult), WithCaption(m_editComments),
-                WithCaption(m_editAnswer), WithCaption(m_editQuestion)};
+        return {m_btnOkNext->geometry(),   m_editResult->geometry(),  m_editComments->geometry(),
+                CaptionOf(m_editResult),   CaptionOf(m_editComments), m_editAnswer->geometry(),
+                m_editQuestion->geometry()};
     }
-    return {WithCaption(m_editQuestion), WithCaption(m_editAnswer), WithCaption(m_btnOkNext)};
+    return {m_editQuestion->geometry(), m_editAnswer->geometry(), m_btnOkNext->geometry(),
+            CaptionOf(m_editQuestion), CaptionOf(m_editAnswer)};
 }
 
 void CDrusk2View::UpdateData() {

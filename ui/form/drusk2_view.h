@@ -41,7 +41,8 @@ public:
 
     // The parts of the form a learner needs in view together, in form
     // coordinates, the most needed first: the question, the answer field and
-    // OK/Next; after a check, OK/Next, Result and Comments before the others.
+    // OK/Next, then their captions; after a check OK/Next, Result and
+    // Comments come first.
     std::vector<QRect> RegionInView() const;
 
     // DrillDisplay.
@@ -81,7 +82,8 @@ private:
     // After each engine operation: the answer field takes the direction of
     // the side it expects, and the region in view is announced.
     void AfterEngine();
-    QRect WithCaption(const QWidget* field) const;
+    // The caption above `field`; the field's own place when it has none.
+    QRect CaptionOf(const QWidget* field) const;
 
     QLineEdit* m_editAnswer = nullptr;
     QPushButton* m_btnOkNext = nullptr;

@@ -91,11 +91,18 @@ void PageScrollArea::KeepInView() {
             keep = more;
         }
     }
+    // Of a control larger than the view, its beginning is shown.
+    keep.setSize(keep.size().boundedTo(view));
     // A margin of half the rectangle about its centre shows the whole of it
     // where it fits, scrolling no further than that takes.
     const int xMargin = (keep.width() + 1) / 2;
     const int yMargin = (keep.height() + 1) / 2;
     ensureVisible(keep.left() + xMargin, keep.top() + yMargin, xMargin, yMargin);
+}
+
+void PageScrollArea::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    KeepInView();
 }
 
 int PageScrollArea::BarExtent() const {

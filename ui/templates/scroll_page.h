@@ -52,6 +52,10 @@ public:
     // The page's own size; QScrollArea would cap it at a size of its font.
     QSize sizeHint() const override;
 
+protected:
+    // A view that changes size keeps the same controls in it.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     Region m_region;
 };

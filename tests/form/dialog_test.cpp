@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -84,17 +86,46 @@ TEST(TemplateDialog, KeepsItsTemplatesSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Form, TemplateLayout,
-    testing::Values(LayoutCase{"DrillForm", IDD_DRUSK2_FORM, 15, {IDC_OK_NEXT, IDC_ANSWER}},
-                    LayoutCase{"Options",
-                               IDD_OPTIONS,
-                               15,
-                               {IDOK, IDC_RESET_DEFAULTS, IDCANCEL, IDC_SPIN_PASSMARK,
-                                IDC_SPIN_QSPERLEVEL, IDC_DIR_1TO2, IDC_DIR_2TO1, IDC_RANDOM}},
-                    LayoutCase{"Mastered", IDD_MASTERED, 5, {IDOK}},
-                    LayoutCase{"Failed", IDD_FAILED, 5, {IDOK}}),
-    CaseName());
+const auto kTemplates = testing::Values(
+    LayoutCase{"DrillForm", IDD_DRUSK2_FORM, 15, {IDC_OK_NEXT, IDC_ANSWER}},
+    LayoutCase{"Options",
+               IDD_OPTIONS,
+               15,
+               {IDOK, IDC_RESET_DEFAULTS, IDCANCEL, IDC_SPIN_PASSMARK, IDC_SPIN_QSPERLEVEL,
+                IDC_DIR_1TO2, IDC_DIR_2TO1, IDC_RANDOM}},
+    LayoutCase{"Mastered", IDD_MASTERED, 5, {IDOK}}, LayoutCase{"Failed", IDD_FAILED, 5, {IDOK}});
+
+class ControlText : public testing::TestWithParam<LayoutCase> {};
+
+// No button's text, no group box's title is cut by its own box, in the face
+// the template is shown in: the box is widened where the face needs it.
+TEST_P(ControlText, NeverWiderThanItsBox) {
+    QWidget host;
+    const BuiltDialog built = BuildDialog(*FindDialogData(GetParam().templateId), host);
+    for (QWidget* widget : built.widgets) {
+        int needed = 0;
+        QString text;
+        if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            text = push->text();
+            needed = push->fontMetrics().horizontalAdvance(text) +
+                     2 * push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            needed = button->sizeHint().width();
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget); box && !box->title().isEmpty()) {
+            text = box->title();
+            needed = box->fontMetrics().horizontalAdvance(text);
+        } else {
+            continue;
+        }
+        EXPECT_LE(needed, widget->width()) << text.toStdString();
+        EXPECT_LE(widget->geometry().right(), built.size.width()) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, TemplateLayout, kTemplates, CaseName());
+
+INSTANTIATE_TEST_SUITE_P(Form, ControlText, kTemplates, CaseName());
 
 struct DluCase : NamedCase {
     QRect dlu;

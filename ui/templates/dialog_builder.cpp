@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <array>
 
@@ -144,6 +146,33 @@ QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidg
     spin->setFrame(Has(field.style, kBorder));
     spin->setAccelerated(true);
     return spin;
+}
+
+// The width `widget` needs to show its text whole in its face: a push
+// button's text with the style's margins (not the style's least width for
+// a button), a radio button's or check box's indicator and text, a group
+// box's title; 0 for other controls.
+int TextBoxWidth(const QWidget& widget) {
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.features =
+            button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+        const QFontMetrics metrics = button->fontMetrics();
+        const QSize text(metrics.horizontalAdvance(option.text), metrics.height());
+        return button->style()
+            ->sizeFromContents(QStyle::CT_PushButton, &option, text, button)
+            .width();
+    }
+    if (qobject_cast<const QRadioButton*>(&widget) != nullptr ||
+        qobject_cast<const QCheckBox*>(&widget) != nullptr) {
+        return widget.sizeHint().width();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
+        return box->title().isEmpty() ? 0 : box->minimumSizeHint().width();
+    }
+    return 0;
 }
 
 // A control as placed from its template row.
@@ -447,6 +476,13 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             // instead of being cut.
             geometry.setHeight(
                 std::max(geometry.height(), label->heightForWidth(geometry.width())));
+        }
+        // A button's text is never cut by its own box: a face wider than
+        // the template's widens the box, as far as the template reaches.
+        const int needed = TextBoxWidth(*widget);
+        if (needed > geometry.width()) {
+            geometry.setWidth(
+                std::max(geometry.width(), std::min(needed, built.size.width() - geometry.x())));
         }
         widget->setGeometry(geometry);
         widget->setEnabled(!Has(control.style, kDisabled));

@@ -308,6 +308,11 @@ bool CMainFrame::event(QEvent* event) {
         case QEvent::WindowActivate:
             RequestIdleUpdate();  // back from a dialog, which may have ended a run
             break;
+        case QEvent::PaletteChange:
+            // A colour scheme chosen while the program runs: the toolbar's
+            // images are set for the new button face.
+            SetToolbarImages(m_actions, palette().color(QPalette::Button));
+            break;
         default:
             break;
     }

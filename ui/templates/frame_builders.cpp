@@ -184,16 +184,24 @@ CommandActions CreateCommandActions(QWidget& owner) {
             QAction* action = CommandAction(entry.id, CommandTooltip(entry.id), owner, actions);
             // A button is called what its tooltip calls it.
             action->setIconText(CommandTooltip(entry.id));
-            action->setIcon(QIcon(ToolbarPixmap(entry.image)));
             action->setIconVisibleInMenu(false);  // menu items show text only
         }
     }
+    SetToolbarImages(actions, owner.palette().color(QPalette::Button));
     for (const AcceleratorData& entry : AcceleratorTable()) {
         if (auto found = actions.find(entry.id); found != actions.end()) {
             found->second->setShortcut(AcceleratorKey(entry));
         }
     }
     return actions;
+}
+
+void SetToolbarImages(const CommandActions& actions, const QColor& face) {
+    for (const ToolbarEntryData& entry : ToolbarEntries()) {
+        if (auto found = actions.find(entry.id); entry.id != 0 && found != actions.end()) {
+            found->second->setIcon(QIcon(ToolbarPixmap(entry.image, face)));
+        }
+    }
 }
 
 std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QKeySequence>
 #include <map>
 #include <vector>
@@ -38,6 +39,11 @@ CommandActions CreateCommandActions(QWidget& owner);
 // Fills `bar` with the pop-ups of menu 128 in order; returns them. Items
 // draw their whole resource label, shortcut part included, in a style on
 // the application's style.
+// Gives the toolbar's actions their images as shown on buttons of colour
+// `face` (ToolbarPixmap); CreateCommandActions does so for the owner's
+// palette.
+void SetToolbarImages(const CommandActions& actions, const QColor& face);
+
 std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions);
 
 // Fills `bar` with the entries of toolbar 128; separators become gaps.

@@ -10,4 +10,10 @@ namespace drusk {
 QIcon ProgramIcon();
 QPixmap ToolbarPixmap(int index);
 
+// Toolbar image `index` as shown on buttons of colour `face`: with its
+// background clear, so the face shows through, where the images' black
+// outlines stand out on that face; else on the light grey the images were
+// drawn on, so that a dark or high-contrast scheme keeps their outlines.
+QPixmap ToolbarPixmap(int index, const QColor& face);
+
 }  // namespace drusk

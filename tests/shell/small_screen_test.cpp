@@ -49,9 +49,10 @@ struct ViewCase : NamedCase {
 
 class SmallScreenView : public testing::TestWithParam<ViewCase> {};
 
-// As the focus moves, the view keeps the question, the answer field and
-// OK/Next together, and after a check OK/Next, Result and Comments, where
-// they fit; where they do not, at least the focused control.
+// As the form moves on, the view keeps the question, the answer field and
+// OK/Next together, and after a check Result, Comments and OK/Next, where
+// they fit; where they do not, at least the answer field (as much of it as
+// the view holds) while typing, and Result after a check.
 TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
     const ViewCase& c = GetParam();
     ScratchFolder folder;
@@ -63,7 +64,7 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
     run.KeyCommand(ID_BUTTONS_START);
 
     const std::vector<const char*> asking = {"questionEdit", "answerEdit", "okNextButton"};
-    const std::vector<const char*> judged = {"okNextButton", "resultEdit", "commentsEdit"};
+    const std::vector<const char*> judged = {"resultEdit", "commentsEdit", "okNextButton"};
     bool fit = false;
     for (int question = 0; question < 2; ++question) {
         SCOPED_TRACE(question);
@@ -81,7 +82,7 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
         if (fit) {
             EXPECT_TRUE(out.isEmpty()) << out.join(' ').toStdString();
         } else {
-            EXPECT_FALSE(out.contains("okNextButton"));
+            EXPECT_FALSE(out.contains("resultEdit"));
         }
         run.Enter();  // Next: the missed question goes to the back
     }

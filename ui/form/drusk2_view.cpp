@@ -261,17 +261,28 @@ QRect CDrusk2View::CaptionOf(const QWidget* field) const {
     return field->geometry();
 }
 
-std::vector<QRect> CDrusk2View::RegionInView() const {
-    // The fields come before their captions: on a small screen the question
-    // itself matters more than the word "Question" above it.
+std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
+    // After a check the verdict is what the learner reads; Enter goes on
+    // whether the button is in view or not. The fields come before their
+    // captions: on a small screen the question itself matters more than the
+    // word "Question" above it.
     const bool checked = !m_display.result.empty() && m_display.result != "   ";
+    std::vector<QRect> region;
     if (checked) {
-        return {m_btnOkNext->geometry(),   m_editResult->geometry(),  m_editComments->geometry(),
-                CaptionOf(m_editResult),   CaptionOf(m_editComments), m_editAnswer->geometry(),
-                m_editQuestion->geometry()};
+        region = {m_editResult->geometry(),  m_editComments->geometry(), m_btnOkNext->geometry(),
+                  CaptionOf(m_editResult),   CaptionOf(m_editComments),  m_editAnswer->geometry(),
+                  m_editQuestion->geometry()};
+    } else {
+        if (focus != nullptr && isAncestorOf(focus)) {
+            region.emplace_back(focus->mapTo(this, QPoint(0, 0)), focus->size());
+        }
+        for (const QRect& rect :
+             {m_editQuestion->geometry(), m_editAnswer->geometry(), m_btnOkNext->geometry(),
+              CaptionOf(m_editQuestion), CaptionOf(m_editAnswer)}) {
+            region.push_back(rect);
+        }
     }
-    return {m_editQuestion->geometry(), m_editAnswer->geometry(), m_btnOkNext->geometry(),
-            CaptionOf(m_editQuestion), CaptionOf(m_editAnswer)};
+    return region;
 }
 
 void CDrusk2View::UpdateData() {

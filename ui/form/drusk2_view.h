@@ -40,10 +40,10 @@ public:
     bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
 
     // The parts of the form a learner needs in view together, in form
-    // coordinates, the most needed first: the question, the answer field and
-    // OK/Next, then their captions; after a check OK/Next, Result and
-    // Comments come first.
-    std::vector<QRect> RegionInView() const;
+    // coordinates, the most needed first: the field with the focus, the
+    // question, the answer field and OK/Next, then their captions; after a
+    // check Result and Comments, then OK/Next and the rest.
+    std::vector<QRect> RegionInView(const QWidget* focus) const;
 
     // DrillDisplay.
     void Refresh(const DisplayValues& values) override;

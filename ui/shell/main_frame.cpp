@@ -52,7 +52,8 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     // The client area: the form scrolls when the area is smaller than the
     // form's template, as a form view does, and fills the area otherwise.
     m_clientArea = new PageScrollArea(*m_view, this);
-    m_clientArea->SetRegion([view = m_view](const QWidget*) { return view->RegionInView(); });
+    m_clientArea->SetRegion(
+        [view = m_view](const QWidget* focus) { return view->RegionInView(focus); });
     connect(m_view, &CDrusk2View::RegionInViewChanged, m_clientArea, &PageScrollArea::KeepInView);
     setCentralWidget(m_clientArea);
 

@@ -67,23 +67,24 @@ PageScrollArea::PageScrollArea(QWidget& page, QWidget* parent) : QScrollArea(par
 
 void PageScrollArea::KeepInView() {
     QWidget* page = widget();
-    std::vector<QRect> wanted;
     QWidget* focus = page->focusWidget();
     if (focus != nullptr && !page->isAncestorOf(focus)) {
         focus = nullptr;
     }
-    if (focus != nullptr) {
-        wanted.emplace_back(focus->mapTo(page, QPoint(0, 0)), focus->size());
-    }
+    std::vector<QRect> wanted;
     if (m_region) {
-        for (const QRect& rect : m_region(focus)) {
-            wanted.push_back(rect);
-        }
+        wanted = m_region(focus);
+    } else if (focus != nullptr) {
+        wanted.emplace_back(focus->mapTo(page, QPoint(0, 0)), focus->size());
     }
     if (wanted.empty()) {
         return;
     }
+    // Of a rectangle larger than the view, its beginning is what counts.
     const QSize view = viewport()->size();
+    for (QRect& rect : wanted) {
+        rect.setSize(rect.size().boundedTo(view));
+    }
     QRect keep = wanted.front();
     for (std::size_t i = 1; i < wanted.size(); ++i) {
         const QRect more = keep.united(wanted[i]);
@@ -91,13 +92,18 @@ void PageScrollArea::KeepInView() {
             keep = more;
         }
     }
-    // Of a control larger than the view, its beginning is shown.
-    keep.setSize(keep.size().boundedTo(view));
-    // A margin of half the rectangle about its centre shows the whole of it
-    // where it fits, scrolling no further than that takes.
-    const int xMargin = (keep.width() + 1) / 2;
-    const int yMargin = (keep.height() + 1) / 2;
-    ensureVisible(keep.left() + xMargin, keep.top() + yMargin, xMargin, yMargin);
+    // As little scrolling as brings the rectangle into view.
+    const auto bringIn = [](QScrollBar* bar, int start, int length, int shown) {
+        int value = bar->value();
+        if (start < value) {
+            value = start;
+        } else if (start + length > value + shown) {
+            value = start + length - shown;
+        }
+        bar->setValue(value);
+    };
+    bringIn(horizontalScrollBar(), keep.left(), keep.width(), view.width());
+    bringIn(verticalScrollBar(), keep.top(), keep.height(), view.height());
 }
 
 void PageScrollArea::resizeEvent(QResizeEvent* event) {

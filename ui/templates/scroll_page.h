@@ -29,21 +29,22 @@ QPoint PlaceWithin(const QScreen* screen, QSize client, QMargins margins, QRect 
 
 // A scroll area over one page (the drill form, a dialog's controls). The page
 // fills the area and scrolls where the area is smaller than the page's
-// minimum size. The control that takes the focus is brought into view,
-// together with the rectangles of the page that belong with it where they fit.
+// minimum size. The control that takes the focus is brought into view, or
+// the rectangles of the page that a region gives for it, as many as fit.
 class PageScrollArea : public QScrollArea {
 public:
-    // Rectangles of the page, in its coordinates, to keep in view with
-    // `focus` (a widget of the page, or nullptr), the most needed first.
+    // Rectangles of the page, in its coordinates, to keep in view while
+    // `focus` (a widget of the page, or nullptr) has the focus, the most
+    // needed first. Without a region, the focused control is kept in view.
     using Region = std::function<std::vector<QRect>(const QWidget* focus)>;
 
     PageScrollArea(QWidget& page, QWidget* parent);
 
     void SetRegion(Region region) { m_region = std::move(region); }
 
-    // Scrolls as little as it takes to show the page's focused control (when
-    // it has one) and then each rectangle of the region in turn that still
-    // fits in the view with those before it.
+    // Scrolls as little as it takes to show the region's first rectangle and
+    // each further one that still fits in the view with those before it; of
+    // a rectangle larger than the view, its top left part.
     void KeepInView();
 
     // A scroll bar's width in this area's style.

@@ -32,6 +32,11 @@ desktop-file-utils
 devscripts
 g++-mingw-w64-x86-64-posix
 wine64
+xvfb
+openbox
+xdotool
+imagemagick
+qt6ct
 "
 
 missing=""

@@ -101,7 +101,10 @@ TEST(Program, UnregisterLeavesANamedPipeAtTheProfilesPathAlone) {
     const Finished run = RunProgram({QStringLiteral("-Unregister"), QStringLiteral("-Embedding")},
                                     config.path(), QStringLiteral("offscreen"));
     EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1) << "the settings were not removed";
+    EXPECT_EQ(run.errors, "drusk2: The settings could not be removed: " +
+                              QFile::encodeName(location) +
+                              " is no settings file; it was left alone.\n");
     struct stat info;
     ASSERT_EQ(::lstat(QFile::encodeName(location).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

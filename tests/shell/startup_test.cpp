@@ -345,6 +345,22 @@ INSTANTIATE_TEST_SUITE_P(
                     UnregisterCase{"EmbeddingIsSilent", {"-Unregister", "-Embedding"}, false}),
     CaseName());
 
+TEST(Profile, UnregisterThatCannotRemoveTheSettingsSaysWhyAndEndsWithStatus1) {
+    // The next test's settings folder is set afresh before it starts.
+    ScratchFolder scratch;
+    const QString file = scratch.Write(QStringLiteral("a-file"), "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(file));
+    TestProgram run({QStringLiteral("-Unregister")});
+    EXPECT_FALSE(run.StartFailing());
+    EXPECT_EQ(run.App().ExitInstance(), 1);
+    ASSERT_EQ(run.Messages().Count(), 1);
+    EXPECT_EQ(run.Messages().LastText(),
+              QStringLiteral("The settings could not be removed: ") + file +
+                  QStringLiteral("/Local AppWizard-Generated Applications/The Drusk v2.0.conf: "
+                                 "Not a directory."));
+    EXPECT_EQ(ReadAll(file), "x");
+}
+
 TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
     CProfile profile;
     profile.Load();

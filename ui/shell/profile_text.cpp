@@ -14,10 +14,11 @@ struct Line {
     qsizetype end;
 };
 
-// Calls `visit` with each line and the group it is in (the header line of a
-// group is in the group it begins).
-void ForEachLine(const QByteArray& text,
-                 const std::function<void(const Line&, const QByteArray& group)>& visit) {
+// Calls `visit` with each line, the group it is in (a header line is in the
+// group it begins) and whether it is a header.
+void ForEachLine(
+    const QByteArray& text,
+    const std::function<void(const Line&, const QByteArray& group, bool header)>& visit) {
     QByteArray group;
     qsizetype at = 0;
     while (at < text.size()) {
@@ -33,18 +34,23 @@ void ForEachLine(const QByteArray& text,
                             ? 2
                             : 1;
         }
-        const QByteArray content =
-            text.mid(line.begin, line.contentEnd - line.begin).trimmed();
-        if (content.startsWith('[') && content.endsWith(']')) {
-            group = content.mid(1, content.size() - 2);
+        // Most lines are keys: only one that starts with '[' is looked at
+        // closer.
+        bool header = false;
+        qsizetype first = line.begin;
+        while (first < line.contentEnd && (text[first] == ' ' || text[first] == '\t')) {
+            ++first;
         }
-        visit(line, group);
+        if (first < line.contentEnd && text[first] == '[') {
+            const QByteArray content = text.mid(first, line.contentEnd - first).trimmed();
+            if (content.endsWith(']')) {
+                group = content.mid(1, content.size() - 2);
+                header = true;
+            }
+        }
+        visit(line, group, header);
         at = line.end;
     }
-}
-
-bool IsHeader(const QByteArray& text, const Line& line, const QByteArray& group) {
-    return text.mid(line.begin, line.contentEnd - line.begin).trimmed() == "[" + group + "]";
 }
 
 // Where the value of `key` starts on `line`, or -1 when the line sets
@@ -66,8 +72,8 @@ qsizetype ValueStart(const QByteArray& text, const Line& line, const QByteArray&
 
 bool HasGroup(const QByteArray& text, const QByteArray& group) {
     bool found = false;
-    ForEachLine(text, [&](const Line& line, const QByteArray&) {
-        found = found || IsHeader(text, line, group);
+    ForEachLine(text, [&](const Line&, const QByteArray& lineGroup, bool header) {
+        found = found || (header && lineGroup == group);
     });
     return found;
 }
@@ -83,8 +89,9 @@ QByteArray GroupAppendix(const QByteArray& text, const QByteArray& group) {
 std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& group,
                                    const QByteArray& key) {
     std::optional<QByteArray> value;
-    ForEachLine(text, [&](const Line& line, const QByteArray& lineGroup) {
-        const qsizetype start = lineGroup == group ? ValueStart(text, line, key) : -1;
+    ForEachLine(text, [&](const Line& line, const QByteArray& lineGroup, bool header) {
+        const qsizetype start =
+            !header && lineGroup == group ? ValueStart(text, line, key) : -1;
         if (start >= 0) {
             value = text.mid(start, line.contentEnd - start).trimmed();
         }
@@ -98,8 +105,9 @@ QByteArray WithIniValue(const QByteArray& text, const QByteArray& group, const Q
     bool set = false;
     qsizetype headerEnd = -1;  // in `result`, after the group's first header
     QByteArray headerLineEnd;
-    ForEachLine(text, [&](const Line& line, const QByteArray& lineGroup) {
-        const qsizetype start = lineGroup == group ? ValueStart(text, line, key) : -1;
+    ForEachLine(text, [&](const Line& line, const QByteArray& lineGroup, bool header) {
+        const qsizetype start =
+            !header && lineGroup == group ? ValueStart(text, line, key) : -1;
         if (start >= 0) {
             result += text.mid(line.begin, start - line.begin) + value +
                       text.mid(line.contentEnd, line.end - line.contentEnd);
@@ -107,7 +115,7 @@ QByteArray WithIniValue(const QByteArray& text, const QByteArray& group, const Q
             return;
         }
         result += text.mid(line.begin, line.end - line.begin);
-        if (headerEnd < 0 && IsHeader(text, line, group)) {
+        if (headerEnd < 0 && header && lineGroup == group) {
             headerEnd = result.size();
             headerLineEnd = text.mid(line.contentEnd, line.end - line.contentEnd);
         }

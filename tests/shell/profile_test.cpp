@@ -333,12 +333,12 @@ TEST_P(FullDiskAtStart, LeavesTheFileAsItWas) {
     EXPECT_EQ(ReadAll(location), GetParam().before + "[Settings]\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FullDiskAtStart,
-    testing::Values(FullDiskCase{"CutShort", OtherGroups(10), 5},
-                    FullDiskCase{"Refused", OtherGroups(10), 0},
-                    FullDiskCase{"AfterATornHeader", OtherGroups(10) + "[Sett\n", 1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, FullDiskAtStart,
+                         testing::Values(FullDiskCase{"CutShort", OtherGroups(10), 5},
+                                         FullDiskCase{"Refused", OtherGroups(10), 0},
+                                         FullDiskCase{"AfterATornHeader",
+                                                      OtherGroups(10) + "[Sett\n", 1}),
+                         CaseName());
 
 TEST(ProfileLock, StartsAtTheSameMomentLeaveOneHeader) {
     const QString location = CProfile::Location();

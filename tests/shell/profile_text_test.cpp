@@ -55,26 +55,24 @@ struct ReadCase : NamedCase {
 class ProfileRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ProfileRead, FindsTheKeyInItsGroupOnly) {
-    const std::optional<QByteArray> value =
-        IniValue(GetParam().text, "Settings", "PreviewPages");
+    const std::optional<QByteArray> value = IniValue(GetParam().text, "Settings", "PreviewPages");
     EXPECT_EQ(value, GetParam().value);
     EXPECT_EQ(StoredNumber(value), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileRead,
-    testing::Values(ReadCase{"Absent", "[Settings]\n", std::nullopt, 0},
-                    ReadCase{"InAnotherGroup", "[Other]\nPreviewPages=4\n", std::nullopt, 0},
-                    ReadCase{"BeforeAnyGroup", "PreviewPages=4\n[Settings]\n", std::nullopt, 0},
-                    ReadCase{"Loose", "[Settings]\n PreviewPages = 4 \n", QByteArray("4"), 4},
-                    ReadCase{"LastLineCounts", "[Settings]\nPreviewPages=4\nPreviewPages=5",
-                             QByteArray("5"), 5},
-                    ReadCase{"CarriageReturnsOnly", "[Settings]\rPreviewPages=6\r",
-                             QByteArray("6"), 6},
-                    ReadCase{"NotANumber", "[Settings]\nPreviewPages=many\n",
-                             QByteArray("many"), 0},
-                    ReadCase{"TooLarge", "[Settings]\nPreviewPages=99999999999\n",
-                             QByteArray("99999999999"), 0}),
+    testing::Values(
+        ReadCase{"Absent", "[Settings]\n", std::nullopt, 0},
+        ReadCase{"InAnotherGroup", "[Other]\nPreviewPages=4\n", std::nullopt, 0},
+        ReadCase{"BeforeAnyGroup", "PreviewPages=4\n[Settings]\n", std::nullopt, 0},
+        ReadCase{"Loose", "[Settings]\n PreviewPages = 4 \n", QByteArray("4"), 4},
+        ReadCase{"LastLineCounts", "[Settings]\nPreviewPages=4\nPreviewPages=5", QByteArray("5"),
+                 5},
+        ReadCase{"CarriageReturnsOnly", "[Settings]\rPreviewPages=6\r", QByteArray("6"), 6},
+        ReadCase{"NotANumber", "[Settings]\nPreviewPages=many\n", QByteArray("many"), 0},
+        ReadCase{"TooLarge", "[Settings]\nPreviewPages=99999999999\n", QByteArray("99999999999"),
+                 0}),
     CaseName());
 
 struct GroupCase : NamedCase {

@@ -94,8 +94,8 @@ TEST_P(UnreachableDisplay, SaysWhichInOneLineAndEnds) {
     QTemporaryDir runtime;
     Variables variables;
     for (const auto& [name, value] : GetParam().variables) {
-        variables.emplace_back(name, QString::fromLatin1(value).replace(QLatin1Char('@'),
-                                                                         runtime.path()));
+        variables.emplace_back(
+            name, QString::fromLatin1(value).replace(QLatin1Char('@'), runtime.path()));
     }
     const Finished run =
         RunProgram({QStringLiteral("words.txt")}, config.path(), QString(), variables);
@@ -231,9 +231,9 @@ TEST(Program, UnregisterLeavesANamedPipeAtTheProfilesPathAlone) {
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 1) << "the settings were not removed";
     // Qt may warn on the way (no XDG_RUNTIME_DIR); the program's line is there.
-    EXPECT_TRUE(run.errors.contains("drusk2: The settings could not be removed: " +
-                                    QFile::encodeName(location) +
-                                    " is no settings file; it was left alone.\n"))
+    EXPECT_TRUE(run.errors.contains(
+        "drusk2: The settings could not be removed: " + QFile::encodeName(location) +
+        " is no settings file; it was left alone.\n"))
         << run.errors.toStdString();
     struct stat info;
     ASSERT_EQ(::lstat(QFile::encodeName(location).constData(), &info), 0);

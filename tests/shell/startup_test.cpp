@@ -42,9 +42,9 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
     EXPECT_TRUE(frameShownFirst);
     EXPECT_EQ(aboutOwner, run.App().MainFrame());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
-    for (const char* text : {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware",
-                             "see README.md", "/usr/share/doc/drusk2", "E-mail:", "Homepage:",
-                             "OK"}) {
+    for (const char* text :
+         {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware", "see README.md",
+          "/usr/share/doc/drusk2", "E-mail:", "Homepage:", "OK"}) {
         EXPECT_TRUE(run.aboutTexts.contains(QString::fromUtf8(text))) << text;
     }
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));

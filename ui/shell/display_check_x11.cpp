@@ -67,8 +67,7 @@ std::string WaylandProblem() {
             ::close(fd);
         }
     }
-    return connected ? std::string()
-                     : CannotReach(name, "is a Wayland compositor running there?");
+    return connected ? std::string() : CannotReach(name, "is a Wayland compositor running there?");
 }
 
 // What one platform name of QT_QPA_PLATFORM ("xcb", "wayland-egl",

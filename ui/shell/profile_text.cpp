@@ -29,10 +29,10 @@ void ForEachLine(
         }
         line.end = line.contentEnd;
         if (line.end < text.size()) {
-            line.end += text[line.end] == '\r' && line.end + 1 < text.size() &&
-                                text[line.end + 1] == '\n'
-                            ? 2
-                            : 1;
+            line.end +=
+                text[line.end] == '\r' && line.end + 1 < text.size() && text[line.end + 1] == '\n'
+                    ? 2
+                    : 1;
         }
         // Most lines are keys: only one that starts with '[' is looked at
         // closer.
@@ -90,8 +90,7 @@ std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& gro
                                    const QByteArray& key) {
     std::optional<QByteArray> value;
     ForEachLine(text, [&](const Line& line, const QByteArray& lineGroup, bool header) {
-        const qsizetype start =
-            !header && lineGroup == group ? ValueStart(text, line, key) : -1;
+        const qsizetype start = !header && lineGroup == group ? ValueStart(text, line, key) : -1;
         if (start >= 0) {
             value = text.mid(start, line.contentEnd - start).trimmed();
         }
@@ -106,8 +105,7 @@ QByteArray WithIniValue(const QByteArray& text, const QByteArray& group, const Q
     qsizetype headerEnd = -1;  // in `result`, after the group's first header
     QByteArray headerLineEnd;
     ForEachLine(text, [&](const Line& line, const QByteArray& lineGroup, bool header) {
-        const qsizetype start =
-            !header && lineGroup == group ? ValueStart(text, line, key) : -1;
+        const qsizetype start = !header && lineGroup == group ? ValueStart(text, line, key) : -1;
         if (start >= 0) {
             result += text.mid(line.begin, start - line.begin) + value +
                       text.mid(line.contentEnd, line.end - line.contentEnd);
@@ -129,8 +127,8 @@ QByteArray WithIniValue(const QByteArray& text, const QByteArray& group, const Q
     // The new line ends as the header's does; a header that ends the text
     // without a line end gets one first.
     const QByteArray lineEnd = headerLineEnd.isEmpty() ? QByteArray("\n") : headerLineEnd;
-    return result.left(headerEnd) + (headerLineEnd.isEmpty() ? lineEnd : QByteArray()) + key +
-           "=" + value + lineEnd + result.mid(headerEnd);
+    return result.left(headerEnd) + (headerLineEnd.isEmpty() ? lineEnd : QByteArray()) + key + "=" +
+           value + lineEnd + result.mid(headerEnd);
 }
 
 int StoredNumber(const std::optional<QByteArray>& value) {

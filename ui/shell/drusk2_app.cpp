@@ -22,8 +22,8 @@ namespace {
 
 // What -Unregister tells the user: that the settings are gone, or why not.
 QString UnregisterReport(const ProfileRemoval& removal) {
-    return removal ? LoadString(AFX_IDP_UNREG_DONE)
-                   : LoadString(IDP_UNREG_FAILED).arg(removal.reason);
+    return removal ? TableString(AFX_IDP_UNREG_DONE)
+                   : TableString(IDP_UNREG_FAILED).arg(removal.reason);
 }
 
 // A line on standard error, where a program without a window reports.

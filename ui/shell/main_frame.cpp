@@ -134,7 +134,7 @@ QLabel* CMainFrame::AddIndicatorPane(int id) {
                                       : id == ID_INDICATOR_NUM ? "ID_INDICATOR_NUM"
                                                                : "ID_INDICATOR_SCRL"));
     pane->setAlignment(Qt::AlignCenter);
-    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(LoadString(id)) +
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(TableString(id)) +
                         2 * kIndicatorMargin);
     m_statusBar->addPermanentWidget(pane);
     return pane;
@@ -264,7 +264,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     if (!prompt.isEmpty()) {
         m_messagePane->setText(prompt);
     } else {
-        m_messagePane->setText(m_openMenus > 0 ? QString() : LoadString(AFX_IDS_IDLEMESSAGE));
+        m_messagePane->setText(m_openMenus > 0 ? QString() : TableString(AFX_IDS_IDLEMESSAGE));
     }
 }
 
@@ -275,7 +275,7 @@ void CMainFrame::ShowIndicators(const LockKeys& keys) {
         {ID_INDICATOR_SCRL, keys.scroll},
     };
     for (const auto& [id, on] : states) {
-        IndicatorPane(id)->setText(on ? LoadString(id) : QString());
+        IndicatorPane(id)->setText(on ? TableString(id) : QString());
     }
 }
 

@@ -125,6 +125,9 @@ for image in $images; do
     expect "README.md's $image" "README.md shows $image, which is not installed beside it" \
         [ -s "$doc/$image" ]
 done
+expect "the About box names usr/share/doc/drusk2" \
+    "the About box of usr/bin/drusk2 does not name /usr/share/doc/drusk2, where README.md is" \
+    grep -q "/usr/share/doc/drusk2" "$usr/bin/drusk2"
 version=$(dpkg-deb --field "$deb" Version)
 first_entry=$(gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1)
 case "$first_entry" in

@@ -22,27 +22,26 @@ namespace {
 // Bytes of the character at in[0, left), as the code page's own tables see
 // it: 0 when the input ends inside it. A byte that starts no character at
 // all counts as one; converting it fails.
-std::size_t CharacterLength(const CodePageConverter::Handle& handle, const char* in,
-                            std::size_t left) {
-    if (handle.maxCharSize <= 1) {
+std::size_t CharacterLength(UINT codePage, UINT maxCharSize, const char* in, std::size_t left) {
+    if (maxCharSize <= 1) {
         return 1;
     }
-    if (handle.maxCharSize == 2) {
-        if (!::IsDBCSLeadByteEx(handle.codePage, static_cast<BYTE>(in[0]))) {
+    if (maxCharSize == 2) {
+        if (!::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(in[0]))) {
             return 1;
         }
         return left >= 2 ? 2 : 0;
     }
     // Longer characters (GB18030): the shortest run of bytes Windows takes
     // for one character.
-    const std::size_t longest = std::min<std::size_t>(handle.maxCharSize, left);
+    const std::size_t longest = std::min<std::size_t>(maxCharSize, left);
     for (std::size_t length = 1; length <= longest; ++length) {
-        if (::MultiByteToWideChar(handle.codePage, MB_ERR_INVALID_CHARS, in,
-                                  static_cast<int>(length), nullptr, 0) > 0) {
+        if (::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in, static_cast<int>(length),
+                                  nullptr, 0) > 0) {
             return length;
         }
     }
-    return left < handle.maxCharSize ? 0 : 1;
+    return left < maxCharSize ? 0 : 1;
 }
 
 }  // namespace
@@ -92,7 +91,8 @@ CodePageConverter::Stop CodePageConverter::Convert(const char*& in, std::size_t&
             --inLeft;
             continue;
         }
-        const std::size_t length = CharacterLength(*handle_, in, inLeft);
+        const std::size_t length =
+            CharacterLength(handle_->codePage, handle_->maxCharSize, in, inLeft);
         if (length == 0) {
             return Stop::kIncomplete;
         }

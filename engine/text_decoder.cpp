@@ -340,11 +340,45 @@ bool LegacyDecoder::Open(const std::string& codePage) {
         return true;
     }
     codePageName_.clear();
+    byteTable_.reset();
     if (!converter_.Open(codePage)) {
         return false;
     }
     codePageName_ = codePage;
+    MakeByteTable();
     return true;
+}
+
+void LegacyDecoder::MakeByteTable() {
+    auto table = std::make_unique<ByteTable>();
+    for (int byte = 0; byte < 256; ++byte) {
+        const char in[1] = {static_cast<char>(byte)};
+        const char* from = in;
+        std::size_t inLeft = 1;
+        char utf8[16];
+        char* out = utf8;
+        std::size_t outLeft = sizeof utf8;
+        const CodePageConverter::Stop stop = converter_.Convert(from, inLeft, out, outLeft);
+        const std::size_t given = static_cast<std::size_t>(out - utf8);
+        const bool heldNothing = converter_.Finish(out, outLeft) && out == utf8 + given;
+        if (stop == CodePageConverter::Stop::kInvalid) {
+            std::memcpy(table->utf8[byte], kReplacement, kReplacementLength);
+            table->length[byte] = kReplacementLength;
+            continue;
+        }
+        // A lead byte, a letter held for an accent, or ASCII that is not
+        // ASCII: the converter must be asked each time.
+        if (stop != CodePageConverter::Stop::kDone || !heldNothing || given == 0 || given > 3 ||
+            (byte < 0x80 && (given != 1 || utf8[0] != in[0]))) {
+            return;
+        }
+        char shown[4];
+        const std::size_t length =
+            CopyWellFormed(std::string_view(utf8, given), shown, sizeof shown, true);
+        std::memcpy(table->utf8[byte], shown, length);
+        table->length[byte] = static_cast<unsigned char>(length);
+    }
+    byteTable_ = std::move(table);
 }
 
 bool LegacyDecoder::IsOpen() const {
@@ -353,13 +387,28 @@ bool LegacyDecoder::IsOpen() const {
 
 LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
                                              std::size_t capacity, bool cutAtEnd) {
-    // Room for any piece: no code page gives more than three bytes of UTF-8
-    // for one byte, and a replacement takes three.
-    char utf8[3 * kPieceBytes + 16];
+    if (byteTable_ != nullptr) {
+        std::size_t stored = 0;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            const std::size_t length = byteTable_->length[byte];
+            if (stored + length > capacity - 1) {
+                break;  // full: the rest of the piece is lost, as text cut to fit
+            }
+            if (length == 1) {
+                dest[stored] = byteTable_->utf8[byte][0];
+            } else {
+                std::memcpy(dest + stored, byteTable_->utf8[byte], length);
+            }
+            stored += length;
+        }
+        dest[stored] = '\0';
+        return {stored, bytes.size()};
+    }
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
-    char* out = utf8;
-    std::size_t outLeft = sizeof utf8;
+    char* out = dest;
+    std::size_t outLeft = capacity - 1;
     std::size_t consumed = bytes.size();
     while (inLeft > 0) {
         const CodePageConverter::Stop stop = converter_.Convert(in, inLeft, out, outLeft);
@@ -389,8 +438,18 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
         inLeft -= skip;
     }
     converter_.Finish(out, outLeft);
-    const std::size_t stored = CopyWellFormed(
-        std::string_view(utf8, static_cast<std::size_t>(out - utf8)), dest, capacity, true);
+    std::size_t stored = static_cast<std::size_t>(out - dest);
+    dest[stored] = '\0';
+    // A C1 control (C2 80 to C2 9F) is rare: only then is the text copied.
+    for (const char* c1 = dest;
+         (c1 = static_cast<const char*>(std::memchr(c1, 0xC2, stored - (c1 - dest)))) != nullptr;
+         ++c1) {
+        if (c1 + 1 < out && static_cast<unsigned char>(c1[1]) <= 0x9F) {
+            const std::string decoded(dest, stored);
+            stored = CopyWellFormed(decoded, dest, capacity, true);
+            break;
+        }
+    }
     return {stored, consumed};
 }
 

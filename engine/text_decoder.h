@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -102,10 +103,20 @@ public:
     Decoded Decode(std::string_view bytes, char* dest, std::size_t capacity, bool cutAtEnd = false);
 
 private:
+    // The UTF-8 of every byte, for a code page of single bytes whose
+    // converter holds nothing back: asked of the converter once, at Open, so
+    // that most pieces need no call of it at all.
+    struct ByteTable {
+        char utf8[256][3];
+        unsigned char length[256];
+    };
+
     bool StartsLongerCharacter(char byte);
+    void MakeByteTable();
 
     CodePageConverter converter_;
-    std::string codePageName_;  // what Open was last given, while open
+    std::string codePageName_;              // what Open was last given, while open
+    std::unique_ptr<ByteTable> byteTable_;  // none for other code pages
 };
 
 }  // namespace drusk

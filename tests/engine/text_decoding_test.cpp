@@ -203,7 +203,9 @@ struct LegacyCutCase : NamedCase {
     std::string bytes;
     std::size_t consumed;
     std::string text;
-    bool windowsKnows = true;  // Windows' converter knows this code page by this name
+    // Whether Windows knows the code page by this name too: it knows only
+    // numbers and the usual names of its own double-byte code pages.
+    enum Knows { kBoth, kIconv } knows = kBoth;
 };
 
 class LegacyCutTest : public ::testing::TestWithParam<LegacyCutCase> {};
@@ -211,7 +213,7 @@ class LegacyCutTest : public ::testing::TestWithParam<LegacyCutCase> {};
 TEST_P(LegacyCutTest, LeavesTheCutCharacterForTheNextPiece) {
     const LegacyCutCase& c = GetParam();
 #ifdef _WIN32
-    if (!c.windowsKnows) {
+    if (c.knows == LegacyCutCase::kIconv) {
         GTEST_SKIP() << "Windows does not know " << c.codePage << " by that name";
     }
 #endif
@@ -232,14 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xE8\xA1\x80"},
         LegacyCutCase{"gbk_lead_at_the_end", "936", "\xC4\xE3\xC4", 2, "\xE4\xBD\xA0"},
         LegacyCutCase{"big5_whole", "950", "\xA4\xA4", 2, "\xE4\xB8\xAD"},
-        LegacyCutCase{"euc_jp_lead_at_the_end", "EUC-JP", "a\xB8", 1, "a", false},
-        LegacyCutCase{"sjis_win_lead_at_the_end", "SJIS-WIN", "a\x8C", 1, "a", false},
-        LegacyCutCase{"shift_jisx0213_lead_at_the_end", "SHIFT_JISX0213", "a\x8C", 1, "a", false},
-        LegacyCutCase{"gb18030_four_bytes_cut_after_two", "GB18030", "a\x81\x30", 1, "a", false},
+        LegacyCutCase{"euc_jp_lead_at_the_end", "EUC-JP", "a\xB8", 1, "a", LegacyCutCase::kIconv},
+        LegacyCutCase{"sjis_win_lead_at_the_end", "SJIS-WIN", "a\x8C", 1, "a",
+                      LegacyCutCase::kIconv},
+        LegacyCutCase{"shift_jisx0213_lead_at_the_end", "SHIFT_JISX0213", "a\x8C", 1, "a",
+                      LegacyCutCase::kIconv},
+        LegacyCutCase{"gb18030_four_bytes_cut_after_two", "GB18030", "a\x81\x30", 1, "a",
+                      LegacyCutCase::kIconv},
         LegacyCutCase{"gb18030_four_bytes_cut_after_three", "GB18030", "a\x81\x30\xAC", 1, "a",
-                      false},
+                      LegacyCutCase::kIconv},
         LegacyCutCase{"gb18030_four_bytes_whole", "GB18030", "a\x81\x30\xAC\x35", 5, "a\xC9\x99",
-                      false}),
+                      LegacyCutCase::kIconv}),
     CaseName());
 
 TEST(DoubleByteCodePageTest, KnowsTheNumbersAndTheUsualNames) {

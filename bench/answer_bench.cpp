@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "answer_validator.h"
-#include "drusk2_view.h"
+#include "form/answer_validator.h"
+#include "form/drusk2_view.h"
 
 namespace drusk {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "resources.h"
+#include "resource_access.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {

@@ -2,7 +2,7 @@
 // it can be reviewed as text and converted by ordinary image tools. The
 // toolbar images leave their background transparent: the buttons' own face
 // colour shows through, as the design's light grey background was meant to.
-#include "resources.h"
+#include "resource_access.h"
 
 #include <iterator>
 

@@ -7,8 +7,8 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "message_dlgs.h"
-#include "options_dlg.h"
+#include "form/message_dlgs.h"
+#include "form/options_dlg.h"
 #include "test_program.h"
 
 namespace drusk {

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QToolBar>
 
-#include "resource.h"
+#include "resource_ids.h"
 #include "test_program.h"
 
 namespace drusk {

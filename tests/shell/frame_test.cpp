@@ -16,8 +16,8 @@
 
 #include <functional>
 
-#include "cmd_target.h"
-#include "resource.h"
+#include "resource_ids.h"
+#include "templates/cmd_target.h"
 #include "test_program.h"
 
 namespace drusk {

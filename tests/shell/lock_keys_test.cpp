@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "lock_keys.h"
+#include "shell/lock_keys.h"
 #include "test_program.h"
 
 namespace drusk {

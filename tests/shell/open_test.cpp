@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "file_dialog.h"
-#include "file_paths.h"
-#include "msg_box.h"
-#include "resource.h"
+#include "document/file_paths.h"
+#include "resource_ids.h"
+#include "shell/file_dialog.h"
+#include "shell/msg_box.h"
 #include "test_program.h"
 
 namespace drusk {

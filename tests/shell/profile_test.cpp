@@ -13,7 +13,7 @@
 
 #include "child_process.h"
 #include "named_case.h"
-#include "profile.h"
+#include "shell/profile.h"
 
 namespace drusk {
 

@@ -10,11 +10,11 @@
 #include <QMessageBox>
 #include <QSettings>
 
-#include "about_dlg.h"
-#include "command_line.h"
-#include "profile.h"
-#include "res_images.h"
-#include "resource.h"
+#include "form/about_dlg.h"
+#include "resource_ids.h"
+#include "shell/command_line.h"
+#include "shell/profile.h"
+#include "templates/res_images.h"
 #include "test_program.h"
 
 namespace drusk {

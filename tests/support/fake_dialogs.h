@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "file_dialog.h"
-#include "msg_box.h"
+#include "shell/file_dialog.h"
+#include "shell/msg_box.h"
 
 namespace drusk {
 

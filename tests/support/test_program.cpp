@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "resources.h"
+#include "resource_access.h"
 
 namespace drusk {
 

@@ -15,11 +15,13 @@ libbenchmark-dev
 qt6-base-dev
 qt6-base-private-dev
 libx11-dev
+libxcb1-dev
 libxkbcommon-dev
 fonts-ipafont-gothic
 fonts-noto-cjk
 fonts-liberation
 clang
+clang-format
 libclang-rt-14-dev
 dpkg-dev
 fakeroot
@@ -31,6 +33,7 @@ appstream
 desktop-file-utils
 devscripts
 g++-mingw-w64-x86-64-posix
+libutf8proc-dev
 wine64
 xvfb
 openbox

@@ -52,6 +52,9 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
     // The client area: the form scrolls when the area is smaller than the
     // form's template, as a form view does, and fills the area otherwise.
     m_clientArea = new PageScrollArea(*m_view, this);
+    // The focus rests here while no control of the form can take it.
+    m_clientArea->setFocusPolicy(Qt::StrongFocus);
+    m_clientArea->setAccessibleName(m_view->accessibleName());
     m_clientArea->SetRegion(
         [view = m_view](const QWidget* focus) { return view->RegionInView(focus); });
     connect(m_view, &CDrusk2View::RegionInViewChanged, m_clientArea, &PageScrollArea::KeepInView);
@@ -118,7 +121,7 @@ QLabel* CMainFrame::AddIndicatorPane(int id) {
                                       : id == ID_INDICATOR_NUM ? "ID_INDICATOR_NUM"
                                                                : "ID_INDICATOR_SCRL"));
     pane->setAlignment(Qt::AlignCenter);
-    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(LoadString(id)) +
+    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(TableString(id)) +
                         2 * kIndicatorMargin);
     m_statusBar->addPermanentWidget(pane);
     return pane;
@@ -260,7 +263,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     if (!prompt.isEmpty()) {
         m_messagePane->setText(prompt);
     } else {
-        m_messagePane->setText(m_openMenus > 0 ? QString() : LoadString(AFX_IDS_IDLEMESSAGE));
+        m_messagePane->setText(m_openMenus > 0 ? QString() : TableString(AFX_IDS_IDLEMESSAGE));
     }
 }
 
@@ -271,7 +274,7 @@ void CMainFrame::ShowIndicators(const LockKeys& keys) {
         {ID_INDICATOR_SCRL, keys.scroll},
     };
     for (const auto& [id, on] : states) {
-        IndicatorPane(id)->setText(on ? LoadString(id) : QString());
+        IndicatorPane(id)->setText(on ? TableString(id) : QString());
     }
 }
 

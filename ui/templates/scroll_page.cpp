@@ -54,8 +54,6 @@ PageScrollArea::PageScrollArea(QWidget& page, QWidget* parent) : QScrollArea(par
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(&page);
-    // The page's controls take the focus; the area itself never does.
-    setFocusPolicy(Qt::NoFocus);
     // Keys move the focus without QScrollArea's Tab handling, so the focused
     // control is brought into view here.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -39,6 +39,8 @@ CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner
     setWindowTitle(page->windowTitle());
     setFont(page->font());
     m_area = new PageScrollArea(*page, this);
+    // The dialog's controls take the focus; the area around them never does.
+    m_area->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_area);

@@ -67,9 +67,10 @@ QLatin1String ControlObjectName(int id);
 // so they never take clicks. Icons show at their own 32x32 size; a static
 // text taller when wrapped in this face than its template height grows
 // downwards rather than being cut, and a button or group box whose text is
-// wider in this face than its box widens, as far as the template reaches. A static text just above a field becomes
-// the field's buddy, so that screen readers name the field after it; a field
-// without one inside a titled group box is named after the box.
+// wider in this face than its box widens, as far as the template reaches.
+// A static text just above a field becomes the field's buddy, so that screen
+// readers name the field after it; a field without one inside a titled group
+// box is named after the box.
 //
 // The keyboard works as in a dialog of the template: Tab and Shift+Tab visit
 // the enabled tab stops in template order, wrapping, whatever is checked (and

@@ -2,8 +2,10 @@
 // available area and scrolls, so that every control can still be reached.
 // ctest also runs these on small screens at large scales.
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -28,6 +30,8 @@ struct Placement {
     bool horizontalBar = false;
     bool verticalBar = false;
     QStringList unreachable;  // tab stops that focusing did not bring into view
+    bool textCut = false;     // a message box shows less of its text than it has
+    bool textScrolls = false;
 };
 
 // Reads the open template dialog `open`, focusing each of its tab stops in
@@ -58,6 +62,13 @@ modal_watch::Answer ReadPlacement(Placement& seen) {
                 }
             }
         }
+        if (qobject_cast<QMessageBox*>(&open) != nullptr) {
+            auto* text = open.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            auto* area = open.findChild<QScrollArea*>();
+            const int shown = area != nullptr ? area->viewport()->height() : open.height();
+            seen.textCut = text != nullptr && text->height() > shown;
+            seen.textScrolls = area != nullptr && area->verticalScrollBar()->isVisible();
+        }
         if (auto* box = qobject_cast<QDialog*>(&open)) {
             box->reject();
         } else {
@@ -87,6 +98,7 @@ TEST_P(SmallScreen, EveryDialogStaysOnTheScreenAndScrolls) {
         << seen.frame.height() << " on " << seen.available.width() << "x"
         << seen.available.height();
     if (!GetParam().fromTemplate) {
+        EXPECT_EQ(seen.textScrolls, seen.textCut) << "a text taller than the screen scrolls";
         return;
     }
     EXPECT_EQ(seen.verticalBar, seen.view.height() < seen.page.height());
@@ -101,29 +113,39 @@ TEST_P(SmallScreen, EveryDialogStaysOnTheScreenAndScrolls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form, SmallScreen,
-    testing::Values(DialogCase{"About", [](TestProgram& form) { form.Trigger("ID_APP_ABOUT"); }},
-                    DialogCase{"Options",
-                               [](TestProgram& form) { form.KeyCommand(ID_BUTTONS_OPTIONS); }},
-                    DialogCase{"Mastered",
-                               [](TestProgram& form) {
-                                   CMasteredDlg dialog(&form.Frame());
-                                   dialog.DoModal();
-                               }},
-                    DialogCase{"Failed",
-                               [](TestProgram& form) {
-                                   CFailedDlg dialog(&form.Frame());
-                                   dialog.DoModal();
-                               }},
-                    DialogCase{"MessageBox",
-                               [](TestProgram& form) {
-                                   MsgBox boxes;
-                                   boxes.Show(
-                                       &form.Frame(),
-                                       QStringLiteral("/home/learner/words/german-english.txt\n"
-                                                      "Cannot open the file: Permission denied."),
-                                       QMessageBox::Warning, QMessageBox::Ok);
-                               },
-                               false}),
+    testing::Values(
+        DialogCase{"About", [](TestProgram& form) { form.Trigger("ID_APP_ABOUT"); }},
+        DialogCase{"Options", [](TestProgram& form) { form.KeyCommand(ID_BUTTONS_OPTIONS); }},
+        DialogCase{"Mastered",
+                   [](TestProgram& form) {
+                       CMasteredDlg dialog(&form.Frame());
+                       dialog.DoModal();
+                   }},
+        DialogCase{"Failed",
+                   [](TestProgram& form) {
+                       CFailedDlg dialog(&form.Frame());
+                       dialog.DoModal();
+                   }},
+        DialogCase{"MessageBox",
+                   [](TestProgram& form) {
+                       MsgBox boxes;
+                       boxes.Show(&form.Frame(),
+                                  QStringLiteral("/home/learner/words/german-english.txt\n"
+                                                 "Cannot open the file: Permission denied."),
+                                  QMessageBox::Warning, QMessageBox::Ok);
+                   },
+                   false},
+        DialogCase{"MessageBoxTallerThanTheScreen",
+                   [](TestProgram& form) {
+                       QStringList lines;
+                       for (int i = 0; i < 60; ++i) {
+                           lines << QStringLiteral("/home/learner/words/list-%1.txt").arg(i);
+                       }
+                       MsgBox boxes;
+                       boxes.Show(&form.Frame(), lines.join(QLatin1Char('\n')),
+                                  QMessageBox::Warning, QMessageBox::Ok);
+                   },
+                   false}),
     CaseName());
 
 }  // namespace

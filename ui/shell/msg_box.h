@@ -21,7 +21,8 @@ public:
 };
 
 // The program's message boxes: caption "The Drusk v2.0" (string 57344), the
-// text shown as it is, never read as markup.
+// text shown as it is, never read as markup. A box stays on its screen's
+// available area; a text too tall for it scrolls within the box.
 // (Not named MessageBox, which the Windows headers define as a macro.)
 class MsgBox final : public MessageBoxes {
 public:

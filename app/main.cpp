@@ -7,6 +7,7 @@
 #include "display_check.h"
 #include "drusk2_app.h"
 #include "file_dialog.h"
+#include "list_formats.h"
 #include "msg_box.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     // Wayland matches a window to its desktop entry by this name alone;
     // without it the dock shows a generic icon for the running program.
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
+    drusk::InstallListFormats();
     FileDialog files;
     MsgBox messages;
     CDrusk2App app(ArgumentsOf(argc, argv), files, messages);

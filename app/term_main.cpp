@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "file_kind.h"
+#include "list_formats.h"
 #include "term_drill.h"
 #include "term_options.h"
 #include "vocab_check.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
+    drusk::InstallListFormats();
     switch (options.task) {
         case TermTask::kHelp:
             std::cout << kTermUsage << '\n' << kTermHelp;
@@ -70,6 +72,9 @@ int main(int argc, char* argv[]) {
         case TermTask::kCheck:
             return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,
                                        std::cerr);
+        case TermTask::kConvert:
+            return drusk::ConvertCommand(options.path, options.from, options.separator, std::cout,
+                                         std::cerr);
         case TermTask::kDrill:
             break;
     }

@@ -36,6 +36,9 @@ void VocabStream::Open(const std::string& path) {
         legacy_.Open(codePage_);
     }
     doubleByteCodePage_ = DoubleByteCodePage(codePage_);
+    const drusk::ListConverter* converter = drusk::InstalledListConverter();
+    converted_ =
+        lists_ == Lists::kConverted && converter != nullptr ? converter->Open(path) : nullptr;
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
@@ -98,8 +101,14 @@ void VocabStream::Close() {
         return;
     }
     file_.Close();
+    converted_.reset();
     ended_ = false;
     failed_ = false;
+}
+
+// The file's own bytes, or those of the list made from it.
+std::size_t VocabStream::ReadBytes(unsigned char* buffer, std::size_t size) {
+    return converted_ != nullptr ? converted_->Read(buffer, size) : file_.Read(buffer, size);
 }
 
 int VocabStream::NextChar() {
@@ -143,7 +152,7 @@ bool VocabStream::FillBlock() {
     if (IsUtf16()) {
         return FillDecodedBlock(0);
     }
-    blockLength_ = file_.Read(block_, kBlockSize);
+    blockLength_ = ReadBytes(block_, kBlockSize);
     if (atStart_) {
         atStart_ = false;
         TakeMark();
@@ -189,7 +198,7 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
             sourceDone_ = true;
             return false;
         } else {
-            rawLength = file_.Read(raw_, kUtf16BlockSize);
+            rawLength = ReadBytes(raw_, kUtf16BlockSize);
             if (rawLength == 0) {
                 rawDone_ = true;
                 blockLength_ = utf16_.Finish(block_);
@@ -251,6 +260,6 @@ bool VocabStream::HasBytesAfterEndMark() {
     }
     // Kept in the block, so that asking again gives the same answer.
     blockPos_ = 0;
-    blockLength_ = file_.Read(block_, 1);
+    blockLength_ = ReadBytes(block_, 1);
     return blockLength_ == 1;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
+#include "list_source.h"
 #include "raw_file.h"
 #include "text_decoder.h"
 #include "vocab_record.h"
@@ -14,9 +16,14 @@
 // Without a mark, valid UTF-8 passes through unchanged and a piece that is not
 // valid UTF-8 is decoded from the legacy code page (DRUSK_CODEPAGE, else the
 // locale's language). The file is read on demand in blocks of up to 512 bytes
-// (1024 for UTF-16) and never written.
+// (1024 for UTF-16) and never written. A file that names another trainer's
+// format is read as the list the installed drusk::ListConverter makes of it.
 class VocabStream {
 public:
+    // Whether Open hands a file in another trainer's format to the installed converter.
+    enum class Lists { kConverted, kAsWritten };
+    explicit VocabStream(Lists lists = Lists::kConverted) : lists_(lists) {}
+
     // How the piece stored by the last ReadLine ended.
     enum class PieceEnd {
         kNone,       // nothing was read: a flag was set or no file is open
@@ -67,6 +74,8 @@ public:
     bool HasBytesAfterEndMark();
     // Whether the last ReadLine's piece held a zero byte, which cut its text.
     bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
+    // Whether the open file is read as the list its converter made of it.
+    bool IsConverted() const { return converted_ != nullptr; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -80,6 +89,7 @@ private:
     bool IsUtf16() const {
         return encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
     }
+    std::size_t ReadBytes(unsigned char* buffer, std::size_t size);
     int NextChar();
     int NextByte();
     int PeekByte();
@@ -89,7 +99,9 @@ private:
     std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored);
     void PutBack(const char* bytes, std::size_t count);
 
+    Lists lists_;
     RawFile file_;
+    std::unique_ptr<drusk::ListSource> converted_;  // set while a converted list is read
     unsigned char block_[kDecodedBlockSize] = {};
     unsigned char raw_[kUtf16BlockSize] = {};  // a UTF-16 file's bytes before decoding
     std::size_t blockLength_ = 0;

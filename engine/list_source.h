@@ -14,7 +14,8 @@ public:
     virtual ~ListSource() = default;
     // Reads up to `size` bytes of the list into `buffer`. Returns the count
     // read; 0 once the list has ended, or when the file cannot be converted
-    // (then no byte of the list was ever handed out).
+    // (then no byte of the list was ever handed out). A file converted to no
+    // pair reads as one line that holds no '+': a list without a question.
     virtual std::size_t Read(unsigned char* buffer, std::size_t size) = 0;
     // The format the file is in, as `drusk2-term --from` names it.
     virtual std::string Format() const = 0;

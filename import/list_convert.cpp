@@ -18,6 +18,9 @@ namespace {
 // among them is not taken for one.
 constexpr int kMaxHeaderLines = 16;
 constexpr std::size_t kOutputBytes = 1 << 16;
+// The list a file without a pair converts to: its one line holds no '+', so
+// the drill finds no question in it, as in any list whose first line has none.
+constexpr std::string_view kNoPairs = "(no pairs)\n";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -107,6 +110,8 @@ public:
                 if (!reader_->Failure().empty()) {
                     failure_ = reader_->Failure();
                     failureLine_ = reader_->FailureLine();
+                } else if (!anyPair_) {
+                    out_ = kNoPairs;
                 }
                 reader_.reset();
             }
@@ -134,6 +139,7 @@ private:
 
     void Pair(std::int64_t, std::string_view side1, std::string_view side2) override {
         AppendPairLine(out_, side1, side2);
+        anyPair_ = true;
     }
     void LeftOut(std::int64_t, const std::string&) override {}
     void Warning(std::int64_t, const std::string&) override {}
@@ -141,6 +147,7 @@ private:
     const std::string path_;
     const ListOptions options_;
     bool started_ = false;
+    bool anyPair_ = false;
     std::unique_ptr<ListReader> reader_;
     std::string out_;
     std::size_t pos_ = 0;

@@ -11,6 +11,7 @@
 
 #include "file_kind.h"
 #include "list_source.h"
+#include "pair_line.h"
 #include "vocab_stream.h"
 
 namespace {
@@ -423,10 +424,13 @@ int CheckConvertedList(const std::string& path, int perLevel, drusk::ListSource&
         << " file: it is drilled as converted; 'drusk2-term --convert " << path
         << "' writes its pairs and tells which records it leaves out\n";
     std::int64_t questions = 0;
+    bool anyPair = false;  // a list without a pair is one line without '+'
     unsigned char block[4096];
     for (std::size_t length = 0; (length = list.Read(block, sizeof block)) > 0;) {
         questions += std::count(block, block + length, '\n');
+        anyPair = anyPair || std::find(block, block + length, drusk::kSideSeparator) != block + length;
     }
+    questions = anyPair ? questions : 0;
     if (!list.Failure().empty()) {
         out << path << ':' << list.FailureLine() << ": " << list.Failure()
             << ": it cannot be drilled\n";

@@ -428,7 +428,8 @@ int CheckConvertedList(const std::string& path, int perLevel, drusk::ListSource&
     unsigned char block[4096];
     for (std::size_t length = 0; (length = list.Read(block, sizeof block)) > 0;) {
         questions += std::count(block, block + length, '\n');
-        anyPair = anyPair || std::find(block, block + length, drusk::kSideSeparator) != block + length;
+        anyPair =
+            anyPair || std::find(block, block + length, drusk::kSideSeparator) != block + length;
     }
     questions = anyPair ? questions : 0;
     if (!list.Failure().empty()) {

@@ -41,8 +41,10 @@ const DetectCase kDetectCases[] = {
     {{"csv_sep_line_after_mark"}, "\xEF\xBB\xBFsep=,\r\na,b\r\n", ListFormat::kCsv, false},
     {{"csv_without_sep_line"}, "a,b\n", std::nullopt, false},
     {{"anki_separator_header"}, "#separator:tab\n#html:true\na\tb\n", ListFormat::kAnki, false},
-    {{"anki_html_header_after_others"}, "#notetype:Basic\n#html:false\na\tb\n",
-     ListFormat::kAnki, false},
+    {{"anki_html_header_after_others"},
+     "#notetype:Basic\n#html:false\na\tb\n",
+     ListFormat::kAnki,
+     false},
     {{"hash_lines_that_are_no_anki_header"}, "#deck:x\nwords\n", std::nullopt, false},
     {{"kvtml_after_declaration_and_doctype"}, kKvtml, ListFormat::kKvtml, false},
     {{"kvtml_utf16"}, "\xFF\xFE<\0k\0v\0t\0m\0l\0/\0>\0"s, ListFormat::kKvtml, false},
@@ -73,22 +75,49 @@ struct ConvertCase : NamedCase {
 };
 
 const ConvertCase kConvertCases[] = {
-    {{"all_converted"}, kKvtml, std::nullopt, kConvertClean, "one+eins\ntwo+zwei\n",
+    {{"all_converted"},
+     kKvtml,
+     std::nullopt,
+     kConvertClean,
+     "one+eins\ntwo+zwei\n",
      "2 pairs written, 0 left out\n"},
-    {{"left_out_and_reported"}, "sep=,\na+b,c\nd,e\n", std::nullopt, kConvertReported, "d+e\n",
+    {{"left_out_and_reported"},
+     "sep=,\na+b,c\nd,e\n",
+     std::nullopt,
+     kConvertReported,
+     "d+e\n",
      "F:2: left out: side 1 holds '+'\n1 pairs written, 1 left out\n"},
-    {{"warning_alone_reports"}, "#separator:odd\na\tb\n", std::nullopt, kConvertReported,
-     "a+b\n", "F:1: warning: unknown separator 'odd': a tab is used\n1 pairs written, 0 left out\n"},
-    {{"not_well_formed_writes_nothing"}, kKvtml.substr(0, kKvtml.size() - 9), std::nullopt,
-     kConvertFailed, "", "F:9: not well-formed XML: no element found: nothing written\n"},
-    {{"format_not_named"}, "a,b\n", std::nullopt, kConvertFailed, "",
+    {{"warning_alone_reports"},
+     "#separator:odd\na\tb\n",
+     std::nullopt,
+     kConvertReported,
+     "a+b\n",
+     "F:1: warning: unknown separator 'odd': a tab is used\n1 pairs written, 0 left out\n"},
+    {{"not_well_formed_writes_nothing"},
+     kKvtml.substr(0, kKvtml.size() - 9),
+     std::nullopt,
+     kConvertFailed,
+     "",
+     "F:9: not well-formed XML: no element found: nothing written\n"},
+    {{"format_not_named"},
+     "a,b\n",
+     std::nullopt,
+     kConvertFailed,
+     "",
      "drusk2-term: F: the file does not name its format: --from FORMAT says which it is "
      "(FORMAT: kvtml, anki, csv, tsv, quizlet, mnemosyne)\n"},
-    {{"plain_list_is_never_taken_for_csv"}, "Hund, Hunde+dogs\n", std::nullopt, kConvertFailed,
+    {{"plain_list_is_never_taken_for_csv"},
+     "Hund, Hunde+dogs\n",
+     std::nullopt,
+     kConvertFailed,
      "",
      "drusk2-term: F: its first line holds '+', so it drills as it is; --from FORMAT converts "
      "it all the same (FORMAT: kvtml, anki, csv, tsv, quizlet, mnemosyne)\n"},
-    {{"from_names_the_format"}, "a,b\n", ListFormat::kCsv, kConvertClean, "a+b\n",
+    {{"from_names_the_format"},
+     "a,b\n",
+     ListFormat::kCsv,
+     kConvertClean,
+     "a+b\n",
      "1 pairs written, 0 left out\n"},
 };
 
@@ -118,8 +147,7 @@ TEST(Convert, MissingFileIsNeverCreated) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string path = dir.Path("missing.csv");
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, ListFormat::kCsv, 0}, out, err),
-              kConvertFailed);
+    EXPECT_EQ(ConvertListFile(ConvertRequest{path, ListFormat::kCsv, 0}, out, err), kConvertFailed);
     EXPECT_EQ(err.str(), "drusk2-term: " + path + ": no such file\n");
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -26,7 +26,12 @@ struct ConvertRun : NamedCase {
 };
 
 const ConvertRun kRuns[] = {
-    {{"kvtml_all_converted"}, kKvtml, {}, 0, "one+eins\ntwo+zwei\n", "2 pairs written, 0 left out\n"},
+    {{"kvtml_all_converted"},
+     kKvtml,
+     {},
+     0,
+     "one+eins\ntwo+zwei\n",
+     "2 pairs written, 0 left out\n"},
     {{"csv_left_out"},
      "a+b,c\nd,e\n",
      {"--from", "csv"},

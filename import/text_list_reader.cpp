@@ -4,6 +4,7 @@
 // fields by one small state machine.
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 #include "html_text.h"
@@ -29,6 +30,10 @@ constexpr NamedSeparator kNamedSeparators[] = {
     {"tab", '\t'},  {"comma", ','}, {"semicolon", ';'},
     {"space", ' '}, {"pipe", '|'},  {"colon", ':'},
 };
+
+// Header keys that take a column away from the sides (numbered from 1).
+constexpr std::string_view kClaimingKeys[] = {"guid column", "notetype column", "deck column",
+                                              "tags column"};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -211,21 +216,28 @@ void TextListReader::ReadHeader(std::string_view line, PairSink& sink) {
             separator_ = value[0];
             return;
         }
-        sink.Warning(line_, "unknown separator '" + std::string(value) + "': a tab is used");
+        std::string message = "unknown separator '";
+        message.append(value).append("': a tab is used");
+        sink.Warning(line_, message);
         handed_ = true;
     } else if (key == "html") {
         html_ = Lower(value) != "false";
-    } else if (key == "guid column" || key == "notetype column" || key == "deck column" ||
-               key == "tags column") {
-        const std::size_t slot = key[0] == 'g' ? 0 : key[0] == 'n' ? 1 : key[0] == 'd' ? 2 : 3;
-        int number = 0;
-        const auto [stop, error] =
-            std::from_chars(value.data(), value.data() + value.size(), number);
-        if (error == std::errc() && stop == value.data() + value.size() && number >= 1) {
-            claimedColumns_[slot] = number - 1;
-        } else {
-            sink.Warning(line_, "'" + std::string(line) + "' names no column: it is ignored");
-            handed_ = true;
+    } else {
+        for (std::size_t slot = 0; slot < std::size(kClaimingKeys); ++slot) {
+            if (key != kClaimingKeys[slot]) {
+                continue;
+            }
+            int number = 0;
+            const auto [stop, error] =
+                std::from_chars(value.data(), value.data() + value.size(), number);
+            if (error == std::errc() && stop == value.data() + value.size() && number >= 1) {
+                claimedColumns_[slot] = number - 1;
+            } else {
+                std::string message(1, '\'');
+                message.append(line).append("' names no column: it is ignored");
+                sink.Warning(line_, message);
+                handed_ = true;
+            }
         }
     }
 }

@@ -420,8 +420,8 @@ std::string Checker::NeverAskedPhrase() const {
 // each record, and counts the pairs (or tells why there are none).
 int CheckConvertedList(const std::string& path, int perLevel, drusk::ListSource& list,
                        std::ostream& out) {
-    out << path << ":1: a " << list.Format()
-        << " file: it is drilled as converted; 'drusk2-term --convert " << path
+    out << path << ":1: a list in the " << list.Format()
+        << " format: it is drilled as converted; 'drusk2-term --convert " << path
         << "' writes its pairs and tells which records it leaves out\n";
     std::int64_t questions = 0;
     bool anyPair = false;  // a list without a pair is one line without '+'

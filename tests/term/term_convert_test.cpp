@@ -121,11 +121,13 @@ struct CheckRun : NamedCase {
 const CheckRun kChecks[] = {
     {{"names_format_and_counts_pairs"},
      kKvtml,
-     "F:1: a kvtml file: it is drilled as converted; 'drusk2-term --convert F' writes its pairs "
+     "F:1: a list in the kvtml format: it is drilled as converted; 'drusk2-term --convert F' "
+     "writes its pairs "
      "and tells which records it leaves out\n2 questions in 1 levels of 10\n"},
     {{"tells_why_it_cannot_be_drilled"},
      kBrokenKvtml,
-     "F:1: a kvtml file: it is drilled as converted; 'drusk2-term --convert F' writes its pairs "
+     "F:1: a list in the kvtml format: it is drilled as converted; 'drusk2-term --convert F' "
+     "writes its pairs "
      "and tells which records it leaves out\nF:8: not well-formed XML: no element found: it "
      "cannot be drilled\n0 questions in 0 levels of 10\n"},
 };

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "command_line.h"
-#include "display_check.h"
-#include "drusk2_app.h"
-#include "file_dialog.h"
 #include "list_formats.h"
-#include "msg_box.h"
+#include "shell/command_line.h"
+#include "shell/display_check.h"
+#include "shell/drusk2_app.h"
+#include "shell/file_dialog.h"
+#include "shell/msg_box.h"
+
+using namespace drusk;
 
 int main(int argc, char* argv[]) {
     if (!DisplayReachable()) {
@@ -25,7 +27,7 @@ int main(int argc, char* argv[]) {
     // Wayland matches a window to its desktop entry by this name alone;
     // without it the dock shows a generic icon for the running program.
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
-    drusk::InstallListFormats();
+    InstallListFormats();
     FileDialog files;
     MsgBox messages;
     CDrusk2App app(ArgumentsOf(argc, argv), files, messages);

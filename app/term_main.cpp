@@ -17,6 +17,8 @@
 #include <unistd.h>
 #endif
 
+using namespace drusk;
+
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
@@ -61,7 +63,7 @@ int main(int argc, char* argv[]) {
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
-    drusk::InstallListFormats();
+    InstallListFormats();
     switch (options.task) {
         case TermTask::kHelp:
             std::cout << kTermUsage << '\n' << kTermHelp;
@@ -73,8 +75,8 @@ int main(int argc, char* argv[]) {
             return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,
                                        std::cerr);
         case TermTask::kConvert:
-            return drusk::ConvertCommand(options.path, options.from, options.separator, std::cout,
-                                         std::cerr);
+            return ConvertCommand(options.path, options.from, options.separator, std::cout,
+                                  std::cerr);
         case TermTask::kDrill:
             break;
     }

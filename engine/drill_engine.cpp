@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace drusk {
+
 namespace {
 
 const char* const kBlank = "   ";
@@ -363,3 +365,5 @@ void DrillEngine::SetButtonEnabled(bool enable) {
     state_.buttonEnabled = enable;
     display_.EnableButton(enable);
 }
+
+}  // namespace drusk

@@ -6,6 +6,8 @@
 #include "drill_display.h"
 #include "drill_state.h"
 
+namespace drusk {
+
 // The user's four choices; they last for one program run.
 struct DrillSettings {
     int passMark = 60;           // 0..100: score needed to pass a level
@@ -69,3 +71,5 @@ private:
     DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;
 };
+
+}  // namespace drusk

@@ -8,6 +8,8 @@
 #include "vocab_record.h"
 #include "vocab_stream.h"
 
+namespace drusk {
+
 // Everything a drill run holds, in fixed-capacity buffers. Read it through
 // DrillEngine::State(); only the engine writes it. Invariants the engine keeps:
 // 0 <= remaining <= kMaxQuestionsPerLevel, the queue is records[0, remaining)
@@ -38,3 +40,5 @@ struct DrillState {
     bool buttonEnabled = false;     // as last set on the form
     DrillRandom random;
 };
+
+}  // namespace drusk

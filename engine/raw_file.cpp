@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+namespace drusk {
+
 namespace {
 
 int OpenRetrying(const char* path, int flags) {
@@ -82,6 +84,8 @@ bool RawFile::IsOpen() const {
     return fd_ >= 0;
 }
 
+}  // namespace drusk
+
 #elif defined(_WIN32)
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -93,6 +97,8 @@ bool RawFile::IsOpen() const {
 #include <windows.h>
 
 #include <algorithm>
+
+namespace drusk {
 
 namespace {
 
@@ -206,6 +212,8 @@ void RawFile::Close() {
 bool RawFile::IsOpen() const {
     return handle_ != nullptr;
 }
+
+}  // namespace drusk
 
 #else
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+namespace drusk {
+
 // A file opened for reading only, read in raw blocks. The only place that
 // knows the platform's file calls.
 class RawFile {
@@ -34,3 +36,5 @@ private:
     bool isPipe_ = false;     // read only what is already there
 #endif
 };
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace drusk {
+
 namespace {
 constexpr int kEndOfFileByte = 0x1A;
 }
@@ -36,7 +38,7 @@ void VocabStream::Open(const std::string& path) {
         legacy_.Open(codePage_);
     }
     doubleByteCodePage_ = DoubleByteCodePage(codePage_);
-    const drusk::ListConverter* converter = drusk::InstalledListConverter();
+    const ListConverter* converter = InstalledListConverter();
     converted_ =
         lists_ == Lists::kConverted && converter != nullptr ? converter->Open(path) : nullptr;
 }
@@ -263,3 +265,5 @@ bool VocabStream::HasBytesAfterEndMark() {
     blockLength_ = ReadBytes(block_, 1);
     return blockLength_ == 1;
 }
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 #include "text_decoder.h"
 #include "vocab_record.h"
 
+namespace drusk {
+
 // A read-only text stream over a vocabulary file, with two sticky flags (end,
 // fail), that hands out UTF-8. Text-mode rules of its own: CR LF reads as LF,
 // the first 0x1A byte ends the file. A UTF-8 byte-order mark is skipped; a
@@ -17,7 +19,7 @@
 // valid UTF-8 is decoded from the legacy code page (DRUSK_CODEPAGE, else the
 // locale's language). The file is read on demand in blocks of up to 512 bytes
 // (1024 for UTF-16) and never written. A file that names another trainer's
-// format is read as the list the installed drusk::ListConverter makes of it.
+// format is read as the list the installed ListConverter makes of it.
 class VocabStream {
 public:
     // Whether Open hands a file in another trainer's format to the installed converter.
@@ -101,7 +103,7 @@ private:
 
     Lists lists_;
     RawFile file_;
-    std::unique_ptr<drusk::ListSource> converted_;  // set while a converted list is read
+    std::unique_ptr<ListSource> converted_;  // set while a converted list is read
     unsigned char block_[kDecodedBlockSize] = {};
     unsigned char raw_[kUtf16BlockSize] = {};  // a UTF-16 file's bytes before decoding
     std::size_t blockLength_ = 0;
@@ -123,3 +125,5 @@ private:
     TextEncoding encoding_ = TextEncoding::kUtf8;
     std::string codePage_ = "1252";
 };
+
+}  // namespace drusk

@@ -32,6 +32,7 @@
 #include "drill_engine.h"
 #include "text_decoder.h"
 
+namespace drusk {
 namespace {
 
 void RemoveScratchFile();
@@ -241,6 +242,9 @@ void RequireIdle(const DrillEngine& engine, const CheckingDisplay& display, cons
 }
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint8_t header[4] = {60, 10, 0x80, 0};

@@ -159,7 +159,7 @@ private:
 
 DetectedFormat DetectListFormat(const std::string& path) {
     DetectedFormat detected;
-    ::VocabStream stream(::VocabStream::Lists::kAsWritten);
+    VocabStream stream(VocabStream::Lists::kAsWritten);
     stream.Open(path);
     char piece[kLineCapacity];
     stream.ReadLine(piece);
@@ -173,7 +173,7 @@ DetectedFormat DetectListFormat(const std::string& path) {
     }
     const std::size_t start = first.find_first_not_of(" \t\r");
     const bool looksLikeXml = start != std::string_view::npos && first[start] == '<';
-    const bool wholeLine = stream.LastPieceEnd() != ::VocabStream::PieceEnd::kFull;
+    const bool wholeLine = stream.LastPieceEnd() != VocabStream::PieceEnd::kFull;
     if (wholeLine && first.size() == 5 && StartsWith(first, "sep=")) {
         detected.format = ListFormat::kCsv;
         return detected;
@@ -185,7 +185,7 @@ DetectedFormat DetectListFormat(const std::string& path) {
             return detected;
         }
         // The rest of a header line longer than a piece is no header line.
-        while (stream.LastPieceEnd() == ::VocabStream::PieceEnd::kFull) {
+        while (stream.LastPieceEnd() == VocabStream::PieceEnd::kFull) {
             stream.ReadLine(piece);
         }
         if (stream.AtEnd()) {

@@ -15,7 +15,7 @@ namespace drusk {
 
 namespace {
 
-using PieceEnd = ::VocabStream::PieceEnd;
+using PieceEnd = VocabStream::PieceEnd;
 
 constexpr std::size_t kKeptHeaderBytes = 4096;
 constexpr int kNoColumn = -1;
@@ -95,7 +95,7 @@ private:
     const bool separatorGiven_;
     const bool quoting_;
     bool html_;
-    ::VocabStream stream_{::VocabStream::Lists::kAsWritten};
+    VocabStream stream_{VocabStream::Lists::kAsWritten};
     char piece_[kLineCapacity] = {};
     std::int64_t line_ = 1;    // the line the next character is on
     bool atLineStart_ = true;  // the next piece begins a line
@@ -130,7 +130,7 @@ bool TextListReader::Step(PairSink& sink) {
                      "with one (a file saved as UTF-16 needs its byte-order mark)",
                      sink);
         }
-        if (stream_.Encoding() == ::VocabStream::TextEncoding::kLegacy) {
+        if (stream_.Encoding() == VocabStream::TextEncoding::kLegacy) {
             WarnOnce(codePageWarned_,
                      "not UTF-8: the file is read in code page " + stream_.CodePage() +
                          ", as the drill reads it; set DRUSK_CODEPAGE if it was saved in another",

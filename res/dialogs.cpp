@@ -1,6 +1,8 @@
 // Dialog templates 100, 101, 130, 131 and 132, in template (tab) order.
 // Positions and sizes are dialog units.
-#include "resources.h"
+#include "resource_access.h"
+
+namespace drusk {
 
 namespace {
 
@@ -113,3 +115,5 @@ const DialogData* FindDialogData(int id) {
     }
     return nullptr;
 }
+
+}  // namespace drusk

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace drusk {
+
 std::string UnreadableReason(const std::string& path, bool allowDevices) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -26,3 +28,5 @@ std::string UnreadableReason(const std::string& path, bool allowDevices) {
             return "is not a regular file";
     }
 }
+
+}  // namespace drusk

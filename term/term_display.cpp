@@ -1,5 +1,7 @@
 #include "term_display.h"
 
+namespace drusk {
+
 namespace {
 const char* const kBlank = "   ";
 }
@@ -40,3 +42,5 @@ void TermDisplay::PrintNumber(const char* label, int number, std::optional<int>&
     shown = number;
     out_ << label << ": " << number << '\n';
 }
+
+}  // namespace drusk

@@ -5,6 +5,8 @@
 
 #include "drill_engine.h"
 
+namespace drusk {
+
 // What the command line of drusk2-term asks for.
 enum class TermTask { kDrill, kCheck, kConvert, kHelp, kVersion };
 
@@ -31,3 +33,5 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 // The one-line synopsis printed under an error, and the --help text.
 extern const char* const kTermUsage;
 extern const char* const kTermHelp;
+
+}  // namespace drusk

@@ -14,6 +14,8 @@
 #include "pair_line.h"
 #include "vocab_stream.h"
 
+namespace drusk {
+
 namespace {
 
 using PieceEnd = VocabStream::PieceEnd;
@@ -418,8 +420,7 @@ std::string Checker::NeverAskedPhrase() const {
 // A file in another trainer's format is drilled as the list it converts to:
 // the checker names the format, points to the conversion, which reports on
 // each record, and counts the pairs (or tells why there are none).
-int CheckConvertedList(const std::string& path, int perLevel, drusk::ListSource& list,
-                       std::ostream& out) {
+int CheckConvertedList(const std::string& path, int perLevel, ListSource& list, std::ostream& out) {
     out << path << ":1: a list in the " << list.Format()
         << " format: it is drilled as converted; 'drusk2-term --convert " << path
         << "' writes its pairs and tells which records it leaves out\n";
@@ -428,8 +429,7 @@ int CheckConvertedList(const std::string& path, int perLevel, drusk::ListSource&
     unsigned char block[4096];
     for (std::size_t length = 0; (length = list.Read(block, sizeof block)) > 0;) {
         questions += std::count(block, block + length, '\n');
-        anyPair =
-            anyPair || std::find(block, block + length, drusk::kSideSeparator) != block + length;
+        anyPair = anyPair || std::find(block, block + length, kSideSeparator) != block + length;
     }
     questions = anyPair ? questions : 0;
     if (!list.Failure().empty()) {
@@ -450,8 +450,8 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
         err << "drusk2-term: " << path << ": " << reason << '\n';
         return kCheckUnreadable;
     }
-    if (const drusk::ListConverter* converter = drusk::InstalledListConverter()) {
-        if (const std::unique_ptr<drusk::ListSource> list = converter->Open(path)) {
+    if (const ListConverter* converter = InstalledListConverter()) {
+        if (const std::unique_ptr<ListSource> list = converter->Open(path)) {
             return CheckConvertedList(path, questionsPerLevel, *list, out);
         }
     }
@@ -466,3 +466,5 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
     stream.Close();
     return reported ? kCheckReported : kCheckClean;
 }
+
+}  // namespace drusk

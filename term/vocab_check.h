@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+namespace drusk {
+
 // Exit statuses of the checker.
 inline constexpr int kCheckClean = 0;
 inline constexpr int kCheckReported = 1;
@@ -16,3 +18,5 @@ inline constexpr int kCheckUnreadable = 2;
 // why a file cannot be read goes to `err`.
 int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ostream& out,
                         std::ostream& err);
+
+}  // namespace drusk

@@ -12,6 +12,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -218,3 +220,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 const char* const kBlank = "   ";
@@ -503,3 +505,5 @@ TEST_F(DrillFlowTest, QueueCountStaysWithinBounds) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -13,6 +13,8 @@
 #include "drill_display.h"
 #include "drill_engine.h"
 
+namespace drusk {
+
 // A folder of its own for one test's fixture files, removed with everything in it.
 class TempDir {
 public:
@@ -158,3 +160,5 @@ inline DrillSettings MakeSettings(int passMark, int perLevel, int direction = 0,
     settings.randomOrder = randomOrder;
     return settings;
 }
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 #include "drill_random.h"
 #include "engine_test_support.h"
 
+namespace drusk {
+
 namespace {
 
 // Side 1 of the queued questions, head first.
@@ -218,3 +220,5 @@ TEST(QueueTest, DirectionChoosesTheSideAsked) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -8,6 +8,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 struct JudgeCase : NamedCase {
@@ -171,3 +173,5 @@ TEST(ScoringTest, ScoreStaysExactPastAThousandQuestions) {
 }
 
 }  // namespace
+
+}  // namespace drusk

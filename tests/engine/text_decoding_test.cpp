@@ -16,6 +16,8 @@
 #include "text_decoder.h"
 #include "vocab_stream.h"
 
+namespace drusk {
+
 namespace {
 
 using Encoding = VocabStream::TextEncoding;
@@ -680,3 +682,5 @@ TEST(DecodedDrillTest, Windows1252FileWithAnEmptyFirstLineGivesTheReadMeMessage)
 }
 
 }  // namespace
+
+}  // namespace drusk

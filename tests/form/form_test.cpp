@@ -8,6 +8,8 @@
 #include "modal_watch.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 TEST(DrillForm, StartsIdleWithEmptyFieldsAndAllCommandsEnabled) {
@@ -444,3 +446,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace drusk

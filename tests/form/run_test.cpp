@@ -5,6 +5,8 @@
 #include "modal_watch.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 const QString kBlank = QStringLiteral("   ");
@@ -214,3 +216,5 @@ TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
 }
 
 }  // namespace
+
+}  // namespace drusk

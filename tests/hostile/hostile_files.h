@@ -12,6 +12,8 @@
 #include "scratch_folder.h"
 #include "test_program.h"
 
+namespace drusk {
+
 inline const QString kReadMe =
     QStringLiteral("FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
 inline const QString kNoQuestions = QStringLiteral(
@@ -40,3 +42,5 @@ inline void ExpectDrillsGoodFile(TestProgram& program, const QString& goodPath) 
     EXPECT_TRUE(program.Button()->isEnabled());
     EXPECT_EQ(program.Button()->text(), QStringLiteral("Next"));
 }
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 
 #include "term_harness.h"
 
+namespace drusk {
+
 namespace {
 
 struct CheckCase : NamedCase {
@@ -348,3 +350,5 @@ TEST(CheckPermissions, UnreadableFileExits2) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -166,16 +166,26 @@ protected:
 
 TEST_F(DrillConverted, SelfNamingFileDrillsToTheEndAndIsNeverWritten) {
     const std::string path = dir_.Write("words.kvtml", kKvtml);
-    for (int run = 0; run < 2; ++run) {
-        engine_.Start(path);
-        EXPECT_EQ(display_.shown.question, "one");
-        AnswerAndNext(engine_, display_, "eins");
-        EXPECT_EQ(display_.shown.question, "two");
-        AnswerAndNext(engine_, display_, "zwei");
-        ASSERT_EQ(display_.mastered.size(), static_cast<std::size_t>(run + 1));
-        engine_.Reset();
-    }
+    engine_.Start(path);
+    EXPECT_EQ(display_.shown.question, "one");
+    AnswerAndNext(engine_, display_, "eins");
+    EXPECT_EQ(display_.shown.question, "two");
+    AnswerAndNext(engine_, display_, "zwei");
+    EXPECT_EQ(display_.mastered.size(), 1u);
+    engine_.Reset();
     EXPECT_EQ(ReadBytes(path), kKvtml);
+}
+
+TEST_F(DrillConverted, EachStartReadsTheFileAnew) {
+    const std::string path = dir_.Write("words.csv", "sep=;\nHund;dog\n");
+    engine_.Start(path);
+    EXPECT_EQ(display_.shown.question, "Hund");
+    engine_.Reset();
+    dir_.Write("words.csv", "sep=;\nKatze;cat\n");
+    engine_.Start(path);
+    EXPECT_EQ(display_.shown.question, "Katze");
+    AnswerAndNext(engine_, display_, "cat");
+    EXPECT_EQ(display_.mastered.size(), 1u);
 }
 
 TEST_F(DrillConverted, FileWhoseFirstLineHoldsPlusDrillsAsWritten) {

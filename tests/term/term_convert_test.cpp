@@ -2,6 +2,7 @@
 // trainer's format, run as real processes.
 #include <gtest/gtest.h>
 
+#include "list_format.h"
 #include "term_harness.h"
 
 namespace drusk {
@@ -101,6 +102,17 @@ TEST(TermConvertUsage, SeparatorIsOneCharacterOrTab) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("drusk2-term: --separator: 'ab' is not one character", 0), 0u)
         << run.err;
+}
+
+TEST(TermConvertUsage, HelpNamesEveryFormat) {
+    TempDir dir;
+    const std::string help = RunTerm(dir, {"--help"}).out;
+    const std::string names = ListFormatNames() + ", ";
+    for (std::size_t at = 0, comma = 0; (comma = names.find(", ", at)) != std::string::npos;
+         at = comma + 2) {
+        const std::string name = names.substr(at, comma - at);
+        EXPECT_NE(help.find(name), std::string::npos) << name;
+    }
 }
 
 TEST(TermDrillConverted, KvtmlFileDrillsAsConverted) {

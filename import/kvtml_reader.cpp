@@ -46,18 +46,23 @@ public:
         if (!decoder_.Open(name)) {
             return false;
         }
-        doubleByte_ = DoubleByteCodePage(name);
+        // Expat takes characters of one or of two bytes here only as a table
+        // of the first byte: a byte that starts a longer character is a lead
+        // byte of a double-byte code page, or (in any other) not read at all.
+        const bool doubleByte = DoubleByteCodePage(name) != 0;
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            if (doubleByte_ != 0 &&
-                CompleteLegacyPrefix(doubleByte_, std::string_view(&c, 1)) == 0) {
-                info->map[byte] = -2;
-                continue;
+            char utf8[16];
+            const LegacyDecoder::Decoded decoded =
+                decoder_.Decode(std::string_view(&c, 1), utf8, sizeof utf8, true);
+            if (decoded.consumed == 0) {
+                info->map[byte] = doubleByte ? -2 : -1;
+            } else {
+                info->map[byte] = CodePoint(std::string_view(utf8, decoded.stored));
             }
-            info->map[byte] = Decode(std::string_view(&c, 1));
         }
         info->data = this;
-        info->convert = doubleByte_ != 0 ? &DeclaredEncoding::Convert : nullptr;
+        info->convert = doubleByte ? &DeclaredEncoding::Convert : nullptr;
         info->release = nullptr;
         return true;
     }
@@ -65,19 +70,20 @@ public:
 private:
     static constexpr int kReplacement = 0xFFFD;
 
-    int Decode(std::string_view bytes) {
-        char utf8[16];
-        decoder_.Decode(bytes, utf8, sizeof utf8);
+    static int CodePoint(std::string_view utf8) {
         const int value = FirstCodePoint(utf8);
         return value == kReplacement ? -1 : value;
     }
 
     static int XMLCALL Convert(void* data, const char* bytes) {
-        return static_cast<DeclaredEncoding*>(data)->Decode(std::string_view(bytes, 2));
+        auto* self = static_cast<DeclaredEncoding*>(data);
+        char utf8[16];
+        const LegacyDecoder::Decoded decoded =
+            self->decoder_.Decode(std::string_view(bytes, 2), utf8, sizeof utf8);
+        return CodePoint(std::string_view(utf8, decoded.stored));
     }
 
     LegacyDecoder decoder_;
-    int doubleByte_ = 0;
 };
 
 int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* info) {

@@ -188,6 +188,17 @@ TEST_F(DrillConverted, EachStartReadsTheFileAnew) {
     EXPECT_EQ(display_.mastered.size(), 1u);
 }
 
+// A KVTML file is read in the encoding it declares, whatever code page the
+// environment names; the list made of it is not decoded a second time.
+TEST_F(DrillConverted, ConvertedListIsNotDecodedAgainUnderACodePage) {
+    std::string kvtml = kKvtml;
+    kvtml.replace(kvtml.find("one"), 3, "K\xC3\xA4tzchen");
+    setenv("DRUSK_CODEPAGE", "1251", 1);
+    engine_.Start(dir_.Write("words.kvtml", kvtml));
+    unsetenv("DRUSK_CODEPAGE");
+    EXPECT_EQ(display_.shown.question, "K\xC3\xA4tzchen");
+}
+
 TEST_F(DrillConverted, FileWhoseFirstLineHoldsPlusDrillsAsWritten) {
     engine_.Start(dir_.Write("list.txt", "a+b\n#separator:tab\nc\td\n"));
     EXPECT_EQ(display_.shown.question, "a");

@@ -83,8 +83,6 @@ public:
     bool HasBytesAfterEndMark();
     // Whether the last ReadLine's piece held a zero byte, which cut its text.
     bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
-    // Whether the open file is read as the list its converter made of it.
-    bool IsConverted() const { return converted_ != nullptr; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;

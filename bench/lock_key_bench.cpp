@@ -102,7 +102,7 @@ void BM_MainWindowCapsLock(benchmark::State& state) {
 void BM_BareLabel(benchmark::State& state) {
     QWidget window;
     QLabel label(&window);
-    const QString text = LoadString(ID_INDICATOR_CAPS);
+    const QString text = TableString(ID_INDICATOR_CAPS);
     if (g_frame != nullptr && g_frame->caps != nullptr) {
         const QLabel& pane = *g_frame->caps;
         label.setFont(pane.font());
@@ -127,8 +127,8 @@ void BM_BareStatusBar(benchmark::State& state) {
     QMainWindow window;
     window.setCentralWidget(new QWidget);
     auto* label = new QLabel;
-    const QString text = LoadString(ID_INDICATOR_CAPS);
-    window.statusBar()->addWidget(new QLabel(LoadString(AFX_IDS_IDLEMESSAGE)), 1);
+    const QString text = TableString(ID_INDICATOR_CAPS);
+    window.statusBar()->addWidget(new QLabel(TableString(AFX_IDS_IDLEMESSAGE)), 1);
     window.statusBar()->addPermanentWidget(label);
     if (g_frame != nullptr && g_frame->caps != nullptr) {
         const QLabel& pane = *g_frame->caps;

@@ -8,7 +8,7 @@ namespace drusk {
 
 bool CDrusk2Doc::OnNewDocument() {
     m_strPathName.clear();
-    m_strTitle = LoadString(AFX_IDS_UNTITLED);
+    m_strTitle = TableString(AFX_IDS_UNTITLED);
     return true;
 }
 

@@ -66,7 +66,7 @@ int FileErrorStringId(int error, bool folderExists) {
 }
 
 QString FileErrorMessage(int stringId, const QByteArray& fullPath) {
-    const QString text = LoadString(stringId);
+    const QString text = TableString(stringId);
     return text.contains(QLatin1String("%1"))
                ? text.arg(QDir::toNativeSeparators(QFile::decodeName(fullPath)))
                : text;

@@ -57,7 +57,7 @@ bool CDrusk2App::InitInstance() {
 bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
         if (m_profile.Unregister() && !info.m_bRunEmbedded) {
-            ShowMessage(nullptr, LoadString(AFX_IDP_UNREG_DONE));
+            ShowMessage(nullptr, TableString(AFX_IDP_UNREG_DONE));
         }
         return false;
     }

@@ -9,13 +9,13 @@
 namespace drusk {
 
 QString FileDialog::getOpenFileName(QWidget* parent) {
-    QFileDialog dialog(parent, LoadString(AFX_IDS_OPENFILE));
+    QFileDialog dialog(parent, TableString(AFX_IDS_OPENFILE));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Qt's own dialog on every platform, so the one filter behaves the same
     // everywhere: its label reads "*.*", but a name without a dot must show too.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(LoadString(AFX_IDS_ALLFILTER));
+    dialog.setNameFilter(TableString(AFX_IDS_ALLFILTER));
     if (auto* model = dialog.findChild<QFileSystemModel*>()) {
         model->setNameFilters({QStringLiteral("*")});
     }

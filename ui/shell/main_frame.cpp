@@ -137,7 +137,7 @@ QLabel* CMainFrame::AddIndicatorPane(int id) {
     // Fixed both ways, the pane's size no longer follows its text: a lock key
     // then repaints the pane alone, where a size that might change would have
     // the status bar and the whole frame laid out again on every toggle.
-    const QString text = LoadString(id);
+    const QString text = TableString(id);
     pane->setText(text);
     pane->setFixedSize(pane->fontMetrics().horizontalAdvance(text) + 2 * kIndicatorMargin,
                        pane->sizeHint().height());
@@ -269,7 +269,7 @@ void CMainFrame::ShowPrompt(const QString& prompt) {
     if (!prompt.isEmpty()) {
         m_messagePane->setText(prompt);
     } else {
-        m_messagePane->setText(m_openMenus > 0 ? QString() : LoadString(AFX_IDS_IDLEMESSAGE));
+        m_messagePane->setText(m_openMenus > 0 ? QString() : TableString(AFX_IDS_IDLEMESSAGE));
     }
 }
 
@@ -280,7 +280,7 @@ void CMainFrame::ShowIndicators(const LockKeys& keys) {
         {ID_INDICATOR_SCRL, keys.scroll},
     };
     for (const auto& [id, on] : states) {
-        IndicatorPane(id)->setText(on ? LoadString(id) : QString());
+        IndicatorPane(id)->setText(on ? TableString(id) : QString());
     }
 }
 

@@ -25,7 +25,7 @@ const QString kSection = QStringLiteral("Settings");
 const QString kPreviewPages = QStringLiteral("Settings/PreviewPages");
 
 QString AppName() {
-    return LoadString(AFX_IDS_APP_TITLE);
+    return TableString(AFX_IDS_APP_TITLE);
 }
 
 // The stored number, or 0 when it is none an int can hold: a value the

@@ -46,31 +46,6 @@ int MulDivRound(int value, int numerator, int denominator) {
                             denominator);
 }
 
-struct ObjectNameEntry {
-    int id;
-    const char* name;
-};
-
-// Names that tests and style sheets find the controls by; one per id, shared
-// by every template that uses the id.
-constexpr std::array kObjectNames{
-    ObjectNameEntry{IDOK, "okButton"},
-    ObjectNameEntry{IDCANCEL, "cancelButton"},
-    ObjectNameEntry{IDC_QUESTION, "questionEdit"},
-    ObjectNameEntry{IDC_ANSWER, "answerEdit"},
-    ObjectNameEntry{IDC_RESULT, "resultEdit"},
-    ObjectNameEntry{IDC_COMMENTS, "commentsEdit"},
-    ObjectNameEntry{IDC_OK_NEXT, "okNextButton"},
-    ObjectNameEntry{IDC_SCORE, "scoreEdit"},
-    ObjectNameEntry{IDC_LEVEL, "levelEdit"},
-    ObjectNameEntry{IDC_RESET_DEFAULTS, "resetButton"},
-    ObjectNameEntry{IDC_PASSMARK, "passMarkSpin"},
-    ObjectNameEntry{IDC_QSPERLEVEL, "qsPerLevelSpin"},
-    ObjectNameEntry{IDC_DIR_1TO2, "dir1To2Radio"},
-    ObjectNameEntry{IDC_DIR_2TO1, "dir2To1Radio"},
-    ObjectNameEntry{IDC_RANDOM, "randomCheck"},
-};
-
 Qt::Alignment TextAlignment(unsigned style) {
     return Has(style, kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -351,7 +326,7 @@ private:
 }  // namespace
 
 QLatin1String ControlObjectName(int id) {
-    for (const ObjectNameEntry& entry : kObjectNames) {
+    for (const NamedId& entry : kControlObjectNames) {
         if (entry.id == id) {
             return QLatin1String(entry.name);
         }

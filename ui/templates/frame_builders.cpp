@@ -20,22 +20,6 @@ namespace drusk {
 
 namespace {
 
-struct CommandName {
-    int id;
-    const char* name;
-};
-
-constexpr CommandName kCommandNames[] = {
-    {ID_FILE_OPEN, "ID_FILE_OPEN"},
-    {ID_APP_EXIT, "ID_APP_EXIT"},
-    {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR"},
-    {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR"},
-    {ID_BUTTONS_START, "ID_BUTTONS_START"},
-    {ID_BUTTONS_RESET, "ID_BUTTONS_RESET"},
-    {ID_BUTTONS_OPTIONS, "ID_BUTTONS_OPTIONS"},
-    {ID_APP_ABOUT, "ID_APP_ABOUT"},
-};
-
 // A menu label without its shortcut part: what the item is called.
 QString ItemName(const QString& label) {
     return label.left(label.indexOf(QLatin1Char('\t'))).trimmed();
@@ -162,7 +146,7 @@ QKeySequence AcceleratorKey(const AcceleratorData& entry) {
 }
 
 const char* CommandObjectName(int id) {
-    for (const CommandName& entry : kCommandNames) {
+    for (const NamedId& entry : kCommandIds) {
         if (entry.id == id) {
             return entry.name;
         }

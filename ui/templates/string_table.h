@@ -7,7 +7,7 @@ namespace drusk {
 // Reading the string table (res/strings.cpp) by id.
 
 // The text of string `id`; empty when the table has no such string.
-QString LoadString(int id);
+QString TableString(int id);
 
 // A command string's status-bar prompt: the part before the line feed,
 // trailing blank included; the whole string when it has no line feed.

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "bench_support.h"
 #include "document/drusk2_doc.h"
@@ -147,8 +148,8 @@ void BM_BareStatusBar(benchmark::State& state) {
                    [label, &text](bool on) { label->setText(on ? text : QString()); });
 }
 
-// Alternated and repeated: on a shared machine the load changes between
-// runs, and the median CPU time of each says more than one long run.
+// Repeated: on a shared machine the load changes between runs, and the
+// median CPU time of each says more than one long run.
 constexpr int kRepetitions = 5;
 BENCHMARK(BM_BareLabel)
     ->Unit(benchmark::kMillisecond)
@@ -176,7 +177,15 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ShownFrame frame;
     g_frame = &frame;
-    const BenchResults results = RunBenchmarks(argc, argv);
+    // The repetitions of the three are interleaved: the load of a shared
+    // machine drifts during a run and would otherwise fall on one more than
+    // on another. A flag on the command line still has the last word.
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    const BenchResults results = RunBenchmarks(count, arguments.data());
     const QByteArray platform = QGuiApplication::platformName().toLatin1();
     for (const auto& [kind, time] :
          {std::pair{"CPU", &BenchTimes::cpu}, std::pair{"real", &BenchTimes::real}}) {

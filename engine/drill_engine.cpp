@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "answer_match.h"
+
 namespace drusk {
 
 namespace {
@@ -239,7 +241,7 @@ int DrillEngine::CompareAnswer(const std::string& typed) {
     CopyText(state_.answerCopy, kAnswerCapacity, typed);
     const std::string_view expected = WholeSide(state_.records[0], state_.mode == 1 ? 2 : 1);
     // Judged against the whole side, also one decoded past the copy's size.
-    if (typed == expected) {
+    if (AnswerMatches(typed, expected)) {
         ++state_.correct;
         state_.resultText = kCorrect;
         RecomputePercent();

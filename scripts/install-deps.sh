@@ -32,6 +32,7 @@ appstream
 desktop-file-utils
 devscripts
 g++-mingw-w64-x86-64-posix
+libutf8proc-dev
 wine64
 "
 

@@ -48,6 +48,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(&form);
+        // The focus rests here while no control of the form can take it.
+        setAccessibleName(form.accessibleName());
         // Keys move the focus without QScrollArea's Tab handling, so the
         // focused control is brought into view here.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -264,7 +264,7 @@ std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
     // whether the button is in view or not. The fields come before their
     // captions: on a small screen the question itself matters more than the
     // word "Question" above it.
-    const bool checked = !m_display.result.empty() && m_display.result != "   ";
+    const bool checked = !FromEngine(m_display.result).trimmed().isEmpty();
     std::vector<QRect> region;
     if (checked) {
         region = {m_editResult->geometry(),  m_editComments->geometry(), m_btnOkNext->geometry(),
@@ -286,7 +286,7 @@ std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
 void CDrusk2View::UpdateData() {
     const QString comments = FromEngine(m_display.comments);
     ShowText(m_editComments, comments,
-             CommentsShown(*m_editComments, comments, m_editAnswer->text()));
+             CommentsShown(*m_editComments, comments, m_announcer->AnswerText()));
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
     ShowText(m_editResult, FromEngine(m_display.result));

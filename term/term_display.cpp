@@ -1,8 +1,6 @@
 #include "term_display.h"
 
-namespace {
-const char* const kBlank = "   ";
-}
+#include "drill_texts.h"
 
 void TermDisplay::Refresh(const DisplayValues& values) {
     // Read from top to bottom: what is asked, how it was judged, then the counters.
@@ -15,12 +13,12 @@ void TermDisplay::Refresh(const DisplayValues& values) {
 
 void TermDisplay::ShowMasteredDialog() {
     ending_ = RunEnding::kMastered;
-    out_ << "Congratulations!\nYou have mastered everything in the file!\n";
+    out_ << drusk::kMasteredDialogTitle << '\n' << drusk::kMasteredDialogLine << '\n';
 }
 
 void TermDisplay::ShowFailedDialog() {
     ending_ = RunEnding::kFailed;
-    out_ << "You failed...\n...so try again!\n";
+    out_ << drusk::kFailedDialogTitle << '\n' << drusk::kFailedDialogLine << '\n';
 }
 
 void TermDisplay::PrintText(const char* label, const std::string& text, std::string& shown) {
@@ -28,7 +26,7 @@ void TermDisplay::PrintText(const char* label, const std::string& text, std::str
         return;
     }
     shown = text;
-    if (text != kBlank) {
+    if (text != drusk::kBlankText) {
         out_ << label << ": " << text << '\n';
     }
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-// An answer longer than this cannot match any side, so the rest of such a
-// line is read and dropped: an endless line must not fill the memory.
-constexpr std::size_t kKeptAnswerBytes = kAnswerCapacity;
+// An answer is held to what the window's answer field takes; the rest of a
+// longer line is read and dropped, so an endless line cannot fill the memory.
+constexpr std::size_t kKeptAnswerBytes = kMaxAnswerBytes;
 
 // Reads one line; false when the input ended (or failed) before any byte of it.
 bool ReadAnswer(std::istream& in, std::string& line) {

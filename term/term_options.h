@@ -24,6 +24,7 @@ struct ParsedOptions {
 // or second FILE all give an error.
 ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 
-// The one-line synopsis printed under an error, and the --help text.
+// The one-line synopsis printed under an error.
 extern const char* const kTermUsage;
-extern const char* const kTermHelp;
+// The --help text, with the settings' ranges and defaults as the engine has them.
+std::string TermHelp();

@@ -4,16 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdio>
 
 #ifndef Q_OS_WIN
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #endif
 
+#include "raw_file.h"
 #include "resource.h"
 #include "string_table.h"
 
@@ -106,36 +105,11 @@ QString DisplayName(const QByteArray& fullPath) {
 }
 
 int TryOpenForReading(const QByteArray& fullPath) {
-    errno = 0;
-#ifdef Q_OS_WIN
-    const QString path = QFile::decodeName(fullPath);
-    if (QFileInfo(path).isDir()) {
+    const drusk::PathProbe probe = drusk::ProbePath(fullPath.toStdString());
+    if (probe.kind == drusk::PathKind::kFolder) {
         return EACCES;  // a folder cannot be read as a file
     }
-    std::FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb");
-    if (file == nullptr) {
-        return errno != 0 ? errno : EIO;
-    }
-    std::fclose(file);
-#else
-    if (fullPath.contains('\0')) {
-        return EINVAL;
-    }
-    // Without O_NONBLOCK, a named pipe nobody writes to would hold the
-    // program here for good; reading it is the drill's business at Start.
-    const int descriptor =
-        ::open(fullPath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return errno != 0 ? errno : EIO;
-    }
-    struct stat info;
-    const bool isFolder = ::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode);
-    ::close(descriptor);
-    if (isFolder) {
-        return EACCES;  // a folder cannot be read as a file
-    }
-#endif
-    return 0;
+    return probe.openError;
 }
 
 bool FolderExists(const QByteArray& fullPath) {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "drill_engine.h"
+#include "drill_texts.h"
 #include "engine_test_support.h"
 #include "named_case.h"
 
 namespace {
 
-const char* const kBlank = "   ";
+using drusk::kBlankText;
+const std::string kBlank(kBlankText);
 const char* const kPassed = "You passed! Try the next level....";
 const char* const kReadMe =
     "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !";
@@ -163,7 +165,7 @@ TEST(EmptyNextLevelTest, EndsMastered) {
         for (const auto& values : display.refreshes) {
             EXPECT_NE(values.comments, "FILE ERROR!!");
         }
-        EXPECT_EQ(engine.State().lastResult, 999);
+        EXPECT_EQ(engine.State().lastResult, CheckResult::kRunEndedOnEmptyLevel);
         EXPECT_EQ(display.shown.level, 1);
         EXPECT_EQ(display.shown.comments,
                   "Congratulations! You've mastered everything in the file!");
@@ -209,7 +211,7 @@ TEST_F(DrillFlowTest, FirstPressOfTheNextRunChecksDespiteTheNextLabel) {
     ASSERT_EQ(display.mastered.size(), 1u);
     engine.Start(path);
     EXPECT_EQ(display.buttonText, "Next");
-    EXPECT_EQ(display.shown.comments, "   ");
+    EXPECT_EQ(display.shown.comments, kBlank);
     display.ClearLog();
     engine.PressButton();
     EXPECT_EQ(display.calls.front(), "GetAnswerText");

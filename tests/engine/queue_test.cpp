@@ -194,13 +194,13 @@ struct DirectionCase {
     int direction;
     std::string question;
     std::string expected;
-    int mode;
+    QuestionMode mode;
 };
 
 TEST(QueueTest, DirectionChoosesTheSideAsked) {
     const DirectionCase cases[] = {
-        {"side_1_asked", 0, "Hund", "dog", 1},
-        {"side_2_asked", 1, "dog", "Hund", 2},
+        {"side_1_asked", kSide1Asked, "Hund", "dog", QuestionMode::kSide1Asked},
+        {"side_2_asked", kSide2Asked, "dog", "Hund", QuestionMode::kSide2Asked},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,9 @@ TEST_P(JudgeTest, ComparesByteForByte) {
     EXPECT_EQ(display.shown.comments, GetParam().comments);
 }
 
-const std::string kLongAnswer = std::string(150, 'a') + std::string(60, 'b');
+// Longer than any answer can be: the field and the terminal hold answers to
+// kMaxAnswerBytes, and a side is never longer.
+const std::string kLongAnswer = std::string(kMaxAnswerBytes, 'a') + std::string(60, 'b');
 // 197 bytes: the longest side 2 a 199-byte line piece can hold after "x+".
 const std::string kLongSide(197, 'a');
 
@@ -49,22 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "Incorrect!", "The correct answer is: \xE7\x8A\xAC"},
         JudgeCase{"answer_longer_than_its_copy_is_wrong", "Hund+Haus", kLongAnswer, "Incorrect!",
                   "The correct answer is: Haus"},
-        // Cut to fit its 200-byte copy at a character boundary, this answer
-        // would read as the side itself; the whole typed text is what counts.
+        // Cut back to a character boundary this answer would read as the
+        // side itself; the whole typed text is what counts.
         JudgeCase{"answer_whose_cut_copy_equals_the_side_is_wrong", "x+" + kLongSide,
                   kLongSide + "\xE2\x82\xAC", "Incorrect!", "The correct answer is: " + kLongSide}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 
-TEST(ScoringTest, AnswerCopyHoldsWhatFitsCutAtACharacter) {
+// An answer past the limit, with a character across it, is judged as typed
+// and the side it missed is shown whole.
+TEST(ScoringTest, AnswerPastTheLimitIsJudgedAsTyped) {
     TempDir dir;
     RecordingDisplay display;
     DrillEngine engine(display);
     engine.Start(dir.Write("vocab.txt", "a+b\nc+d\n"));
-    std::string typed = std::string(197, 'x') + "\xE2\x82\xAC" + std::string(300, 'y');
-    display.answer = typed;
+    display.answer = std::string(kMaxAnswerBytes - 2, 'x') + "\xE2\x82\xAC" + std::string(300, 'y');
     engine.PressButton();
-    EXPECT_EQ(std::string(engine.State().answerCopy), std::string(197, 'x'));
     EXPECT_EQ(display.shown.result, "Incorrect!");
+    EXPECT_EQ(display.shown.comments, "The correct answer is: b");
+    display.answer = "b";
+    engine.PressButton();
+    engine.PressButton();
+    EXPECT_EQ(display.shown.question, "c");
 }
 
 TEST(ScoringTest, FirstAnswerWrongScoresZero) {

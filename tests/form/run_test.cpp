@@ -2,12 +2,13 @@
 // the vocabulary or to a failed level.
 #include <QDialog>
 
+#include "drill_texts.h"
 #include "modal_watch.h"
 #include "test_program.h"
 
 namespace {
 
-const QString kBlank = QStringLiteral("   ");
+const QString kBlank = QString::fromUtf8(drusk::kBlankText);
 
 // What an end-of-run dialog showed and where, read while it was open.
 struct MessageSeen {

@@ -102,7 +102,7 @@ const RunCase kRuns[] = {
      "Hund+dog\n",
      {"--pass-mark", "0"},
      std::string(100000, 'x') + "\ndog\n",
-     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(200, 'x') +
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(kMaxAnswerBytes, 'x') +
          "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
          "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
          "Congratulations!\nYou have mastered everything in the file!\n"

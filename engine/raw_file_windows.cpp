@@ -1,89 +1,5 @@
 #include "raw_file.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-namespace {
-
-int OpenRetrying(const char* path, int flags) {
-    int fd;
-    do {
-        fd = ::open(path, flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-}  // namespace
-
-bool RawFile::Open(const std::string& path) {
-    if (fd_ >= 0 || path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
-    // Non-blocking so that a FIFO with no writer, or a device with nothing to
-    // say, neither stalls the open nor any read: a read that would wait counts
-    // as the end of the file. No controlling terminal is ever taken.
-    int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-#ifdef O_LARGEFILE
-    flags |= O_LARGEFILE;
-#endif
-    // The file is opened for reading only. Windows would also keep others from
-    // deleting or renaming it while it is open; POSIX has no such lock, but an
-    // open file keeps being read as it was even when it is deleted or renamed,
-    // so the run goes on just the same.
-    int fd = OpenRetrying(path.c_str(), flags);
-    if (fd < 0 && errno == ENOENT) {
-        // A missing file is created empty (still without write access); a path
-        // in a missing folder fails here as well. O_EXCL creates only a new
-        // file of that very name: a dangling symbolic link is not followed to
-        // make a file wherever it points.
-        fd = OpenRetrying(path.c_str(), flags | O_CREAT | O_EXCL);
-        if (fd < 0 && errno == EEXIST) {
-            // Someone made the file meanwhile, or the name is a dangling link.
-            fd = OpenRetrying(path.c_str(), flags);
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    fd_ = fd;
-    return true;
-}
-
-std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
-    if (fd_ < 0) {
-        return 0;
-    }
-    ssize_t count;
-    do {
-        count = ::read(fd_, buffer, size);
-    } while (count < 0 && errno == EINTR);
-    // EAGAIN (nothing to read yet) and real errors both end the file.
-    return count > 0 ? static_cast<std::size_t>(count) : 0;
-}
-
-void RawFile::Close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-}
-
-bool RawFile::IsOpen() const {
-    return fd_ >= 0;
-}
-
-#elif defined(_WIN32)
-
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -93,6 +9,7 @@ bool RawFile::IsOpen() const {
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -131,10 +48,56 @@ HANDLE OpenHandle(const std::wstring& path, DWORD disposition, DWORD flags) {
                          disposition, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
 }
 
+HANDLE Native(std::intptr_t native) {
+    return reinterpret_cast<HANDLE>(native);
+}
+
+// The C library's error number for a failed Windows file call, as its own
+// open would set it.
+int ErrnoFor(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_INVALID_PARAMETER:
+            return EINVAL;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return ENOMEM;
+        default:
+            return EIO;
+    }
+}
+
+// The system's own words for `error`.
+std::string SystemMessage(DWORD error) {
+    char* text = nullptr;
+    const DWORD length = ::FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message(text != nullptr ? text : "", length);
+    ::LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == '.' || message.back() == ' ')) {
+        message.pop_back();
+    }
+    return message.empty() ? "cannot be read" : message;
+}
+
 }  // namespace
 
-bool RawFile::Open(const std::string& path) {
-    if (handle_ != nullptr || path.empty() || path.find('\0') != std::string::npos) {
+bool RawFile::Open(const std::string& path, PipeReading pipes) {
+    if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
         return false;
     }
     const std::wstring wide = WidePath(path);
@@ -169,46 +132,95 @@ bool RawFile::Open(const std::string& path) {
         ::CloseHandle(handle);
         return false;
     }
-    handle_ = handle;
+    native_ = reinterpret_cast<std::intptr_t>(handle);
     isPipe_ = type == FILE_TYPE_PIPE;
+    takeWhatIsThere_ = pipes == PipeReading::kTakeWhatIsThere;
     return true;
 }
 
 std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
-    if (handle_ == nullptr || size == 0) {
+    if (!IsOpen() || size == 0) {
         return 0;
     }
     DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
-    if (isPipe_) {
+    if (isPipe_ && takeWhatIsThere_) {
         // A pipe read waits for a writer; read only what is already there, and
         // count an empty pipe as the end of the file.
         DWORD available = 0;
-        if (!::PeekNamedPipe(handle_, nullptr, 0, nullptr, &available, nullptr) || available == 0) {
+        if (!::PeekNamedPipe(Native(native_), nullptr, 0, nullptr, &available, nullptr) ||
+            available == 0) {
             return 0;
         }
         wanted = std::min(wanted, available);
     }
     DWORD count = 0;
-    if (!::ReadFile(handle_, buffer, wanted, &count, nullptr)) {
-        return 0;  // a read error ends the file
+    if (!::ReadFile(Native(native_), buffer, wanted, &count, nullptr)) {
+        return 0;  // a read error, or a pipe whose writer has gone, ends the file
     }
     return count;
 }
 
 void RawFile::Close() {
-    if (handle_ != nullptr) {
-        ::CloseHandle(handle_);
-        handle_ = nullptr;
+    if (IsOpen()) {
+        ::CloseHandle(Native(native_));
+        native_ = kClosed;
         isPipe_ = false;
     }
 }
 
-bool RawFile::IsOpen() const {
-    return handle_ != nullptr;
+namespace drusk {
+
+PathProbe ProbePath(const std::string& path) {
+    PathProbe probe;
+    if (path.empty()) {
+        probe.kind = PathKind::kMissing;
+        probe.openError = ENOENT;
+        return probe;
+    }
+    const std::wstring wide = path.find('\0') == std::string::npos ? WidePath(path) : L"";
+    if (wide.empty()) {
+        probe.openError = EINVAL;
+        probe.problem = SystemMessage(ERROR_INVALID_NAME);
+        return probe;
+    }
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        probe.openError = ErrnoFor(error);
+        if (probe.openError == ENOENT) {
+            probe.kind = PathKind::kMissing;
+        } else {
+            probe.problem = SystemMessage(error);
+        }
+        return probe;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        probe.kind = PathKind::kFolder;
+        return probe;
+    }
+    // Opening a pipe's end takes no data from it, so every kind is opened.
+    HANDLE handle = OpenHandle(wide, OPEN_EXISTING, 0);
+    if (handle == INVALID_HANDLE_VALUE) {
+        probe.kind = PathKind::kFile;
+        probe.openError = ErrnoFor(::GetLastError());
+        return probe;
+    }
+    switch (::GetFileType(handle)) {
+        case FILE_TYPE_DISK:
+            probe.kind = PathKind::kFile;
+            break;
+        case FILE_TYPE_PIPE:
+            probe.kind = PathKind::kPipe;
+            break;
+        case FILE_TYPE_CHAR:
+            probe.kind = PathKind::kDevice;
+            break;
+        default:
+            probe.kind = PathKind::kOther;
+            break;
+    }
+    ::CloseHandle(handle);
+    return probe;
 }
 
-#else
-
-#error "RawFile needs the POSIX or the Windows file calls"
-
-#endif
+}  // namespace drusk

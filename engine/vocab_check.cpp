@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "file_kind.h"
+#include "raw_file.h"
+#include "vocab_record.h"
 #include "vocab_stream.h"
 
+namespace drusk {
 namespace {
 
 using PieceEnd = VocabStream::PieceEnd;
@@ -119,7 +121,7 @@ public:
 private:
     void Piece(const char* text, PieceEnd end);
     void FinishLine(bool lastOfFile);
-    void CheckSides(std::string_view line);
+    void CheckSides(const PairSides& sides);
     void CheckRepeat(std::string_view asked, std::string_view answer, int side);
     void CheckEncoding(const VocabStream& stream);
     void Report(std::int64_t line, const std::string& message);
@@ -206,7 +208,8 @@ void Checker::Piece(const char* text, PieceEnd end) {
     if (piece.find('\r') != std::string_view::npos) {
         line_.loneCarriageReturn = true;
     }
-    const bool pair = piece.find('+') != std::string_view::npos;
+    PairSides sides;
+    const bool pair = SplitPair(piece, sides);
     if (pair && line_.pieces > 1) {
         line_.plusInRest = true;
     }
@@ -219,7 +222,7 @@ void Checker::Piece(const char* text, PieceEnd end) {
         ++pairsAfterEnd_;
     }
     if (pair && wholeLine) {
-        CheckSides(piece);
+        CheckSides(sides);
     }
     if (end != PieceEnd::kFull) {
         FinishLine(end == PieceEnd::kEndOfFile || end == PieceEnd::kEndMark);
@@ -275,10 +278,9 @@ void Checker::FinishLine(bool lastOfFile) {
     line_.number = number + 1;
 }
 
-void Checker::CheckSides(std::string_view line) {
-    const std::size_t plus = line.find('+');
-    const std::string_view side1 = line.substr(0, plus);
-    const std::string_view side2 = line.substr(plus + 1);
+void Checker::CheckSides(const PairSides& sides) {
+    const std::string_view side1 = sides.side1;
+    const std::string_view side2 = sides.side2;
     const std::int64_t number = line_.number;
     if (side1.empty() && side2.empty()) {
         Report(number, "both sides are empty");
@@ -305,17 +307,6 @@ void Checker::CheckSides(std::string_view line) {
     if (!side2.empty() && IsBlank(side2.back()) && side2.size() > 1) {
         Report(number, "trailing " + std::string(BlankName(side2.back())) +
                            " is part of side 2 (it must be typed)");
-    }
-    // Decoding a code page can make a side longer than the answer field
-    // holds; such a side is asked but its answer can never be typed in full.
-    constexpr std::size_t kAnswerBytes = kAnswerCapacity - 1;
-    for (const auto& [side, text] : {std::pair{1, side1}, std::pair{2, side2}}) {
-        if (text.size() > kAnswerBytes) {
-            Report(number, "side " + std::to_string(side) + " takes " +
-                               std::to_string(text.size()) + " bytes as UTF-8, more than the " +
-                               std::to_string(kAnswerBytes) +
-                               " an answer holds: it can never be typed");
-        }
     }
     CheckRepeat(side1, side2, 1);
     CheckRepeat(side2, side1, 2);
@@ -414,6 +405,28 @@ std::string Checker::NeverAskedPhrase() const {
 
 }  // namespace
 
+std::string UnreadableReason(const std::string& path, bool allowDevices) {
+    const PathProbe probe = ProbePath(path);
+    switch (probe.kind) {
+        case PathKind::kMissing:
+            // The engine would create a missing file empty: a mistyped name
+            // must not leave a file behind.
+            return "no such file";
+        case PathKind::kFolder:
+            return "is a folder";
+        case PathKind::kFile:
+        case PathKind::kPipe:
+            return "";
+        case PathKind::kDevice:
+            return allowDevices ? "" : "is a device, not a file";
+        case PathKind::kOther:
+            return "is not a regular file";
+        case PathKind::kUnknown:
+            break;
+    }
+    return probe.problem.empty() ? "cannot be read" : probe.problem;
+}
+
 int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ostream& out,
                         std::ostream& err) {
     const std::string reason = UnreadableReason(path, false);
@@ -432,3 +445,5 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
     stream.Close();
     return reported ? kCheckReported : kCheckClean;
 }
+
+}  // namespace drusk

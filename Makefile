@@ -9,9 +9,12 @@ FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE     ?= examples/german-english.txt
 CMAKE_ARGS ?=
+# Warnings are errors in `make test` and `make check`, not in `make run`: a
+# newer compiler's new warning must not keep a learner from building.
+WERROR     ?= OFF
 
-.PHONY: all deps configure build run test test-main test-asan test-fuzz test-package \
-	test-windows bench fuzz fuzz-build package format clean
+.PHONY: all deps configure build run test check test-main test-asan test-fuzz test-package \
+	test-windows bench fuzz fuzz-build package format format-check clean
 
 all: build
 
@@ -19,7 +22,7 @@ deps:
 	@sh scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRUSK_WERROR=$(WERROR) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,14 +30,21 @@ build: configure
 run: build
 	$(BUILD)/app/drusk2 $(SAMPLE)
 
-test: test-main test-asan test-fuzz test-package test-windows
+test: format-check test-main test-asan test-fuzz test-package test-windows
+
+# The edit-test loop: formatting, the main suites and the sanitizers; no
+# fuzzing, package or Windows build.
+check: format-check test-main test-asan
+
+test check: WERROR = ON
 
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The engine's tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=OFF \
+		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
@@ -79,6 +89,10 @@ test-package: package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Every source as `make format` would leave it; names the files that are not.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "command_line.h"
-#include "display_check.h"
-#include "drusk2_app.h"
-#include "file_dialog.h"
-#include "msg_box.h"
+#include "shell/command_line.h"
+#include "shell/display_check.h"
+#include "shell/drusk2_app.h"
+#include "shell/file_dialog.h"
+#include "shell/msg_box.h"
+
+using namespace drusk;
 
 int main(int argc, char* argv[]) {
     if (!DisplayReachable()) {

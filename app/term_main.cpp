@@ -8,6 +8,8 @@
 #include "term_options.h"
 #include "vocab_check.h"
 
+using namespace drusk;
+
 int main(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseTermOptions(args);
@@ -24,17 +26,16 @@ int main(int argc, char* argv[]) {
             std::cout << "drusk2-term (The Drusk v2.0) " << DRUSK_VERSION_STRING << '\n';
             return 0;
         case TermTask::kCheck:
-            return drusk::CheckVocabularyFile(options.path, options.settings.questionsPerLevel,
-                                              std::cout, std::cerr);
+            return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,
+                                       std::cerr);
         case TermTask::kDrill:
             break;
     }
-    const std::string reason = drusk::UnreadableReason(options.path, true);
+    const std::string reason = UnreadableReason(options.path, true);
     if (!reason.empty()) {
         std::cerr << "drusk2-term: " << options.path << ": " << reason << '\n';
         return kExitUnusable;
     }
-    drusk::CatchInterrupt();
-    return RunDrill(options, std::cin, std::cout, std::cerr, !drusk::InputIsTerminal(),
-                    drusk::InterruptFlag());
+    CatchInterrupt();
+    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag());
 }

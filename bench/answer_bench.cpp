@@ -8,9 +8,10 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "answer_validator.h"
-#include "drusk2_view.h"
+#include "form/answer_validator.h"
+#include "form/drusk2_view.h"
 
+namespace drusk {
 namespace {
 
 constexpr int kPasteLength = 64 * 1024;
@@ -54,6 +55,9 @@ void BM_PasteIntoLineEdit(benchmark::State& state) {
 BENCHMARK(BM_PasteIntoLineEdit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

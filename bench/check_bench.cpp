@@ -11,6 +11,7 @@
 
 #include "vocab_check.h"
 
+namespace drusk {
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,5 +55,6 @@ void BM_CheckFile(benchmark::State& state) {
 BENCHMARK(BM_CheckFile)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace drusk
 
 BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include "drill_engine.h"
 #include "vocab_stream.h"
 
+namespace drusk {
 namespace {
 
 namespace fs = std::filesystem;
@@ -289,5 +290,6 @@ void BM_HundredThousandQuestions(benchmark::State& state) {
 BENCHMARK(BM_HundredThousandQuestions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace drusk
 
 BENCHMARK_MAIN();

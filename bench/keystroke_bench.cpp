@@ -24,12 +24,13 @@
 #include <utility>
 
 #include "bench_support.h"
-#include "cmd_target.h"
-#include "drusk2_doc.h"
-#include "drusk2_view.h"
-#include "main_frame.h"
-#include "resource.h"
+#include "document/drusk2_doc.h"
+#include "form/drusk2_view.h"
+#include "resource_ids.h"
+#include "shell/main_frame.h"
+#include "templates/cmd_target.h"
 
+namespace drusk {
 namespace {
 
 constexpr int kKeysPerIteration = 2;
@@ -136,6 +137,9 @@ BENCHMARK(BM_AnswerField)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -24,11 +24,12 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "cmd_target.h"
-#include "drusk2_doc.h"
-#include "drusk2_view.h"
-#include "main_frame.h"
+#include "document/drusk2_doc.h"
+#include "form/drusk2_view.h"
+#include "shell/main_frame.h"
+#include "templates/cmd_target.h"
 
+namespace drusk {
 namespace {
 
 // The bare window is given the main window's size: painting costs grow with
@@ -195,6 +196,9 @@ ColdStart Median(std::vector<ColdStart> starts) {
 }
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 int main(int argc, char** argv) {
     // The measurement needs no display; a real one would add its own costs.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace drusk {
+
 // The five values the drill form shows. The engine writes them; the form
 // shows them when the engine calls DrillDisplay::Refresh().
 struct DisplayValues {
@@ -29,3 +31,5 @@ public:
     virtual void ShowMasteredDialog() = 0;
     virtual void ShowFailedDialog() = 0;
 };
+
+}  // namespace drusk

@@ -5,9 +5,10 @@
 
 #include "drill_texts.h"
 
+namespace drusk {
+
 namespace {
 
-using drusk::kBlankText;
 const char* const kShuffleFree = "empty";
 
 void CopyRecord(VocabRecord& to, const VocabRecord& from) {
@@ -25,7 +26,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
-        state_.display.comments = drusk::kOpenAFileText;
+        state_.display.comments = kOpenAFileText;
         display_.Refresh(state_.display);
         return;
     }
@@ -42,7 +43,7 @@ void DrillEngine::Start(const std::string& path) {
         // Nothing of this file can be asked: never show or judge records left
         // over from an earlier run.
         if (readable) {
-            state_.display.comments = drusk::kNoQuestionsText;
+            state_.display.comments = kNoQuestionsText;
         }
         AskNothing();
         return;
@@ -117,13 +118,13 @@ bool DrillEngine::CanOpenOptions() const {
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
-        state_.display.comments = drusk::kFileErrorText;
+        state_.display.comments = kFileErrorText;
         display_.Refresh(state_.display);
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
-            state_.display.comments = drusk::kReadMeText;
+            state_.display.comments = kReadMeText;
             display_.Refresh(state_.display);
             readable = false;
             break;
@@ -231,10 +232,10 @@ CheckResult DrillEngine::CompareAnswer(const std::string& typed) const {
 void DrillEngine::ScoreAnswer(CheckResult result) {
     if (result == CheckResult::kCorrect) {
         ++state_.correct;
-        state_.resultText = drusk::kCorrectText;
+        state_.resultText = kCorrectText;
     } else {
-        state_.resultText = drusk::kIncorrectText;
-        state_.correctAnswerText = drusk::kCorrectAnswerIsText;
+        state_.resultText = kIncorrectText;
+        state_.correctAnswerText = kCorrectAnswerIsText;
         state_.correctAnswerText +=
             WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
     }
@@ -295,18 +296,18 @@ void DrillEngine::Check() {
         // A run that ends here resets itself but keeps its closing comment shown.
         const bool passed = PassesMark();
         if (passed && !state_.lastLevel) {
-            state_.display.comments = drusk::kPassedText;
+            state_.display.comments = kPassedText;
         } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
-            state_.display.comments = drusk::kMasteredAtCheckText;
+            state_.display.comments = kMasteredAtCheckText;
         } else {
             display_.ShowFailedDialog();
             Reset();
-            state_.display.comments = drusk::kFailedText;
+            state_.display.comments = kFailedText;
         }
     }
-    display_.SetButtonText(drusk::kNextButtonText);
+    display_.SetButtonText(kNextButtonText);
     display_.FocusButton();
     display_.Refresh(state_.display);
 }
@@ -314,7 +315,7 @@ void DrillEngine::Check() {
 void DrillEngine::Next() {
     SetAnswerEnabled(true);
     display_.FocusAnswer();
-    display_.SetButtonText(drusk::kCheckButtonText);
+    display_.SetButtonText(kCheckButtonText);
     if (state_.lastResult == CheckResult::kCorrect) {
         DropHead();
     } else if (state_.lastResult == CheckResult::kIncorrect) {
@@ -339,7 +340,7 @@ void DrillEngine::AfterAdvance() {
         state_.lastResult = CheckResult::kRunEndedOnEmptyLevel;
         SetButtonEnabled(false);
         Reset();
-        state_.display.comments = drusk::kMasteredAtEmptyLevelText;
+        state_.display.comments = kMasteredAtEmptyLevelText;
         display_.Refresh(state_.display);
         return;
     }
@@ -356,3 +357,5 @@ void DrillEngine::SetButtonEnabled(bool enable) {
     state_.buttonEnabled = enable;
     display_.EnableButton(enable);
 }
+
+}  // namespace drusk

@@ -6,6 +6,8 @@
 #include "drill_display.h"
 #include "drill_state.h"
 
+namespace drusk {
+
 // The range a number setting takes and the value it starts with. The Options
 // dialog, the terminal's options and ApplySettings all hold to these.
 struct SettingRange {
@@ -86,3 +88,5 @@ private:
     DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;
 };
+
+}  // namespace drusk

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace drusk {
+
 // The shuffle's pseudo-random generator: a linear congruential generator whose
 // state starts at 1 and is never reseeded, so every program start draws the
 // same sequence.
@@ -17,3 +19,5 @@ public:
 private:
     std::uint32_t state_ = 1;
 };
+
+}  // namespace drusk

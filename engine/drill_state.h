@@ -8,6 +8,8 @@
 #include "vocab_record.h"
 #include "vocab_stream.h"
 
+namespace drusk {
+
 // Which side the question on screen shows; set from the settings' direction
 // each time a question is shown.
 enum class QuestionMode : int {
@@ -53,3 +55,5 @@ struct DrillState {
     bool buttonEnabled = false;     // as last set on the form
     DrillRandom random;
 };
+
+}  // namespace drusk

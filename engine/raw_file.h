@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace drusk {
+
 // The platform's file calls, behind two services: a file opened for reading
 // only, read in raw blocks, and a look at what a path names. One
 // implementation per platform (raw_file_posix.cpp, raw_file_windows.cpp).
@@ -43,8 +45,6 @@ private:
     bool takeWhatIsThere_ = true;                 // a pipe read returns only what it holds
     bool isPipe_ = false;
 };
-
-namespace drusk {
 
 // What a path names, as a reader of vocabulary files tells them apart.
 enum class PathKind {

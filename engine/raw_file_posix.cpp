@@ -7,10 +7,11 @@
 #include <cerrno>
 #include <system_error>
 
+namespace drusk {
+
 namespace {
 
-drusk::PathKind KindOf(const struct stat& info) {
-    using drusk::PathKind;
+PathKind KindOf(const struct stat& info) {
     if (S_ISREG(info.st_mode)) {
         return PathKind::kFile;
     }
@@ -67,11 +68,11 @@ bool RawFile::Open(const std::string& path, PipeReading pipes) {
         return false;
     }
     struct stat info;
-    if (::fstat(fd, &info) != 0 || KindOf(info) == drusk::PathKind::kFolder) {
+    if (::fstat(fd, &info) != 0 || KindOf(info) == PathKind::kFolder) {
         ::close(fd);
         return false;
     }
-    isPipe_ = KindOf(info) == drusk::PathKind::kPipe;
+    isPipe_ = KindOf(info) == PathKind::kPipe;
     takeWhatIsThere_ = pipes == PipeReading::kTakeWhatIsThere;
     if (isPipe_ && !takeWhatIsThere_) {
         // Reads wait for the writer from now on. A FIFO that no one holds
@@ -101,8 +102,6 @@ void RawFile::Close() {
         isPipe_ = false;
     }
 }
-
-namespace drusk {
 
 PathProbe ProbePath(const std::string& path) {
     PathProbe probe;

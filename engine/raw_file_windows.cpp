@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace drusk {
+
 namespace {
 
 // The path as Windows names files; empty when the bytes are not UTF-8.
@@ -167,8 +169,6 @@ void RawFile::Close() {
         isPipe_ = false;
     }
 }
-
-namespace drusk {
 
 PathProbe ProbePath(const std::string& path) {
     PathProbe probe;

@@ -19,6 +19,8 @@
 
 #include "vocab_record.h"
 
+namespace drusk {
+
 namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
@@ -431,3 +433,5 @@ std::size_t LegacyDecoder::Decode(std::string_view bytes, char* dest, std::size_
 }
 
 #endif
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace drusk {
+
 // How a vocabulary file's bytes become the UTF-8 text the engine compares.
 // Everything here is plain code, the same on every platform, except
 // LegacyDecoder and CodePageFromEnvironment(): those use glibc's iconv and the
@@ -103,3 +105,5 @@ private:
     void* converter_ = nullptr;  // an iconv_t; kept opaque so that no header needs iconv.h
 #endif
 };
+
+}  // namespace drusk

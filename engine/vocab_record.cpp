@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace drusk {
+
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -60,3 +62,5 @@ std::size_t CopyText(char* dest, std::size_t capacity, std::string_view text) {
     dest[count] = '\0';
     return count;
 }
+
+}  // namespace drusk

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace drusk {
+
 // Fixed capacities of the drill's data; every buffer holds a zero-terminated text.
 inline constexpr std::size_t kPieceBytes = 199;  // a line piece takes at most 199 bytes of the file
 // A line piece as the engine holds it. A piece decoded from a legacy code page
@@ -50,3 +52,5 @@ std::size_t CompleteCharPrefix(const char* text, std::size_t length);
 // Stores as much of `text` as fits into `dest` (capacity bytes, capacity >= 1),
 // cut at a character boundary, and zero-terminates it. Returns the bytes stored.
 std::size_t CopyText(char* dest, std::size_t capacity, std::string_view text);
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace drusk {
+
 namespace {
 constexpr int kEndOfFileByte = 0x1A;
 }
@@ -254,3 +256,5 @@ bool VocabStream::HasBytesAfterEndMark() {
     blockLength_ = file_.Read(block_, 1);
     return blockLength_ == 1;
 }
+
+}  // namespace drusk

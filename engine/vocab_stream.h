@@ -7,6 +7,8 @@
 #include "text_decoder.h"
 #include "vocab_record.h"
 
+namespace drusk {
+
 // A read-only text stream over a vocabulary file, with two sticky flags (end,
 // fail), that hands out UTF-8. Text-mode rules of its own: CR LF reads as LF,
 // the first 0x1A byte ends the file. A UTF-8 byte-order mark is skipped; a
@@ -111,3 +113,5 @@ private:
     TextEncoding encoding_ = TextEncoding::kUtf8;
     std::string codePage_ = "1252";
 };
+
+}  // namespace drusk

@@ -33,6 +33,7 @@
 #include "drill_texts.h"
 #include "text_decoder.h"
 
+namespace drusk {
 namespace {
 
 void RemoveScratchFile();
@@ -53,7 +54,7 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
 // field less its terminating zero), and the prefix of the comment after a miss.
 constexpr std::size_t kMaxPiece = kLineCapacity - 1;
 constexpr std::string_view kCorrectAnswerIs = "The correct answer is: ";
-constexpr std::string_view kBlank = drusk::kBlankText;
+constexpr std::string_view kBlank = kBlankText;
 constexpr std::string_view kReadMe =
     "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !";
 
@@ -242,6 +243,9 @@ void RequireIdle(const DrillEngine& engine, const CheckingDisplay& display, cons
 }
 
 }  // namespace
+}  // namespace drusk
+
+using namespace drusk;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint8_t header[4] = {60, 10, 0x80, 0};

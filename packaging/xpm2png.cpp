@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "resources.h"
+#include "resource_access.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s: size must be 16 or 32, not '%s'\n", argv[0], argv[1]);
         return 2;
     }
-    const QImage image(IconXpm(size));
+    const QImage image(drusk::IconXpm(size));
     if (image.isNull() || image.width() != size || image.height() != size) {
         std::fprintf(stderr, "%s: the %dx%d icon data is not a %dx%d image\n", argv[0], size, size,
                      size, size);

@@ -1,6 +1,8 @@
 // Accelerator table 128: exactly these five Ctrl+letter keys, in this order.
 // Esc is deliberately absent although the Exit item's label shows it.
-#include "resources.h"
+#include "resource_access.h"
+
+namespace drusk {
 
 namespace {
 
@@ -14,3 +16,5 @@ constexpr AcceleratorData kAccelerators[] = {
 std::span<const AcceleratorData> AcceleratorTable() {
     return kAccelerators;
 }
+
+}  // namespace drusk

@@ -2,7 +2,7 @@
 // it can be reviewed as text and converted by ordinary image tools. The
 // toolbar images leave their background transparent: the buttons' own face
 // colour shows through, as the design's light grey background was meant to.
-#include "resources.h"
+#include "resource_access.h"
 
 #include <iterator>
 
@@ -13,6 +13,8 @@
 #include "images/toolbar_options.xpm"
 #include "images/toolbar_reset.xpm"
 #include "images/toolbar_start.xpm"
+
+namespace drusk {
 
 namespace {
 
@@ -31,3 +33,5 @@ const char* const* ToolbarImageXpm(int index) {
 const char* const* IconXpm(int size) {
     return size >= 32 ? icon32_xpm : icon16_xpm;
 }
+
+}  // namespace drusk

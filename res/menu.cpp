@@ -1,7 +1,9 @@
 // Menu 128, the menu bar: four pop-ups in order. "&" marks the mnemonic; the
 // text after "\t" is the shortcut label shown at the right of the item. Every
 // label with a shortcut but Open has a blank before its tab.
-#include "resources.h"
+#include "resource_access.h"
+
+namespace drusk {
 
 namespace {
 
@@ -38,3 +40,5 @@ constexpr MenuPopupData kMainMenu[] = {
 std::span<const MenuPopupData> MainMenuData() {
     return kMainMenu;
 }
+
+}  // namespace drusk

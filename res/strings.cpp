@@ -1,7 +1,9 @@
 // The string table. A command's string has the command's id: the part before
 // "\n" is its status-bar prompt (trailing blank included), the part after it
 // its tooltip. "%1" stands for a file's full path.
-#include "resources.h"
+#include "resource_access.h"
+
+namespace drusk {
 
 namespace {
 
@@ -69,3 +71,5 @@ constexpr StringData kStrings[] = {
 std::span<const StringData> StringTable() {
     return kStrings;
 }
+
+}  // namespace drusk

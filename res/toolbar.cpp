@@ -1,6 +1,8 @@
 // Toolbar 128: seven entries; a separator shows as a gap. The images are
 // 16x15 pixels, indexed in the order of res/images/toolbar_*.xpm.
-#include "resources.h"
+#include "resource_access.h"
+
+namespace drusk {
 
 namespace {
 
@@ -19,3 +21,5 @@ constexpr ToolbarEntryData kToolbar[] = {
 std::span<const ToolbarEntryData> ToolbarEntries() {
     return kToolbar;
 }
+
+}  // namespace drusk

@@ -20,6 +20,7 @@ fonts-ipafont-gothic
 fonts-noto-cjk
 fonts-liberation
 clang
+clang-format
 libclang-rt-14-dev
 dpkg-dev
 fakeroot

@@ -2,6 +2,8 @@
 
 #include "drill_texts.h"
 
+namespace drusk {
+
 void TermDisplay::Refresh(const DisplayValues& values) {
     // Read from top to bottom: what is asked, how it was judged, then the counters.
     PrintText("Question", values.question, question_);
@@ -13,12 +15,12 @@ void TermDisplay::Refresh(const DisplayValues& values) {
 
 void TermDisplay::ShowMasteredDialog() {
     ending_ = RunEnding::kMastered;
-    out_ << drusk::kMasteredDialogTitle << '\n' << drusk::kMasteredDialogLine << '\n';
+    out_ << kMasteredDialogTitle << '\n' << kMasteredDialogLine << '\n';
 }
 
 void TermDisplay::ShowFailedDialog() {
     ending_ = RunEnding::kFailed;
-    out_ << drusk::kFailedDialogTitle << '\n' << drusk::kFailedDialogLine << '\n';
+    out_ << kFailedDialogTitle << '\n' << kFailedDialogLine << '\n';
 }
 
 void TermDisplay::PrintText(const char* label, const std::string& text, std::string& shown) {
@@ -26,7 +28,7 @@ void TermDisplay::PrintText(const char* label, const std::string& text, std::str
         return;
     }
     shown = text;
-    if (text != drusk::kBlankText) {
+    if (text != kBlankText) {
         out_ << label << ": " << text << '\n';
     }
 }
@@ -38,3 +40,5 @@ void TermDisplay::PrintNumber(const char* label, int number, std::optional<int>&
     shown = number;
     out_ << label << ": " << number << '\n';
 }
+
+}  // namespace drusk

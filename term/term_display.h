@@ -6,6 +6,8 @@
 
 #include "drill_display.h"
 
+namespace drusk {
+
 // How a run ended by itself, as far as the display saw it.
 enum class RunEnding { kNone, kMastered, kFailed };
 
@@ -44,3 +46,5 @@ private:
     bool buttonEnabled_ = false;
     RunEnding ending_ = RunEnding::kNone;
 };
+
+}  // namespace drusk

@@ -7,6 +7,8 @@
 #include "term_display.h"
 #include "vocab_record.h"
 
+namespace drusk {
+
 namespace {
 
 // An answer is held to what the window's answer field takes; the rest of a
@@ -72,3 +74,5 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
         << "' can be drilled; 'drusk2-term --check' tells which line is at fault\n";
     return kExitUnusable;
 }
+
+}  // namespace drusk

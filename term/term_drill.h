@@ -6,6 +6,8 @@
 
 #include "term_options.h"
 
+namespace drusk {
+
 // Exit statuses of a drill in the terminal.
 inline constexpr int kExitMastered = 0;
 inline constexpr int kExitFailed = 1;
@@ -20,3 +22,5 @@ inline constexpr int kExitInputEnded = 3;
 // set. Returns one of the statuses above; a hint for an unusable file goes to `err`.
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
              bool echo, const volatile std::sig_atomic_t& interrupted);
+
+}  // namespace drusk

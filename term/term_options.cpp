@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace drusk {
+
 const char* const kTermUsage =
     "Usage: drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random] FILE\n"
     "       drusk2-term --check [--per-level N] FILE\n";
@@ -126,3 +128,5 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
     }
     return parsed;
 }
+
+}  // namespace drusk

@@ -5,6 +5,8 @@
 
 #include "drill_engine.h"
 
+namespace drusk {
+
 // What the command line of drusk2-term asks for.
 enum class TermTask { kDrill, kCheck, kHelp, kVersion };
 
@@ -28,3 +30,5 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 extern const char* const kTermUsage;
 // The --help text, with the settings' ranges and defaults as the engine has them.
 std::string TermHelp();
+
+}  // namespace drusk

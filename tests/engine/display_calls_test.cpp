@@ -13,6 +13,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -227,3 +229,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace drusk

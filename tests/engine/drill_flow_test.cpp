@@ -10,9 +10,10 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
-using drusk::kBlankText;
 const std::string kBlank(kBlankText);
 const char* const kPassed = "You passed! Try the next level....";
 const char* const kReadMe =
@@ -505,3 +506,5 @@ TEST_F(DrillFlowTest, QueueCountStaysWithinBounds) {
 }
 
 }  // namespace
+
+}  // namespace drusk

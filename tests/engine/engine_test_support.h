@@ -14,6 +14,8 @@
 #include "drill_display.h"
 #include "drill_engine.h"
 
+namespace drusk {
+
 // A folder of its own for one test's fixture files, removed with everything in it.
 class TempDir {
 public:
@@ -185,3 +187,5 @@ inline DrillSettings MakeSettings(int passMark, int perLevel, int direction = 0,
     settings.randomOrder = randomOrder;
     return settings;
 }
+
+}  // namespace drusk

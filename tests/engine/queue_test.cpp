@@ -9,6 +9,8 @@
 #include "drill_random.h"
 #include "engine_test_support.h"
 
+namespace drusk {
+
 namespace {
 
 // The queued questions, head first, as the learner meets them.
@@ -219,3 +221,5 @@ TEST(QueueTest, DirectionChoosesTheSideAsked) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 using Sides = std::vector<std::pair<std::string, std::string>>;
@@ -171,3 +173,5 @@ TEST(CopyTextTest, KeepsWhatFitsNeverEndingInsideACharacter) {
 }
 
 }  // namespace
+
+}  // namespace drusk

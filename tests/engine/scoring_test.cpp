@@ -8,6 +8,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 struct JudgeCase : NamedCase {
@@ -178,3 +180,5 @@ TEST(ScoringTest, ScoreStaysExactPastAThousandQuestions) {
 }
 
 }  // namespace
+
+}  // namespace drusk

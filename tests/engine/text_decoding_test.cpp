@@ -17,10 +17,10 @@
 #include "text_decoder.h"
 #include "vocab_stream.h"
 
+namespace drusk {
+
 namespace {
 
-using drusk::LangPicksTheCodePageHere;
-using drusk::ScopedEnvironment;
 using Encoding = VocabStream::TextEncoding;
 
 // The bytes of `text` in UTF-16, with its byte-order mark first.
@@ -626,3 +626,5 @@ TEST(DecodedDrillTest, Windows1252FileWithAnEmptyFirstLineGivesTheReadMeMessage)
 }
 
 }  // namespace
+
+}  // namespace drusk

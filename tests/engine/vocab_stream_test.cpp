@@ -18,6 +18,8 @@
 #include <windows.h>
 #endif
 
+namespace drusk {
+
 namespace {
 
 struct Piece {
@@ -620,3 +622,5 @@ TEST(CopyTextTest, CutsAtTheCapacityOnACharacterBoundary) {
 }
 
 }  // namespace
+
+}  // namespace drusk

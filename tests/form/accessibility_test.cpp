@@ -15,6 +15,8 @@
 #include "modal_watch.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 QAccessibleInterface* Accessible(QObject* object) {
@@ -251,3 +253,5 @@ TEST(OptionsAccessibility, EveryControlIsNamed) {
 }
 
 }  // namespace
+
+}  // namespace drusk

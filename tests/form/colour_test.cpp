@@ -7,9 +7,11 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "message_dlgs.h"
-#include "options_dlg.h"
+#include "form/message_dlgs.h"
+#include "form/options_dlg.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -147,3 +149,5 @@ TEST_F(DarkDesktop, EndDialogsAndOptionsKeepReadableDesktopColours) {
 }
 
 }  // namespace
+
+}  // namespace drusk

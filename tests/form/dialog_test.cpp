@@ -9,11 +9,13 @@
 #include <functional>
 #include <vector>
 
-#include "dialog_builder.h"
-#include "message_dlgs.h"
+#include "form/message_dlgs.h"
 #include "modal_watch.h"
-#include "resources.h"
+#include "resource_access.h"
+#include "templates/dialog_builder.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -169,3 +171,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace drusk

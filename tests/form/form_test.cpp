@@ -9,6 +9,8 @@
 #include "modal_watch.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 TEST(DrillForm, StartsIdleWithEmptyFieldsAndAllCommandsEnabled) {
@@ -292,7 +294,7 @@ TEST_P(JudgedText, IsShownAndJudgedWhole) {
 
 const QString kCorrect = QStringLiteral("Correct!");
 const QString kIncorrect = QStringLiteral("Incorrect!");
-const QString kBlank = QString::fromUtf8(drusk::kBlankText);
+const QString kBlank = QString::fromUtf8(kBlankText);
 const QString kLong(198, QLatin1Char('x'));
 const QString kLongJapanese(66, QChar(0x8A9E));  // 66 x "語": 198 bytes
 
@@ -448,3 +450,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace drusk

@@ -13,6 +13,8 @@
 #include "modal_watch.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
 template <typename T>
@@ -493,3 +495,5 @@ TEST(Options, GreyedAndIgnoredDuringARun) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -6,9 +6,11 @@
 #include "modal_watch.h"
 #include "test_program.h"
 
+namespace drusk {
+
 namespace {
 
-const QString kBlank = QString::fromUtf8(drusk::kBlankText);
+const QString kBlank = QString::fromUtf8(kBlankText);
 
 // What an end-of-run dialog showed and where, read while it was open.
 struct MessageSeen {
@@ -215,3 +217,5 @@ TEST(DrillRun, FileOpenedDuringARunIsUsedFromTheNextStart) {
 }
 
 }  // namespace
+
+}  // namespace drusk

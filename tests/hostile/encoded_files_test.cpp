@@ -4,6 +4,8 @@
 #include "hostile_files.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 QByteArray Utf16Le(const QString& text) {
@@ -55,3 +57,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace drusk

@@ -9,6 +9,8 @@
 
 #include "hostile_files.h"
 
+namespace drusk {
+
 namespace {
 
 struct FileStamp {
@@ -72,3 +74,5 @@ TEST(VocabularyFile, UnchangedByARunAndAReset) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -13,11 +13,13 @@
 #include "scratch_folder.h"
 #include "test_program.h"
 
+namespace drusk {
+
 inline const QString kReadMe =
     QStringLiteral("FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
 inline const QString kNoQuestions = QStringLiteral(
     "No questions found! Every line needs a plus sign (+) between its two sides.  PRESS RESET !");
-inline const QString kBlank = QString::fromUtf8(drusk::kBlankText);
+inline const QString kBlank = QString::fromUtf8(kBlankText);
 inline const QByteArray kGoodFile = "Hund+dog\nKatze+cat\nHaus+house\n";
 
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -41,3 +43,5 @@ inline void ExpectDrillsGoodFile(TestProgram& program, const QString& goodPath) 
     EXPECT_TRUE(program.Button()->isEnabled());
     EXPECT_EQ(program.Button()->text(), QStringLiteral("Next"));
 }
+
+}  // namespace drusk

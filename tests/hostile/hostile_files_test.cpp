@@ -13,6 +13,8 @@
 #include "hostile_files.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 // How a case makes the file the learner picks, inside a scratch folder.
@@ -200,3 +202,5 @@ TEST(HostileFile, FolderGoneBeforeStart) {
 }
 
 }  // namespace
+
+}  // namespace drusk

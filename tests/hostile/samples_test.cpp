@@ -7,6 +7,8 @@
 #include "hostile_files.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 struct SampleCase : NamedCase {
@@ -65,3 +67,5 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SampleFileTest,
                          CaseName());
 
 }  // namespace
+
+}  // namespace drusk

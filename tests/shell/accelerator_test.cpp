@@ -5,8 +5,10 @@
 #include <QSignalSpy>
 #include <QToolBar>
 
-#include "resource.h"
+#include "resource_ids.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -145,3 +147,5 @@ TEST(RunEnd, StartIsEnabledAgainWhenTheFormEndsTheRun) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -16,9 +16,11 @@
 
 #include <functional>
 
-#include "cmd_target.h"
-#include "resource.h"
+#include "resource_ids.h"
+#include "templates/cmd_target.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -527,3 +529,5 @@ TEST(SmallScreen, TheFrameStaysOnTheScreenAndTheFormScrolls) {
 }
 
 }  // namespace
+
+}  // namespace drusk

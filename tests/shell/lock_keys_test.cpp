@@ -5,8 +5,10 @@
 #include <array>
 #include <cstring>
 
-#include "lock_keys.h"
+#include "shell/lock_keys.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -115,3 +117,5 @@ TEST(FrameInput, OnlyTheFramesOwnWidgetsAreWatched) {
 }
 
 }  // namespace
+
+}  // namespace drusk

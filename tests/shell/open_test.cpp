@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "file_dialog.h"
-#include "file_paths.h"
-#include "msg_box.h"
-#include "resource.h"
+#include "document/file_paths.h"
+#include "resource_ids.h"
+#include "shell/file_dialog.h"
+#include "shell/msg_box.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -262,3 +264,5 @@ TEST(ErrorMessages, PutTheFullPathInTheirText) {
 }
 
 }  // namespace
+
+}  // namespace drusk

@@ -13,7 +13,9 @@
 
 #include "child_process.h"
 #include "named_case.h"
-#include "profile.h"
+#include "shell/profile.h"
+
+namespace drusk {
 
 namespace {
 
@@ -233,3 +235,5 @@ TEST(ProfileHome, AWritableHomeHoldsTheProfileUnderDotConfig) {
 }
 
 }  // namespace
+
+}  // namespace drusk

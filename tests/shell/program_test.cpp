@@ -12,6 +12,8 @@
 #include "child_process.h"
 #include "named_case.h"
 
+namespace drusk {
+
 namespace {
 
 const char* const kNoDisplay =
@@ -106,3 +108,5 @@ TEST(Program, UnregisterLeavesANamedPipeAtTheProfilesPathAlone) {
 }
 
 }  // namespace
+
+}  // namespace drusk

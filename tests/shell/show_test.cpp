@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QWindow>
 
-#include "cmd_target.h"
-#include "drusk2_doc.h"
-#include "main_frame.h"
+#include "document/drusk2_doc.h"
+#include "shell/main_frame.h"
+#include "templates/cmd_target.h"
+
+namespace drusk {
 
 namespace {
 
@@ -64,3 +66,5 @@ TEST(ShowAndPaint, LeavesInputFromTheWindowSystemQueued) {
 }
 
 }  // namespace
+
+}  // namespace drusk

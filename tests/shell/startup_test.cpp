@@ -10,12 +10,14 @@
 #include <QMessageBox>
 #include <QSettings>
 
-#include "about_dlg.h"
-#include "command_line.h"
-#include "profile.h"
-#include "res_images.h"
-#include "resource.h"
+#include "form/about_dlg.h"
+#include "resource_ids.h"
+#include "shell/command_line.h"
+#include "shell/profile.h"
+#include "templates/res_images.h"
 #include "test_program.h"
+
+namespace drusk {
 
 namespace {
 
@@ -424,3 +426,5 @@ const ParseCase kParseCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ParseCommandLineCases, testing::ValuesIn(kParseCases), CaseName());
 
 }  // namespace
+
+}  // namespace drusk

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <functional>
 
+namespace drusk {
+
 // Runs `body` in a forked child and returns its result as the child's exit
 // code, or -1 when the child did not exit normally.
 inline int ExitCodeInChild(const std::function<int()>& body) {
@@ -31,3 +33,5 @@ inline int ExitCodeInChild(const std::function<int()>& body) {
 inline void EndWithParent(QProcess& process) {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
+
+}  // namespace drusk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace drusk {
+
 QString FakeFilePicker::getOpenFileName(QWidget*) {
     ++m_asked;
     if (m_queued.isEmpty()) {
@@ -23,3 +25,5 @@ QMessageBox::StandardButton RecordingMessageBoxes::Show(QWidget* parent, const Q
     }
     return QMessageBox::NoButton;
 }
+
+}  // namespace drusk

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "file_dialog.h"
-#include "msg_box.h"
+#include "shell/file_dialog.h"
+#include "shell/msg_box.h"
+
+namespace drusk {
 
 // Answers File > Open with the names queued by Choose(), in order. Asked with
 // nothing queued, it fails the test and answers Cancel.
@@ -50,3 +52,5 @@ public:
 private:
     std::vector<Shown> m_shown;
 };
+
+}  // namespace drusk

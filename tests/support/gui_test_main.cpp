@@ -43,8 +43,8 @@ class FreshProcessState : public testing::EmptyTestEventListener {
         UseSettingsFolder(m_settings->path());
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        EXPECT_EQ(modal_watch::Pending(), 0) << "a dialog the test expected never opened";
-        modal_watch::Clear();
+        EXPECT_EQ(drusk::modal_watch::Pending(), 0) << "a dialog the test expected never opened";
+        drusk::modal_watch::Clear();
         QDir::setCurrent(m_folder);
         m_settings.reset();
         QCursor::setPos(kMouseParking);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QCursor::setPos(kMouseParking);
-    modal_watch::Install();
+    drusk::modal_watch::Install();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
     return RUN_ALL_TESTS();
 }

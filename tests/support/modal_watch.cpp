@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <deque>
 
+namespace drusk {
+
 namespace modal_watch {
 namespace {
 
@@ -120,3 +122,5 @@ void Install() {
 }
 
 }  // namespace modal_watch
+
+}  // namespace drusk

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace drusk {
+
 // Answers modal dialogs while a test drives the program, so that a test never
 // waits on a dialog. Queue one answer per dialog the test expects, then run
 // the code that opens them: each answer gets the active modal widget in turn
@@ -31,3 +33,5 @@ void Clear();
 void Install();
 
 }  // namespace modal_watch
+
+}  // namespace drusk

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace drusk {
+
 struct NamedCase {
     const char* name;
 };
@@ -26,3 +28,5 @@ struct CaseName {
         return info.param.name;
     }
 };
+
+}  // namespace drusk

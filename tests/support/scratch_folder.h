@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace drusk {
+
 // Writes `bytes` as the file at `path` and returns the path.
 inline QString WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -30,3 +32,5 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+}  // namespace drusk

@@ -2,7 +2,9 @@
 
 #include <QFile>
 
-#include "resources.h"
+#include "resource_access.h"
+
+namespace drusk {
 
 namespace {
 
@@ -109,3 +111,5 @@ void TestProgram::AnswerWith(const QString& typed) {
     QTest::keyClicks(Answer(), typed);
     QTest::keyClick(Answer(), Qt::Key_Return);
 }
+
+}  // namespace drusk

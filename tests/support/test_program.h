@@ -16,15 +16,17 @@
 #include <memory>
 #include <ostream>
 
-#include "drusk2_app.h"
-#include "drusk2_doc.h"
-#include "drusk2_view.h"
+#include "document/drusk2_doc.h"
 #include "fake_dialogs.h"
-#include "main_frame.h"
+#include "form/drusk2_view.h"
 #include "modal_watch.h"
 #include "named_case.h"
-#include "resource.h"
+#include "resource_ids.h"
 #include "scratch_folder.h"
+#include "shell/drusk2_app.h"
+#include "shell/main_frame.h"
+
+namespace drusk {
 
 class TestProgram {
 public:
@@ -115,3 +117,5 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 inline QString AppTitle(const QString& docTitle) {
     return QStringLiteral("The Drusk v2.0 - ") + docTitle;
 }
+
+}  // namespace drusk

@@ -5,6 +5,8 @@
 
 #include "term_harness.h"
 
+namespace drusk {
+
 namespace {
 
 struct EndlessCase : NamedCase {
@@ -53,3 +55,5 @@ const EndlessCase kEndless[] = {
 INSTANTIATE_TEST_SUITE_P(Files, NeverBlocksTest, testing::ValuesIn(kEndless), CaseName());
 
 }  // namespace
+
+}  // namespace drusk

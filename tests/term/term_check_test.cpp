@@ -6,6 +6,8 @@
 
 #include "term_harness.h"
 
+namespace drusk {
+
 namespace {
 
 struct CheckCommandCase : NamedCase {
@@ -93,3 +95,5 @@ TEST(CheckPermissions, UnreadableFileExits2) {
 }
 
 }  // namespace
+
+}  // namespace drusk

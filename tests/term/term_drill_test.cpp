@@ -5,6 +5,8 @@
 
 #include "term_harness.h"
 
+namespace drusk {
+
 namespace {
 
 const std::string kReadMe =
@@ -291,3 +293,5 @@ TEST(TermProgram, CtrlCEndsTheRunWithStatus3) {
 }
 
 }  // namespace
+
+}  // namespace drusk

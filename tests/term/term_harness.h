@@ -17,6 +17,8 @@
 #include "engine_test_support.h"
 #include "named_case.h"
 
+namespace drusk {
+
 struct TermRun {
     int status = -1;  // the exit status, or -1 when the program did not exit by itself
     std::string out;
@@ -127,3 +129,5 @@ inline TermRun InterruptAtFirstPrompt(std::vector<std::string> args) {
     close(fromChild[0]);
     return run;
 }
+
+}  // namespace drusk

@@ -1,0 +1,47 @@
+#include "form/about_dlg.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "resource_access.h"
+
+namespace drusk {
+
+namespace {
+
+constexpr int kSmallestPointSize = 6;
+
+// A credit line wider than its one-line box would wrap onto the line below
+// it; it is set in a smaller size of the same face instead, so every line
+// stays whole and readable.
+void FitOnOneLine(QLabel& label) {
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
+           font.pointSize() > kSmallestPointSize) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    label.setFont(font);
+    label.setWordWrap(false);
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
+    for (QWidget* widget : m_built.widgets) {
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label != nullptr && label->pixmap().isNull()) {
+            FitOnOneLine(*label);
+        }
+    }
+    // The build's version, on the program's name where a reader looks first.
+    const QString version = QStringLiteral("Version %1").arg(QStringLiteral(DRUSK_VERSION_STRING));
+    for (QWidget* widget : m_built.widgets) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && !label->text().isEmpty()) {
+            label->setToolTip(version);
+            break;
+        }
+    }
+}
+
+}  // namespace drusk

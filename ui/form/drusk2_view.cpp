@@ -1,0 +1,267 @@
+#include "form/drusk2_view.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+
+#include "document/drusk2_doc.h"
+#include "form/answer_validator.h"
+#include "form/message_dlgs.h"
+#include "form/options_dlg.h"
+#include "resource_access.h"
+#include "templates/dialog_builder.h"
+
+namespace drusk {
+
+namespace {
+
+// The form's background and every field that cannot be typed into.
+const QColor kFormColour(140, 160, 245);
+// Texts on the blue are set as the blue is, so that a dark desktop palette
+// cannot turn them light on light.
+const QColor kFormText(0, 0, 0);
+// The judged answer: lighter than the other texts, so it reads as greyed,
+// yet 4.6:1 on the blue.
+const QColor kDisabledText(58, 58, 58);
+// QLineEdit keeps this many pixels free each side of its text.
+constexpr int kLineEditTextMargin = 2;
+
+// The engine's texts are UTF-8 on every system: it decodes each file's own
+// encoding as it reads, so the desktop's code page plays no part here.
+QString FromEngine(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool TextFits(const QLineEdit& field, const QString& text) {
+    const int frame =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
+                         : 0;
+    const QMargins margins = field.textMargins();
+    const int room =
+        field.width() - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
+    return field.fontMetrics().horizontalAdvance(text) <= room;
+}
+
+// A read-only field shows the start of a text too long for it; the whole
+// text is its tooltip and its accessible description, and the user can
+// scroll it horizontally. A text shown again as it was is left alone: setting
+// it anew would tell a screen reader of a change that is none, and take the
+// user back from the part of a long text being read. Returns whether the
+// text changed.
+bool ShowText(QLineEdit* field, const QString& text) {
+    const bool changed = field->text() != text;
+    if (changed) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
+    const QString whole = TextFits(*field, text) ? QString() : text;
+    field->setToolTip(whole);
+    field->setAccessibleDescription(whole);
+    return changed;
+}
+
+// The verdict appears away from the focus: screen readers are told of it,
+// so that it is heard without moving there.
+void Announce(QLineEdit* field) {
+    QAccessibleValueChangeEvent changed(field, field->text());
+    QAccessible::updateAccessibility(&changed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!field->text().trimmed().isEmpty()) {
+        QAccessibleAnnouncementEvent announcement(field, field->text());
+        QAccessible::updateAccessibility(&announcement);
+    }
+#endif
+}
+
+void SetTextColours(QWidget& widget, const QColor& text) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
+    : QWidget(parent), m_document(document), m_engine(*this) {
+    setObjectName(QStringLiteral("drillForm"));
+    const BuiltDialog built = BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this);
+    m_editAnswer = built.Control<QLineEdit>(IDC_ANSWER);
+    m_btnOkNext = built.Control<QPushButton>(IDC_OK_NEXT);
+    m_editComments = built.Control<QLineEdit>(IDC_COMMENTS);
+    m_editLevel = built.Control<QLineEdit>(IDC_LEVEL);
+    m_editQuestion = built.Control<QLineEdit>(IDC_QUESTION);
+    m_editResult = built.Control<QLineEdit>(IDC_RESULT);
+    m_editScore = built.Control<QLineEdit>(IDC_SCORE);
+
+    // The template gives the size the frame is fitted to. The form is never
+    // smaller (a smaller client area scrolls it) and otherwise takes the whole
+    // client area, as a form view does: a bar hidden through the View menu
+    // leaves more light blue behind rather than a band of the frame's grey.
+    m_templateSize = built.size;
+    setMinimumSize(m_templateSize);
+
+    AnswerBytesValidator::Install(*m_editAnswer, kMaxAnswerBytes);
+
+    // Colours are set once, here; painting only reads them.
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, kFormColour);
+    setPalette(formPalette);
+    setAutoFillBackground(true);
+    // Labels, frames and read-only fields: black on the blue. The answer
+    // field and the button keep the desktop's colours while they are enabled.
+    for (QWidget* widget : built.widgets) {
+        if (widget != m_editAnswer && widget != m_btnOkNext) {
+            SetTextColours(*widget, kFormText);
+        }
+    }
+    for (QLineEdit* field :
+         {m_editComments, m_editLevel, m_editQuestion, m_editResult, m_editScore}) {
+        QPalette fieldPalette = field->palette();
+        fieldPalette.setColor(QPalette::Base, kFormColour);
+        field->setPalette(fieldPalette);
+    }
+    QPalette answerPalette = m_editAnswer->palette();
+    answerPalette.setColor(QPalette::Disabled, QPalette::Base, kFormColour);
+    // The judged answer stays on show, greyed but readable on the blue.
+    answerPalette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    m_editAnswer->setPalette(answerPalette);
+
+    // Enter in any field of the form presses OK/Next, the template's default
+    // button, while it is enabled: the dialog builder sees to that.
+    connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);
+
+    UpdateData();
+}
+
+CDrusk2View::~CDrusk2View() = default;
+
+QSize CDrusk2View::sizeHint() const {
+    return m_templateSize;
+}
+
+void CDrusk2View::OnInitialUpdate() {
+    UpdateData();
+}
+
+const CDrusk2View::Command* CDrusk2View::FindCommand(int id) {
+    // Both the handlers and the update pass read this one table, so a
+    // command is run exactly when it is shown enabled.
+    static constexpr Command kCommands[] = {
+        {ID_BUTTONS_START, &DrillEngine::CanStart, &CDrusk2View::OnButtonsStart},
+        {ID_BUTTONS_RESET, &DrillEngine::CanReset, &CDrusk2View::OnButtonsReset},
+        {ID_BUTTONS_OPTIONS, &DrillEngine::CanOpenOptions, &CDrusk2View::OnButtonsOptions},
+    };
+    for (const Command& command : kCommands) {
+        if (command.id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+bool CDrusk2View::OnCmdMsg(int id) {
+    const Command* command = FindCommand(id);
+    if (command == nullptr) {
+        return false;
+    }
+    if ((m_engine.*command->enabled)()) {
+        (this->*command->action)();
+    }
+    return true;
+}
+
+bool CDrusk2View::OnUpdateCmdUI(CCmdUI& cmdUI) {
+    const Command* command = FindCommand(cmdUI.m_nID);
+    if (command == nullptr) {
+        return false;
+    }
+    cmdUI.Enable((m_engine.*command->enabled)());
+    return true;
+}
+
+void CDrusk2View::OnButtonsStart() {
+    m_engine.Start(m_document.m_strVocabPath.toStdString());
+}
+
+void CDrusk2View::OnButtonsReset() {
+    m_engine.Reset();
+}
+
+void CDrusk2View::OnButtonsOptions() {
+    COptionsDlg dialog(window());
+    DrillSettings settings = m_engine.GetSettings();
+    dialog.m_nPassMark = settings.passMark;
+    dialog.m_nQsPerLevel = settings.questionsPerLevel;
+    dialog.m_nDirection = settings.direction;
+    dialog.m_nRandomOrder = settings.randomOrder ? 1 : 0;
+    if (dialog.DoModal() == IDOK) {
+        settings.direction = dialog.m_nDirection;
+        settings.passMark = dialog.m_nPassMark;
+        settings.questionsPerLevel = dialog.m_nQsPerLevel;
+        settings.randomOrder = dialog.m_nRandomOrder != 0;
+    }
+    m_engine.ApplySettings(settings);
+}
+
+void CDrusk2View::OnOkNext() {
+    m_engine.PressButton();
+}
+
+void CDrusk2View::UpdateData() {
+    ShowText(m_editComments, FromEngine(m_display.comments));
+    ShowText(m_editLevel, QString::number(m_display.level));
+    ShowText(m_editQuestion, FromEngine(m_display.question));
+    if (ShowText(m_editResult, FromEngine(m_display.result))) {
+        Announce(m_editResult);
+    }
+    ShowText(m_editScore, QString::number(m_display.score));
+}
+
+void CDrusk2View::Refresh(const DisplayValues& values) {
+    m_display = values;
+    UpdateData();
+}
+
+std::string CDrusk2View::GetAnswerText() {
+    return m_editAnswer->text().toUtf8().toStdString();
+}
+
+void CDrusk2View::SetAnswerText(const std::string& text) {
+    m_editAnswer->setText(FromEngine(text));
+}
+
+void CDrusk2View::EnableAnswer(bool enable) {
+    m_editAnswer->setEnabled(enable);
+}
+
+void CDrusk2View::FocusAnswer() {
+    m_editAnswer->setFocus(Qt::OtherFocusReason);
+}
+
+void CDrusk2View::SetButtonText(const std::string& text) {
+    m_btnOkNext->setText(FromEngine(text));
+}
+
+void CDrusk2View::EnableButton(bool enable) {
+    m_btnOkNext->setEnabled(enable);
+}
+
+void CDrusk2View::FocusButton() {
+    m_btnOkNext->setFocus(Qt::OtherFocusReason);
+}
+
+void CDrusk2View::ShowMasteredDialog() {
+    CMasteredDlg dialog(window());
+    dialog.DoModal();
+}
+
+void CDrusk2View::ShowFailedDialog() {
+    CFailedDlg dialog(window());
+    dialog.DoModal();
+}
+
+}  // namespace drusk

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include "drill_engine.h"
+#include "templates/cmd_target.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace drusk {
+
+class CDrusk2Doc;
+
+// The drill form: the frame's central widget. It owns the program's one
+// DrillEngine and shows what the engine writes. `document` must outlive it.
+// Texts cross to and from the engine as UTF-8.
+class CDrusk2View : public QWidget, public CCmdTarget, public DrillDisplay {
+    Q_OBJECT
+public:
+    // The answer field holds at most this many bytes of UTF-8: the engine's
+    // answer limit, which fits every side it can ask.
+    static constexpr int kMaxAnswerBytes = static_cast<int>(drusk::kMaxAnswerBytes);
+
+    explicit CDrusk2View(CDrusk2Doc& document, QWidget* parent = nullptr);
+    ~CDrusk2View() override;
+
+    // The template's size: what the frame is fitted to.
+    QSize sizeHint() const override;
+
+    // Shows the display values as they stand, then shrinks the frame to fit
+    // the form. Never touches a run in progress.
+    void OnInitialUpdate();
+
+    // Start, Reset and Options; a command is ignored while its update
+    // handler reports it disabled.
+    bool OnCmdMsg(int id) override;
+    // Answers for Start, Reset and Options from the engine.
+    bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
+
+    // DrillDisplay.
+    void Refresh(const DisplayValues& values) override;
+    std::string GetAnswerText() override;
+    void SetAnswerText(const std::string& text) override;
+    void EnableAnswer(bool enable) override;
+    void FocusAnswer() override;
+    void SetButtonText(const std::string& text) override;
+    void EnableButton(bool enable) override;
+    void FocusButton() override;
+    void ShowMasteredDialog() override;
+    void ShowFailedDialog() override;
+
+private Q_SLOTS:
+    void OnOkNext();
+
+private:
+    // One of the form's commands: when it is enabled, and what it does.
+    struct Command {
+        int id;
+        bool (DrillEngine::*enabled)() const;
+        void (CDrusk2View::*action)();
+    };
+    // The form's entry for command `id`; nullptr when the form has none.
+    static const Command* FindCommand(int id);
+
+    void OnButtonsStart();
+    void OnButtonsReset();
+    void OnButtonsOptions();
+    void UpdateData();
+
+    QLineEdit* m_editAnswer = nullptr;
+    QPushButton* m_btnOkNext = nullptr;
+    QLineEdit* m_editComments = nullptr;
+    QLineEdit* m_editLevel = nullptr;
+    QLineEdit* m_editQuestion = nullptr;
+    QLineEdit* m_editResult = nullptr;
+    QLineEdit* m_editScore = nullptr;
+    QSize m_templateSize;     // the form's size in its template
+    DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
+    CDrusk2Doc& m_document;
+    DrillEngine m_engine;
+};
+
+}  // namespace drusk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "resource_ids.h"
+#include "templates/template_dialog.h"
+
+namespace drusk {
+
+// The two dialogs that end a run. They have no handlers of their own: OK,
+// Enter, Esc or the close button closes them, and the caller ignores how.
+
+class CMasteredDlg : public CTemplateDialog {
+public:
+    explicit CMasteredDlg(QWidget* owner) : CTemplateDialog(IDD_MASTERED, owner) {}
+};
+
+class CFailedDlg : public CTemplateDialog {
+public:
+    explicit CFailedDlg(QWidget* owner) : CTemplateDialog(IDD_FAILED, owner) {}
+};
+
+}  // namespace drusk

@@ -1,0 +1,161 @@
+#include "shell/drusk2_app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include "document/drusk2_doc.h"
+#include "document/file_paths.h"
+#include "form/about_dlg.h"
+#include "form/drusk2_view.h"
+#include "resource_ids.h"
+#include "shell/file_dialog.h"
+#include "shell/main_frame.h"
+#include "shell/msg_box.h"
+#include "templates/res_images.h"
+#include "templates/string_table.h"
+
+namespace drusk {
+
+CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
+                       QObject* parent)
+    : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
+
+CDrusk2App::~CDrusk2App() = default;
+
+CDrusk2View* CDrusk2App::View() const {
+    return m_mainFrame ? m_mainFrame->View() : nullptr;
+}
+
+bool CDrusk2App::InitInstance() {
+    // Hosting ActiveX controls and switching on a three-dimensional control
+    // look have nothing to do on Qt: no dialog hosts such controls, and the
+    // style draws every control in its own look.
+    QCoreApplication::setApplicationVersion(QStringLiteral(DRUSK_VERSION_STRING));
+    // Every window takes the program's icon, also a message box shown
+    // before the main window.
+    QApplication::setWindowIcon(ProgramIcon());
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CDrusk2App::OnAboutToQuit);
+
+    m_cmdInfo = ParseCommandLine(m_arguments);
+    // Unregister, and a named file that cannot be opened, end the program:
+    // both are settled before any window is built.
+    if (!ProcessShellCommand(m_cmdInfo)) {
+        return false;
+    }
+
+    // The frame creates the form as its client.
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this);
+    ShowDocument();
+    m_mainFrame->UpdateCmdUI();
+    m_mainFrame->ShowAndPaint();
+
+    OnAppAbout();
+    return true;
+}
+
+bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
+    if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+        if (m_profile.Unregister() && !info.m_bRunEmbedded) {
+            ShowMessage(nullptr, TableString(AFX_IDP_UNREG_DONE));
+        }
+        return false;
+    }
+    m_profile.Load();
+    m_document = std::make_unique<CDrusk2Doc>();
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        if (!LoadDocument(PrepareFileName(info.m_strFileName))) {
+            m_exitCode = 1;
+            return false;
+        }
+    } else {
+        m_document->OnNewDocument();
+    }
+    return true;
+}
+
+int CDrusk2App::ExitInstance() {
+    if (!m_exited) {
+        m_exited = true;
+        if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppUnregister) {
+            m_profile.Save();
+        }
+    }
+    return m_exitCode;
+}
+
+void CDrusk2App::OnAboutToQuit() {
+    ExitInstance();
+}
+
+void CDrusk2App::OnAppAbout() {
+    CAboutDlg dialog(m_mainFrame.get());
+    dialog.DoModal();
+}
+
+void CDrusk2App::OnFileNew() {
+    m_document->OnNewDocument();
+    ShowDocument();
+}
+
+void CDrusk2App::OnFileOpen() {
+    const QString name = m_files.getOpenFileName(m_mainFrame.get());
+    if (!name.isEmpty()) {
+        // The dialog lists names as text; encodeName gives back their bytes.
+        OpenDocumentFile(QFile::encodeName(name));
+    }
+}
+
+bool CDrusk2App::OpenDocumentFile(const QByteArray& name) {
+    const QByteArray path = PrepareFileName(name);
+    if (!m_document->GetPathName().isEmpty() && SamePath(path, m_document->GetPathName())) {
+        return true;  // already the document's file: nothing is read again
+    }
+    if (!LoadDocument(path)) {
+        return false;
+    }
+    ShowDocument();
+    return true;
+}
+
+// Opens the prepared `path` into the document, or says why it cannot.
+bool CDrusk2App::LoadDocument(const QByteArray& path) {
+    const int error = m_document->OnOpenDocument(path);
+    if (error != 0) {
+        QWidget* owner = m_mainFrame && m_mainFrame->isVisible() ? m_mainFrame.get() : nullptr;
+        ShowMessage(owner, FileErrorMessage(error, path));
+        return false;
+    }
+    return true;
+}
+
+// The frame's title and the form's initial update for the document as it is now.
+void CDrusk2App::ShowDocument() {
+    m_mainFrame->OnUpdateFrameTitle();
+    m_mainFrame->InitialUpdateFrame();
+}
+
+void CDrusk2App::ShowMessage(QWidget* owner, const QString& text) {
+    m_messages.Show(owner, text, QMessageBox::Warning, QMessageBox::Ok);
+}
+
+bool CDrusk2App::OnCmdMsg(int id) {
+    switch (id) {
+        case ID_APP_ABOUT:
+            OnAppAbout();
+            return true;
+        case ID_FILE_NEW:
+            OnFileNew();
+            return true;
+        case ID_FILE_OPEN:
+            OnFileOpen();
+            return true;
+        case ID_APP_EXIT:
+            m_mainFrame->close();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace drusk

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QObject>
+#include <memory>
+
+#include "shell/command_line.h"
+#include "shell/profile.h"
+#include "templates/cmd_target.h"
+
+namespace drusk {
+
+class CDrusk2Doc;
+class CDrusk2View;
+class CMainFrame;
+class FilePicker;
+class MessageBoxes;
+
+// The application object: start-up, the commands that belong to no window
+// (About, Open, New, Exit), and the profile. Construct it on a running
+// QApplication; a test starts the program exactly as main() does, with its
+// own file picker and message boxes.
+class CDrusk2App : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    // `arguments`: the command line without the program's name, as bytes
+    // (ArgumentsOf()). File > Open asks `files` for the name; every message
+    // goes to `messages`. Both must outlive the application object.
+    CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
+               QObject* parent = nullptr);
+    ~CDrusk2App() override;
+
+    // The start-up sequence; it returns once the About box at start has been
+    // closed. False when the program must end before its event loop (a named
+    // file that cannot be opened, or Unregister): that is decided before the
+    // main window is built, so MainFrame() stays nullptr then.
+    bool InitInstance();
+
+    // Saves the profile (except after Unregister) and gives the exit code:
+    // 1 when a file named on the command line could not be opened, else 0.
+    // Runs once; the event loop's end calls it too.
+    int ExitInstance();
+
+    // The About box, modal over the main window.
+    void OnAppAbout();
+    // A new, untitled document.
+    void OnFileNew();
+    // The Open dialog, then the chosen file as OpenDocumentFile() opens it.
+    void OnFileOpen();
+    // Opens `name` (the file system's bytes) into the document unless it is
+    // already the document's file: records it, retitles the frame and reruns
+    // the form's initial update. On failure shows why and changes nothing;
+    // returns false.
+    bool OpenDocumentFile(const QByteArray& name);
+
+    bool OnCmdMsg(int id) override;
+
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    CDrusk2Doc* Document() const { return m_document.get(); }
+    CDrusk2View* View() const;
+    const CProfile& Profile() const { return m_profile; }
+
+private:
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool LoadDocument(const QByteArray& path);
+    void ShowDocument();
+    void OnAboutToQuit();
+    // A message box with the exclamation icon and OK, as every message of the
+    // program is shown.
+    void ShowMessage(QWidget* owner, const QString& text);
+
+    QByteArrayList m_arguments;
+    FilePicker& m_files;
+    MessageBoxes& m_messages;
+    CCommandLineInfo m_cmdInfo;
+    CProfile m_profile;
+    // The document outlives the frame, whose form refers to it.
+    std::unique_ptr<CDrusk2Doc> m_document;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    int m_exitCode = 0;
+    bool m_exited = false;
+};
+
+}  // namespace drusk

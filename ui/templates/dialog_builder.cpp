@@ -1,0 +1,458 @@
+#include "templates/dialog_builder.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <algorithm>
+#include <array>
+
+#include "resource_ids.h"
+#include "templates/res_images.h"
+
+namespace drusk {
+
+namespace {
+
+// An icon control shows the icon at its own size, whatever its template size.
+constexpr QSize kIconSize(32, 32);
+
+bool Has(unsigned style, unsigned bit) {
+    return (style & bit) != 0;
+}
+
+QString FirstInstalled(std::initializer_list<const char*> faces) {
+    const QStringList families = QFontDatabase::families();
+    for (const char* face : faces) {
+        if (families.contains(QString::fromUtf8(face), Qt::CaseInsensitive)) {
+            return QString::fromUtf8(face);
+        }
+    }
+    return {};
+}
+
+// Dialog-unit conversions round to the nearest pixel, as Windows does.
+int MulDivRound(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) /
+                            denominator);
+}
+
+Qt::Alignment TextAlignment(unsigned style) {
+    return Has(style, kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+QWidget* MakeControl(const ControlData& control, QWidget& host) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new QPushButton(text, &host);
+            // A focused push button takes Enter; elsewhere Enter goes to the
+            // default button, as in Windows dialogs.
+            button->setAutoDefault(true);
+            button->setDefault(control.kind == ControlKind::DefPushButton);
+            return button;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, &host);
+            edit->setReadOnly(Has(control.style, kReadOnly));
+            edit->setFrame(Has(control.style, kBorder));
+            edit->setAlignment(TextAlignment(control.style) | Qt::AlignVCenter);
+            // A number field needs no validator: every one in the templates
+            // is read-only, and only the program writes its digits.
+            return edit;
+        }
+        case ControlKind::StaticText: {
+            auto* label = new QLabel(text, &host);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(TextAlignment(control.style) | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Icon: {
+            auto* label = new QLabel(&host);
+            label->setPixmap(ProgramIcon().pixmap(kIconSize));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::BlackFrame: {
+            auto* frame = new QFrame(&host);
+            frame->setFrameStyle(Has(control.style, kSunken) ? (QFrame::Panel | QFrame::Sunken)
+                                                             : (QFrame::Box | QFrame::Plain));
+            return frame;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, &host);
+        case ControlKind::RadioButton:
+            return new QRadioButton(text, &host);
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, &host);
+        case ControlKind::UpDown:
+            break;  // handled together with its field
+    }
+    return nullptr;
+}
+
+// A spin box whose number only its arrows (and the program) change: the
+// field takes no typing or pasting, while the arrows and the Up and Down keys
+// still step it.
+class ReadOnlySpinBox : public QSpinBox {
+public:
+    explicit ReadOnlySpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
+};
+
+// An edit field and the up-down arrows that follow it become one spin box
+// over the field's rectangle: the arrows sit inside its right edge.
+QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidget& host) {
+    QSpinBox* spin = Has(field.style, kReadOnly) ? new ReadOnlySpinBox(&host) : new QSpinBox(&host);
+    spin->setWrapping(Has(arrows.style, kWrap));
+    spin->setAlignment(TextAlignment(field.style) | Qt::AlignVCenter);
+    spin->setFrame(Has(field.style, kBorder));
+    spin->setAccelerated(true);
+    return spin;
+}
+
+// A control as placed from its template row.
+struct Placed {
+    const ControlData* control;
+    QWidget* widget;
+};
+
+bool IsField(const Placed& placed) {
+    return qobject_cast<QLineEdit*>(placed.widget) != nullptr ||
+           qobject_cast<QAbstractSpinBox*>(placed.widget) != nullptr;
+}
+
+QRect DluRect(const ControlData& control) {
+    return QRect(control.x, control.y, control.cx, control.cy);
+}
+
+// The static text just above `field` and overlapping it sideways, the way
+// the templates put a field's caption; nullptr when there is none.
+QLabel* LabelAbove(const ControlData& field, const std::vector<Placed>& placed) {
+    constexpr int kMaxGapDlu = 4;
+    const QRect target = DluRect(field);
+    QLabel* best = nullptr;
+    int bestGap = kMaxGapDlu + 1;
+    for (const Placed& candidate : placed) {
+        auto* label = qobject_cast<QLabel*>(candidate.widget);
+        if (label == nullptr || candidate.control->kind != ControlKind::StaticText ||
+            label->text().isEmpty()) {
+            continue;
+        }
+        const QRect box = DluRect(*candidate.control);
+        const int gap = target.top() - (box.top() + box.height());
+        const bool overlaps =
+            box.left() < target.left() + target.width() && target.left() < box.left() + box.width();
+        if (overlaps && gap >= 0 && gap < bestGap) {
+            best = label;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+// Screen readers name a field after its label: the caption above it becomes
+// its buddy; a field without one, inside a titled group box, takes the box's
+// title as its name.
+void NameFields(const std::vector<Placed>& placed) {
+    for (const Placed& field : placed) {
+        if (!IsField(field)) {
+            continue;
+        }
+        if (QLabel* label = LabelAbove(*field.control, placed)) {
+            label->setBuddy(field.widget);
+            continue;
+        }
+        for (const Placed& candidate : placed) {
+            auto* box = qobject_cast<QGroupBox*>(candidate.widget);
+            if (box != nullptr && !box->title().isEmpty() &&
+                DluRect(*candidate.control).contains(DluRect(*field.control))) {
+                field.widget->setAccessibleName(box->title());
+                break;
+            }
+        }
+    }
+}
+
+// The dialog manager's keys over one built template: Tab order, keyboard
+// groups and the default push button, all as the template gives them rather
+// than by Qt's rules (which let Tab visit only the checked one of a set of
+// exclusive radio buttons, and stop the arrows at the last radio button).
+class DialogKeyboard : public QObject {
+public:
+    struct Control {
+        QWidget* widget;
+        bool tabStop;
+        int group;  // index of the keyboard group the control belongs to
+    };
+
+    DialogKeyboard(std::vector<Control> controls, QPushButton* defaultButton, QWidget& host)
+        : QObject(&host), m_controls(std::move(controls)), m_defaultButton(defaultButton) {
+        for (const Control& control : m_controls) {
+            if (control.widget->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            control.widget->installEventFilter(this);
+            // A spin box hands its focus to its line edit, which gets the keys.
+            if (QWidget* proxy = control.widget->focusProxy()) {
+                proxy->installEventFilter(this);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int index = IndexOf(watched);
+        if (index < 0) {
+            return false;
+        }
+        const Qt::KeyboardModifiers modifiers =
+            key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (modifiers != Qt::NoModifier) {
+            return false;
+        }
+        const bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+        switch (key->key()) {
+            case Qt::Key_Tab:
+                return Tab(index, !shift);
+            case Qt::Key_Backtab:
+                return Tab(index, false);
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                return !shift && Arrow(index, true);
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                return !shift && Arrow(index, false);
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return !shift && Enter(index);
+            default:
+                return false;
+        }
+    }
+
+private:
+    static bool Reachable(const QWidget* widget) {
+        return widget->isEnabled() && !widget->isHidden();
+    }
+
+    int IndexOf(const QObject* watched) const {
+        for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            QWidget* widget = m_controls[i].widget;
+            if (widget == watched || widget->focusProxy() == watched) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // The next reachable control after `from` (before it when !forward),
+    // wrapping, that `wanted` accepts; -1 when there is none besides `from`.
+    template <typename Wanted>
+    int Next(int from, bool forward, Wanted wanted) const {
+        const int count = static_cast<int>(m_controls.size());
+        for (int step = 1; step < count; ++step) {
+            const int i = ((from + (forward ? step : -step)) % count + count) % count;
+            if (wanted(m_controls[i]) && Reachable(m_controls[i].widget)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    bool Tab(int from, bool forward) {
+        const int to = Next(from, forward, [](const Control& c) { return c.tabStop; });
+        if (to >= 0) {
+            m_controls[to].widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+
+    // Arrows move between the buttons of a keyboard group; elsewhere (in a
+    // field, a spin box, or a group with one button) they keep their own use.
+    bool Arrow(int from, bool forward) {
+        if (qobject_cast<QAbstractButton*>(m_controls[from].widget) == nullptr) {
+            return false;
+        }
+        const int group = m_controls[from].group;
+        const int to = Next(from, forward, [group](const Control& c) {
+            return c.group == group && qobject_cast<QAbstractButton*>(c.widget) != nullptr;
+        });
+        if (to < 0) {
+            return false;
+        }
+        QWidget* target = m_controls[to].widget;
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // An automatic radio button is selected by reaching it; a check box
+        // only takes the focus.
+        if (auto* radio = qobject_cast<QRadioButton*>(target);
+            radio != nullptr && !radio->isChecked()) {
+            radio->click();
+        }
+        return true;
+    }
+
+    // A push button takes Enter itself; in any other control Enter presses
+    // the default button, and does nothing while that is disabled.
+    bool Enter(int from) {
+        if (m_defaultButton == nullptr ||
+            qobject_cast<QAbstractButton*>(m_controls[from].widget) != nullptr) {
+            return false;
+        }
+        if (Reachable(m_defaultButton)) {
+            m_defaultButton->click();
+        }
+        return true;
+    }
+
+    std::vector<Control> m_controls;  // template order
+    QPushButton* m_defaultButton;
+};
+
+}  // namespace
+
+QLatin1String ControlObjectName(int id) {
+    for (const NamedId& entry : kControlObjectNames) {
+        if (entry.id == id) {
+            return QLatin1String(entry.name);
+        }
+    }
+    return {};
+}
+
+QFont DialogFont(const DialogData& data) {
+    const QString face = QString::fromUtf8(data.fontFace);
+    QString family;
+    if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
+        family = FirstInstalled({"Arial", "Liberation Sans", "Arimo"});
+    } else if (face.contains(QLatin1String("Gothic"), Qt::CaseInsensitive) ||
+               face.contains(QStringLiteral("ゴシック"))) {
+        // IPAPGothic is drawn to the design face's metrics, so the templates
+        // keep their proportions; Noto's taller lines make every form taller.
+        family = FirstInstalled(
+            {data.fontFace, "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "Noto Sans JP"});
+    } else {
+        family = FirstInstalled({data.fontFace});
+    }
+    QFont font =
+        family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(family);
+    font.setPointSize(data.pointSize);
+    return font;
+}
+
+QSize DialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    // The average of the 52 letters, rounded to the nearest pixel.
+    return QSize((width / 26 + 1) / 2, metrics.height());
+}
+
+QRect DluToPixels(const QRect& dlu, const QSize& base) {
+    return QRect(MulDivRound(dlu.x(), base.width(), 4), MulDivRound(dlu.y(), base.height(), 8),
+                 MulDivRound(dlu.width(), base.width(), 4),
+                 MulDivRound(dlu.height(), base.height(), 8));
+}
+
+BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
+    const QFont font = DialogFont(data);
+    host.setFont(font);
+    const QSize base = DialogBaseUnits(font);
+    if (data.caption != nullptr) {
+        host.setWindowTitle(QString::fromUtf8(data.caption));
+    }
+
+    BuiltDialog built;
+    std::vector<Placed> placed;
+    built.size = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
+    std::vector<DialogKeyboard::Control> keyboard;
+    QPushButton* defaultButton = nullptr;
+    int group = 0;
+    std::vector<QWidget*> tabStops;
+    std::vector<QWidget*> underlays;
+    const auto& controls = data.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlData& control = controls[i];
+        QWidget* widget = nullptr;
+        unsigned focusStyle = control.style;
+        const bool pairedWithArrows = control.kind == ControlKind::Edit &&
+                                      i + 1 < controls.size() &&
+                                      controls[i + 1].kind == ControlKind::UpDown;
+        if (pairedWithArrows) {
+            const ControlData& arrows = controls[i + 1];
+            widget = MakeSpinBox(control, arrows, host);
+            if (arrows.id != -1) {
+                built.byId[arrows.id] = widget;
+            }
+            focusStyle = arrows.style;
+            ++i;
+        } else {
+            widget = MakeControl(control, host);
+        }
+        if (widget == nullptr) {
+            continue;
+        }
+        if (Has(control.style, kGroup) && !keyboard.empty()) {
+            ++group;
+        }
+        if (control.kind == ControlKind::DefPushButton) {
+            defaultButton = qobject_cast<QPushButton*>(widget);
+        }
+        widget->setObjectName(ControlObjectName(control.id));
+        QRect geometry = DluToPixels(DluRect(control), base);
+        if (control.kind == ControlKind::Icon) {
+            geometry.setSize(kIconSize);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // Faces differ in where they wrap a line: a text that needs one
+            // more line here than in the template's face grows downwards
+            // instead of being cut.
+            geometry.setHeight(
+                std::max(geometry.height(), label->heightForWidth(geometry.width())));
+        }
+        widget->setGeometry(geometry);
+        widget->setEnabled(!Has(control.style, kDisabled));
+        if (Has(focusStyle, kTabStop)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            tabStops.push_back(widget);
+        } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+            // Read-only fields can still be clicked into, to scroll or copy a long text.
+            widget->setFocusPolicy(Qt::ClickFocus);
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (control.kind == ControlKind::BlackFrame || control.kind == ControlKind::GroupBox) {
+            underlays.push_back(widget);
+        }
+        if (control.id != -1) {
+            built.byId[control.id] = widget;
+        }
+        built.widgets.push_back(widget);
+        placed.push_back({&control, widget});
+        keyboard.push_back({widget, Has(focusStyle, kTabStop), group});
+    }
+    NameFields(placed);
+    for (QWidget* underlay : underlays) {
+        underlay->lower();
+    }
+    for (std::size_t i = 1; i < tabStops.size(); ++i) {
+        QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
+    }
+    new DialogKeyboard(std::move(keyboard), defaultButton, host);
+    return built;
+}
+
+}  // namespace drusk

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "resource_shapes.h"
+
+namespace drusk {
+
+// The widgets a dialog template became.
+struct BuiltDialog {
+    // Every created widget, in template order. An edit field followed by its
+    // up-down arrows becomes one QSpinBox, listed once.
+    std::vector<QWidget*> widgets;
+    // Widgets by control id (ids other than -1); both ids of an edit and its
+    // arrows name the same spin box.
+    std::map<int, QWidget*> byId;
+    // The template's size in pixels of its font. The builder fixes nothing:
+    // a dialog keeps exactly this size, a form may take more or less.
+    QSize size;
+
+    // The widget of control `id`, cast to T; nullptr when absent or of another type.
+    template <typename T = QWidget>
+    T* Control(int id) const {
+        auto it = byId.find(id);
+        return it == byId.end() ? nullptr : qobject_cast<T*>(it->second);
+    }
+
+    // The widget whose object name the builder gave as `objectName`, cast to
+    // T; nullptr when absent or of another type. Renames nothing.
+    template <typename T = QWidget>
+    T* Named(const char* objectName) const {
+        for (QWidget* widget : widgets) {
+            if (widget->objectName() == QLatin1String(objectName)) {
+                return qobject_cast<T*>(widget);
+            }
+        }
+        return nullptr;
+    }
+};
+
+// The font a template asks for, with the design's face replaced by one this
+// system has: an Arial-compatible face for "Arial", a Japanese-capable face
+// for the Gothic, else the system's proportional face.
+QFont DialogFont(const DialogData& data);
+
+// Dialog base units of `font`: x the average width of A..Z and a..z, y the
+// font's height, as the Windows dialog manager measures them.
+QSize DialogBaseUnits(const QFont& font);
+
+// A rectangle in dialog units turned into pixels for `base` units.
+QRect DluToPixels(const QRect& dlu, const QSize& base);
+
+// The object name the builder gives the control with `id` (shared by the
+// templates: IDOK is "okButton" wherever it appears); empty for ids it does
+// not name.
+QLatin1String ControlObjectName(int id);
+
+// Creates the template's controls as children of `host`, at their converted
+// positions, names them (ControlObjectName), sets `host`'s font and (when the
+// template has one) window title, and returns the template's size for the
+// caller to apply. Frames and group boxes are stacked below the other controls
+// so they never take clicks. Icons show at their own 32x32 size; a static
+// text taller when wrapped in this face than its template height grows
+// downwards rather than being cut. A static text just above a field becomes
+// the field's buddy, so that screen readers name the field after it; a field
+// without one inside a titled group box is named after the box.
+//
+// The keyboard works as in a dialog of the template: Tab and Shift+Tab visit
+// the enabled tab stops in template order, wrapping, whatever is checked (and
+// from a field that is no tab stop, the next one after it in the template);
+// the arrow keys move through the buttons of a keyboard group (a control with
+// kGroup up to the next one), wrapping, and select an automatic radio button
+// they reach; Enter in a field presses the template's default push button
+// while it is enabled.
+BuiltDialog BuildDialog(const DialogData& data, QWidget& host);
+
+}  // namespace drusk

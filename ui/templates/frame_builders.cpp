@@ -1,0 +1,215 @@
+#include "templates/frame_builders.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+#include "resource_access.h"
+#include "templates/res_images.h"
+#include "templates/string_table.h"
+
+namespace drusk {
+
+namespace {
+
+// A menu label without its shortcut part: what the item is called.
+QString ItemName(const QString& label) {
+    return label.left(label.indexOf(QLatin1Char('\t'))).trimmed();
+}
+
+QAction* CommandAction(int id, const QString& text, QWidget& owner, CommandActions& actions) {
+    QAction*& action = actions[id];
+    if (action == nullptr) {
+        action = new QAction(ItemName(text), &owner);
+        action->setData(id);
+        action->setObjectName(QLatin1String(CommandObjectName(id)));
+        action->setStatusTip(CommandPrompt(id));
+        action->setToolTip(CommandTooltip(id));
+        action->setShortcutContext(Qt::WindowShortcut);
+        owner.addAction(action);
+    }
+    return action;
+}
+
+// Greyed items can be highlighted, so the message pane shows their prompt as
+// for any other item; choosing one still does nothing.
+class MenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A pop-up that draws each item with its label as the menu resource gives
+// it, shortcut part included, while the item itself is named without it:
+// "E&xit \tEsc" shows "Esc" although Exit has no such key.
+class LabelledMenu : public QMenu {
+public:
+    LabelledMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+    void AddItem(QAction* action, const QString& label) {
+        addAction(action);
+        m_labels[action] = label;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+        QMenu::initStyleOption(option, action);
+        if (const auto found = m_labels.find(action); found != m_labels.end()) {
+            option->text = found->second;
+        }
+    }
+
+private:
+    std::map<const QAction*, QString> m_labels;
+};
+
+// A toolbar button as screen readers see it: named after its command, with
+// the command's shortcut as its key binding (the key belongs to the action,
+// not to the button, so Qt's own view of the button has none).
+class ToolButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ToolButtonAccessible(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QAction* action = Button()->defaultAction();
+        if (action == nullptr) {
+            return QAccessibleWidget::text(kind);
+        }
+        switch (kind) {
+            case QAccessible::Name:
+                return Button()->accessibleName().isEmpty() ? action->iconText()
+                                                            : Button()->accessibleName();
+            case QAccessible::Accelerator:
+                return action->shortcut().toString(QKeySequence::NativeText);
+            case QAccessible::Description:
+                return action->toolTip();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            Button()->click();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        const QAction* action = Button()->defaultAction();
+        const QKeySequence key = action != nullptr ? action->shortcut() : QKeySequence();
+        if (actionName == pressAction() && !key.isEmpty()) {
+            return {key.toString(QKeySequence::NativeText)};
+        }
+        return {};
+    }
+
+private:
+    QToolButton* Button() const { return static_cast<QToolButton*>(widget()); }
+};
+
+QAccessibleInterface* ToolButtonInterface(const QString& className, QObject* object) {
+    auto* button = qobject_cast<QToolButton*>(object);
+    if (className == QLatin1String("QToolButton") && button != nullptr &&
+        button->defaultAction() != nullptr) {
+        return new ToolButtonAccessible(button);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QKeySequence AcceleratorKey(const AcceleratorData& entry) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (entry.key - 'A'));
+    return QKeySequence(QKeyCombination(Qt::ControlModifier, key));
+}
+
+const char* CommandObjectName(int id) {
+    for (const NamedId& entry : kCommandIds) {
+        if (entry.id == id) {
+            return entry.name;
+        }
+    }
+    return nullptr;
+}
+
+CommandActions CreateCommandActions(QWidget& owner) {
+    CommandActions actions;
+    for (const MenuPopupData& popup : MainMenuData()) {
+        for (const MenuItemData& item : popup.items) {
+            if (item.id != 0) {
+                CommandAction(item.id, QString::fromUtf8(item.text), owner, actions);
+            }
+        }
+    }
+    for (const ToolbarEntryData& entry : ToolbarEntries()) {
+        if (entry.id != 0) {
+            QAction* action = CommandAction(entry.id, CommandTooltip(entry.id), owner, actions);
+            // A button is called what its tooltip calls it.
+            action->setIconText(CommandTooltip(entry.id));
+            action->setIcon(QIcon(ToolbarPixmap(entry.image)));
+            action->setIconVisibleInMenu(false);  // menu items show text only
+        }
+    }
+    for (const AcceleratorData& entry : AcceleratorTable()) {
+        if (auto found = actions.find(entry.id); found != actions.end()) {
+            found->second->setShortcut(AcceleratorKey(entry));
+        }
+    }
+    return actions;
+}
+
+std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions) {
+    std::vector<QMenu*> menus;
+    // On the application's own style, so the pop-ups look like the rest.
+    auto* style = new MenuStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(&bar);
+    for (const MenuPopupData& popup : MainMenuData()) {
+        auto* menu = new LabelledMenu(QString::fromUtf8(popup.title), &bar);
+        bar.addMenu(menu);
+        menu->setStyle(style);
+        for (const MenuItemData& item : popup.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+            } else {
+                menu->AddItem(actions.at(item.id), QString::fromUtf8(item.text));
+            }
+        }
+        menus.push_back(menu);
+    }
+    return menus;
+}
+
+void BuildToolBar(QToolBar& bar, const CommandActions& actions) {
+    QAccessible::installFactory(ToolButtonInterface);
+    for (const ToolbarEntryData& entry : ToolbarEntries()) {
+        if (entry.id == 0) {
+            bar.addSeparator();
+        } else {
+            bar.addAction(actions.at(entry.id));
+        }
+    }
+}
+
+}  // namespace drusk

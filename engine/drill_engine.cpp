@@ -17,7 +17,8 @@ void CopyRecord(VocabRecord& to, const VocabRecord& from) {
 
 }  // namespace
 
-DrillEngine::DrillEngine(DrillDisplay& display) : display_(display) {}
+DrillEngine::DrillEngine(DrillDisplay& display, PipeReading pipes)
+    : display_(display), pipes_(pipes) {}
 
 void DrillEngine::Start(const std::string& path) {
     if (!CanStart()) {
@@ -31,7 +32,7 @@ void DrillEngine::Start(const std::string& path) {
         return;
     }
     runSettings_ = settings_;
-    state_.stream.Open(state_.filePath);
+    state_.stream.Open(state_.filePath, pipes_);
     ResetCounters();
     BeginLevel();
     state_.display.comments = std::string(kBlankText);

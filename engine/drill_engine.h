@@ -35,7 +35,9 @@ struct DrillSettings {
 // One drill run from Start to its end or Reset. `display` must outlive the engine.
 class DrillEngine {
 public:
-    explicit DrillEngine(DrillDisplay& display);
+    // `pipes` says whether a vocabulary file that is a pipe is waited for
+    // (a terminal can wait; a window must not).
+    explicit DrillEngine(DrillDisplay& display, PipeReading pipes = PipeReading::kTakeWhatIsThere);
     // Begins a run on the vocabulary file at `path` (the file's own bytes);
     // with an empty path only asks for a file. A first level that cannot be
     // read asks nothing and leaves only Reset to do. Does nothing while
@@ -84,6 +86,7 @@ private:
     void SetButtonEnabled(bool enable);
 
     DrillDisplay& display_;
+    const PipeReading pipes_;
     DrillSettings settings_;     // as applied; GetSettings() gives these
     DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;

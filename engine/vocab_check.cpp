@@ -435,7 +435,7 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
         return kCheckUnreadable;
     }
     VocabStream stream;
-    stream.Open(path);
+    stream.Open(path, PipeReading::kWaitForWriter);
     if (stream.HasFailed()) {
         err << "drusk2-term: " << path << ": cannot be opened for reading\n";
         return kCheckUnreadable;

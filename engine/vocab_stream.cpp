@@ -10,8 +10,8 @@ namespace {
 constexpr int kEndOfFileByte = 0x1A;
 }
 
-void VocabStream::Open(const std::string& path) {
-    if (file_.IsOpen() || !file_.Open(path)) {
+void VocabStream::Open(const std::string& path, PipeReading pipes) {
+    if (file_.IsOpen() || !file_.Open(path, pipes)) {
         failed_ = true;
         return;
     }

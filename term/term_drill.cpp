@@ -40,7 +40,8 @@ bool ReadAnswer(std::istream& in, std::string& line) {
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
              bool echo, const volatile std::sig_atomic_t& interrupted) {
     TermDisplay display(out);
-    DrillEngine engine(display);
+    // A pipe is read as cat reads it, waiting for its writer.
+    DrillEngine engine(display, PipeReading::kWaitForWriter);
     engine.ApplySettings(options.settings);
     engine.Start(options.path);
     // The terminal has no Next button to wait for: a judged answer moves on at once.

@@ -94,6 +94,14 @@ TEST(CheckPermissions, UnreadableFileExits2) {
     EXPECT_EQ(run.err, "drusk2-term: " + file + ": cannot be opened for reading\n");
 }
 
+// A pipe whose writer is slower than the reader is read to its end.
+TEST(CheckPipe, SlowWriterIsWaitedFor) {
+    TempDir dir;
+    const TermRun run = RunTermOnSlowPipe(dir, {"--check"}, Pairs(5), Pairs(54, 6), 300);
+    EXPECT_EQ(run.out, "59 questions in 6 levels of 10\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 }  // namespace
 
 }  // namespace drusk

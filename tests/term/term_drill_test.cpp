@@ -292,6 +292,15 @@ TEST(TermProgram, CtrlCEndsTheRunWithStatus3) {
     EXPECT_EQ(run.out, "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n");
 }
 
+// A drill on a pipe whose writer is slow to start waits for its words.
+TEST(TermPipe, SlowWriterIsWaitedFor) {
+    TempDir dir;
+    const TermRun run = RunTermOnSlowPipe(dir, {"--per-level", "1"}, "", "Hund+dog\nKatze+cat\n",
+                                          200, "dog\ncat\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Question: Katze\n"), std::string::npos) << run.out;
+}
+
 }  // namespace
 
 }  // namespace drusk

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
             std::cout << kTermUsage << '\n' << TermHelp();
             return 0;
         case TermTask::kVersion:
-            std::cout << "drusk2-term (The Drusk v2.0) " << DRUSK_VERSION_STRING << '\n';
+            std::cout << TermVersion(DRUSK_VERSION_STRING);
             return 0;
         case TermTask::kCheck:
             return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,

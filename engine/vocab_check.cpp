@@ -193,7 +193,8 @@ bool Checker::Run(VocabStream& stream) {
         }
     }
     const std::int64_t levels = (questions_ + perLevel_ - 1) / perLevel_;
-    out_ << questions_ << " questions in " << levels << " levels of " << perLevel_ << '\n';
+    out_ << Plural(questions_, "question", "questions") << " in "
+         << Plural(levels, "level", "levels") << " of " << perLevel_ << '\n';
     return reported_;
 }
 

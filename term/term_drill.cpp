@@ -15,23 +15,33 @@ namespace {
 // longer line is read and dropped, so an endless line cannot fill the memory.
 constexpr std::size_t kKeptAnswerBytes = kMaxAnswerBytes;
 
-// Reads one line; false when the input ended (or failed) before any byte of it.
+// Reads one line straight from the stream's buffer: no flush of the output
+// for each byte, as a read through a tied stream would do. False when the
+// input ended (or failed) before any byte of it. An answer cut at its limit
+// never ends inside a character.
 bool ReadAnswer(std::istream& in, std::string& line) {
     line.clear();
+    std::streambuf* const source = in.rdbuf();
+    constexpr int kEnd = std::char_traits<char>::eof();
     bool any = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    bool cut = false;
+    for (int c = source->sbumpc(); c != kEnd; c = source->sbumpc()) {
         any = true;
         if (c == '\n') {
             break;
         }
         if (line.size() <= kKeptAnswerBytes) {
             line.push_back(static_cast<char>(c));
+        } else {
+            cut = true;
         }
     }
-    if (!line.empty() && line.back() == '\r') {
+    if (!cut && !line.empty() && line.back() == '\r') {
         line.pop_back();
     }
-    line.resize(std::min(line.size(), kKeptAnswerBytes));
+    if (line.size() > kKeptAnswerBytes) {
+        line.resize(CompleteCharPrefix(line.data(), kKeptAnswerBytes));
+    }
     return any;
 }
 
@@ -50,7 +60,7 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             out << "Your answer: " << std::flush;
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
-                out << '\n';
+                out << '\n' << display.StoppedSummary() << '\n';
                 engine.Reset();
                 out << std::flush;
                 return kExitInputEnded;

@@ -35,6 +35,15 @@ std::string TermHelp() {
            "file cannot be read.\n";
 }
 
+std::string TermVersion(const std::string& version) {
+    return "drusk2-term (The Drusk v2.0) " + version +
+           "\n"
+           "Copyright (C) 2026 The Drusk developers\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 namespace {
 
 struct NumberOption {

@@ -30,5 +30,8 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 extern const char* const kTermUsage;
 // The --help text, with the settings' ranges and defaults as the engine has them.
 std::string TermHelp();
+// The --version text as GNU programs write it: name and version, then the
+// copyright and the licence.
+std::string TermVersion(const std::string& version);
 
 }  // namespace drusk

@@ -67,25 +67,25 @@ const std::string k199 = std::string(190, 'a') + "+" + std::string(8, 'b');  // 
 const std::string k250 = "Wort+" + std::string(245, 'x');
 
 const CheckCase kChecks[] = {
-    {{"clean"}, "Hund+dog\nKatze+cat\n", 10, "2 questions in 1 levels of 10\n", 0},
+    {{"clean"}, "Hund+dog\nKatze+cat\n", 10, "2 questions in 1 level of 10\n", 0},
     {{"clean_crlf_no_final_line_feed"},
      "Hund+dog\r\nKatze+cat",
      10,
-     "2 questions in 1 levels of 10\n",
+     "2 questions in 1 level of 10\n",
      0},
-    {{"blank_line_at_end_is_fine"}, "Hund+dog\n\n\n", 10, "1 questions in 1 levels of 10\n", 0},
+    {{"blank_line_at_end_is_fine"}, "Hund+dog\n\n\n", 10, "1 question in 1 level of 10\n", 0},
     {{"blank_line_3_trailing_space_5"},
      "a+b\nc+d\n\ne+f\ng+h \n",
      10,
      "F:3: blank line ends the list: the 2 pairs after it are never asked\n"
      "F:5: trailing space is part of side 2 (it must be typed)\n"
-     "2 questions in 1 levels of 10\n",
+     "2 questions in 1 level of 10\n",
      1},
     {{"one_pair_after_heading"},
      "a+b\nMore words\nc+d\n",
      10,
      "F:2: line without '+' ends the list: the 1 pair after it is never asked\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
     {{"title_line_first"},
      "Animals\n",
@@ -103,32 +103,32 @@ const CheckCase kChecks[] = {
      10,
      "F:1: space before '+' is part of side 1 (it must be typed)\n"
      "F:1: space after '+' is part of side 2 (it must be typed)\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
     {{"leading_tab_and_trailing_space"},
      "\tHund+dog \n",
      10,
      "F:1: tab at the start of the line is part of side 1 (it must be typed)\n"
      "F:1: trailing space is part of side 2 (it must be typed)\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
     {{"empty_sides"},
      "+dog\nHund+\n+\n",
      10,
      "F:1: side 1 is empty\nF:2: side 2 is empty\nF:3: both sides are empty\n"
-     "3 questions in 1 levels of 10\n",
+     "3 questions in 1 level of 10\n",
      1},
     {{"same_side_1_other_answer"},
      "Bank+bank\nHund+dog\nBank+bench\nBank+bank\n",
      10,
      "F:3: side 1 'Bank' is asked again, with another answer than at line 1\n"
-     "4 questions in 1 levels of 10\n",
+     "4 questions in 1 level of 10\n",
      1},
     {{"same_side_2_other_answer"},
      "Hund+dog\nRüde+dog\n",
      10,
      "F:2: side 2 'dog' is asked again with --reverse, with another answer than at line 1\n"
-     "2 questions in 1 levels of 10\n",
+     "2 questions in 1 level of 10\n",
      1},
     {{"repeat_found_across_thousands_of_pairs"},
      Pairs(3000) + "w5+other\n",
@@ -141,7 +141,7 @@ const CheckCase kChecks[] = {
      10,
      "F:2: zero byte: the rest of its piece is lost, here and on every later line with one (a "
      "file saved as UTF-16 needs its byte-order mark)\n"
-     "3 questions in 1 levels of 10\n",
+     "3 questions in 1 level of 10\n",
      1},
     {{"utf16_without_mark"},
      std::string("H\0+\0d\0\n\0", 8),
@@ -156,7 +156,7 @@ const CheckCase kChecks[] = {
      10,
      "F:1: line of 250 bytes is cut after 199: its rest is read as the next line, and that rest "
      "holds no '+': it ends the list: the 1 pair after it is never asked\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
     {{"long_line_plus_after_cut"},
      std::string(200, 'x') + "+y\n",
@@ -169,49 +169,49 @@ const CheckCase kChecks[] = {
      k250 + "+z\n",
      10,
      "F:1: line of 252 bytes is cut after 199: its rest is read as the next line\n"
-     "2 questions in 1 levels of 10\n",
+     "2 questions in 1 level of 10\n",
      1},
     {{"line_of_199_then_pairs"},
      k199 + "\nHund+dog\n",
      10,
      "F:1: line of 199 bytes fills a whole piece: the empty line read after it ends the list: "
      "the 1 pair after it is never asked\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
-    {{"line_of_199_last"}, k199 + "\n", 10, "1 questions in 1 levels of 10\n", 0},
+    {{"line_of_199_last"}, k199 + "\n", 10, "1 question in 1 level of 10\n", 0},
     {{"carriage_returns_only"},
      "Hund+dog\rKatze+cat\r",
      10,
      "F:1: carriage returns without line feeds: the whole file is read as one line\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
     {{"carriage_return_inside_a_line"},
      "Hund+dog\nKatze+cat\r\r\n",
      10,
      "F:2: carriage return without a line feed: it is read as part of the line\n"
-     "2 questions in 1 levels of 10\n",
+     "2 questions in 1 level of 10\n",
      1},
     {{"end_mark_with_text_after"},
      "Hund+dog\nKatze+cat\x1a"
      "Maus+mouse\n",
      10,
      "F:2: byte 0x1A ends the file here: the text after it is never read\n"
-     "2 questions in 1 levels of 10\n",
+     "2 questions in 1 level of 10\n",
      1},
     {{"end_mark_at_line_start"},
      "Hund+dog\n\x1a"
      "Maus+mouse\n",
      10,
      "F:2: byte 0x1A ends the file here: the text after it is never read\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
-    {{"end_mark_last_byte"}, "Hund+dog\n\x1a", 10, "1 questions in 1 levels of 10\n", 0},
+    {{"end_mark_last_byte"}, "Hund+dog\n\x1a", 10, "1 question in 1 level of 10\n", 0},
     {{"reports_after_the_end_wait_in_line_order"},
      "a+b\n\nc +d\ne+f\n",
      10,
      "F:2: blank line ends the list: the 2 pairs after it are never asked\n"
      "F:3: space before '+' is part of side 1 (it must be typed)\n"
-     "1 questions in 1 levels of 10\n",
+     "1 question in 1 level of 10\n",
      1},
     {{"levels_of_three"}, Pairs(7), 3, "7 questions in 3 levels of 3\n", 0},
     {{"exact_levels"}, Pairs(6), 3, "6 questions in 2 levels of 3\n", 0},
@@ -247,27 +247,27 @@ const EncodingCase kEncodings[] = {
      nullptr,
      "C.UTF-8",
      "F:1: the file starts with a UTF-8 byte-order mark, which is skipped\n"
-     "2 questions in 1 levels of 10\n"},
+     "2 questions in 1 level of 10\n"},
     {{"utf16_little_endian"},
      std::string("\xFF\xFEH\0u\0n\0d\0+\0d\0o\0g\0\r\0\n\0\n\0a\0+\0b\0", 30),
      nullptr,
      "C.UTF-8",
      "F:1: the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read\n"
      "F:2: blank line ends the list: the 1 pair after it is never asked\n"
-     "1 questions in 1 levels of 10\n"},
+     "1 question in 1 level of 10\n"},
     {{"utf16_big_endian"},
      std::string("\xFE\xFF\0H\0+\0d\0\n", 10),
      nullptr,
      "C.UTF-8",
      "F:1: the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read\n"
-     "1 questions in 1 levels of 10\n"},
+     "1 question in 1 level of 10\n"},
     {{"legacy_after_the_language"},
      "Hund+dog\nT\xFCr+door\nB\xE4r+bear\n",
      nullptr,
      "de_DE.UTF-8",
      "F:2: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
      "DRUSK_CODEPAGE if it was saved in another\n"
-     "3 questions in 1 levels of 10\n"},
+     "3 questions in 1 level of 10\n"},
     {{"legacy_side_grown_past_199_bytes_can_be_typed"},
      // 200 and 199 bytes once decoded: both fit an answer
      "x+ab" + std::string(66, '\x80') + "\na" + std::string(99, '\xFC') + "+y\n",
@@ -275,20 +275,20 @@ const EncodingCase kEncodings[] = {
      "de_DE.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
      "DRUSK_CODEPAGE if it was saved in another\n"
-     "2 questions in 1 levels of 10\n"},
+     "2 questions in 1 level of 10\n"},
     {{"legacy_as_set"},
      "\xC4\xEE\xEC+house\n",
      "1251",
      "de_DE.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, as DRUSK_CODEPAGE says\n"
-     "1 questions in 1 levels of 10\n"},
+     "1 question in 1 level of 10\n"},
     {{"legacy_unknown_setting_falls_back_to_the_language"},
      "\xC4\xEE\xEC+house\n",
      "no-such-code-page",
      "ru_RU.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, after the desktop's language: "
      "DRUSK_CODEPAGE 'no-such-code-page' is not a code page this system knows\n"
-     "1 questions in 1 levels of 10\n"},
+     "1 question in 1 level of 10\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CheckEncodingTest, testing::ValuesIn(kEncodings), CaseName());

@@ -37,11 +37,11 @@ TEST_P(CheckCommandTest, WritesTheReportAndEndsWithItsStatus) {
 }
 
 const CheckCommandCase kCommands[] = {
-    {{"clean"}, "Hund+dog\nKatze+cat\n", {}, "2 questions in 1 levels of 10\n", 0},
+    {{"clean"}, "Hund+dog\nKatze+cat\n", {}, "2 questions in 1 level of 10\n", 0},
     {{"reported"},
      "Hund +dog\n",
      {},
-     "F:1: space before '+' is part of side 1 (it must be typed)\n1 questions in 1 levels of 10\n",
+     "F:1: space before '+' is part of side 1 (it must be typed)\n1 question in 1 level of 10\n",
      1},
     {{"per_level_as_two_arguments"},
      Pairs(7),

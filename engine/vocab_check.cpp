@@ -25,6 +25,8 @@ constexpr std::size_t kMaxRememberedPairs = 100000;
 // leaves out, up to this many bytes; past them they are written at once.
 constexpr std::size_t kMaxHeldReportBytes = 1 << 20;
 
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -105,7 +107,9 @@ struct LineSoFar {
     std::size_t firstPieceBytes = 0;
     bool loneCarriageReturn = false;
     bool zeroByte = false;
-    int endingPiece = -1;  // the piece of this line that ended the list, if one did
+    bool notUtf8 = false;             // a piece held bytes that are not UTF-8, shown as U+FFFD
+    const char* separator = nullptr;  // "a tab" or "' = '" when a piece holds one
+    int endingPiece = -1;             // the piece of this line that ended the list, if one did
     bool plusInRest = false;
 };
 
@@ -119,12 +123,13 @@ public:
     bool Run(VocabStream& stream);
 
 private:
-    void Piece(const char* text, PieceEnd end);
+    void Piece(const char* text, PieceEnd end, std::size_t fileBytes);
     void FinishLine(bool lastOfFile);
     void CheckSides(const PairSides& sides);
     void CheckRepeat(std::string_view asked, std::string_view answer, int side);
     void CheckEncoding(const VocabStream& stream);
     void Report(std::int64_t line, const std::string& message);
+    void Note(std::int64_t line, const std::string& message);
     void Write(std::int64_t line, const std::string& message);
     void FlushHeld(const std::string& countPhrase);
     std::string NeverAskedPhrase() const;
@@ -136,6 +141,7 @@ private:
     bool reported_ = false;
     bool encodingReported_ = false;
     bool zeroByteReported_ = false;
+    bool utf16_ = false;
     std::int64_t questions_ = 0;
     std::int64_t pairsAfterEnd_ = 0;
     bool listEnded_ = false;
@@ -166,7 +172,13 @@ bool Checker::Run(VocabStream& stream) {
             anyPiece = true;
             CheckEncoding(stream);
             line_.zeroByte = line_.zeroByte || stream.LastPieceHadZeroByte();
-            Piece(buffer, end);
+            if (stream.Encoding() == TextEncoding::kUtf8Bom &&
+                std::string_view(buffer).find(kReplacementCharacter) != std::string_view::npos) {
+                line_.notUtf8 = true;
+            }
+            utf16_ = stream.Encoding() == TextEncoding::kUtf16Le ||
+                     stream.Encoding() == TextEncoding::kUtf16Be;
+            Piece(buffer, end, stream.LastPieceFileBytes());
         }
         if (end == PieceEnd::kEndMark && stream.HasBytesAfterEndMark()) {
             Report(lineOfPiece, "byte 0x1A ends the file here: the text after it is never read");
@@ -198,14 +210,21 @@ bool Checker::Run(VocabStream& stream) {
     return reported_;
 }
 
-void Checker::Piece(const char* text, PieceEnd end) {
+// `fileBytes`: what the piece took of the file, which is what a line's
+// length is given in.
+void Checker::Piece(const char* text, PieceEnd end, std::size_t fileBytes) {
     const std::string_view piece(text);
     const bool wholeLine = line_.pieces == 0 && end != PieceEnd::kFull;
     if (line_.pieces == 0) {
-        line_.firstPieceBytes = piece.size();
+        line_.firstPieceBytes = fileBytes;
     }
     ++line_.pieces;
-    line_.bytes += piece.size();
+    line_.bytes += fileBytes;
+    if (piece.find('\t') != std::string_view::npos) {
+        line_.separator = "a tab";
+    } else if (line_.separator == nullptr && piece.find(" = ") != std::string_view::npos) {
+        line_.separator = "' = '";
+    }
     if (piece.find('\r') != std::string_view::npos) {
         line_.loneCarriageReturn = true;
     }
@@ -239,11 +258,18 @@ void Checker::FinishLine(bool lastOfFile) {
                            : "carriage return without a line feed: it is read as part of the line");
     }
     if (line_.zeroByte && !zeroByteReported_) {
-        // Once: a file with one zero byte usually has them on every line.
+        // Once: a file with one zero byte usually has them on every line. In
+        // UTF-16 the zero comes from a lone surrogate (or a zero character).
         zeroByteReported_ = true;
-        Report(number,
-               "zero byte: the rest of its piece is lost, here and on every later line with one "
-               "(a file saved as UTF-16 needs its byte-order mark)");
+        Report(number, utf16_ ? "lone surrogate (or zero character) in the UTF-16 text: the rest "
+                                "of its piece is lost, here and on every later line with one"
+                              : "zero byte: the rest of its piece is lost, here and on every later "
+                                "line with one (a file saved as UTF-16 needs its byte-order mark)");
+    }
+    if (line_.notUtf8) {
+        Report(
+            number,
+            "bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD");
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
@@ -269,6 +295,12 @@ void Checker::FinishLine(bool lastOfFile) {
             endIsFault_ = true;
         } else if (line_.bytes == 0) {
             endMessage_ = "blank line ends the list";
+        } else if (line_.separator != nullptr) {
+            // Said once: nothing after the list's end is looked at for it.
+            endMessage_ = std::string("line without '+' ends the list, and ") + line_.separator +
+                          " seems to split its sides: convert the list to one '+' between the "
+                          "two sides of each line";
+            endIsFault_ = true;
         } else {
             endMessage_ = "line without '+' ends the list";
         }
@@ -364,11 +396,16 @@ void Checker::CheckEncoding(const VocabStream& stream) {
         }
     }
     encodingReported_ = true;
-    Report(line_.number, message);
+    Note(line_.number, message);
 }
 
 void Checker::Report(std::int64_t line, const std::string& message) {
     reported_ = true;
+    Note(line, message);
+}
+
+// Written as a report is, but not a fault: the exit status stays clean.
+void Checker::Note(std::int64_t line, const std::string& message) {
     if (!endPending_) {
         Write(line, message);
         return;
@@ -402,6 +439,47 @@ std::string Checker::NeverAskedPhrase() const {
                                "pairs after it are never asked");
     }
     return questions_ == 0 ? "nothing is asked" : "";
+}
+
+// Whether the first block of a file shows it is no text at all (an image,
+// an archive, a program): a control byte that no text file holds, or zero
+// bytes other than those of UTF-16 saved without its mark, where they all
+// stand on one side of the character pairs.
+bool LooksBinary(const unsigned char* bytes, std::size_t size) {
+    if ((size >= 2 &&
+         ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) ||
+        (size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)) {
+        return false;
+    }
+    bool zeroAt[2] = {false, false};
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        if (byte == 0) {
+            zeroAt[i % 2] = true;
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\v' &&
+                   byte != '\f' && byte != 0x1A && byte != 0x1B) {
+            return true;
+        }
+    }
+    return zeroAt[0] && zeroAt[1];
+}
+
+// The first block of the file at `path` when it is a file on disk; a pipe
+// is not looked at ahead, since what is read of it is gone.
+bool FileLooksBinary(const std::string& path) {
+    if (ProbePath(path).kind != PathKind::kFile) {
+        return false;
+    }
+    RawFile file;
+    if (!file.Open(path)) {
+        return false;
+    }
+    unsigned char block[4096];
+    std::size_t size = 0;
+    for (std::size_t got = 1; got > 0 && size < sizeof block; size += got) {
+        got = file.Read(block + size, sizeof block - size);
+    }
+    return LooksBinary(block, size);
 }
 
 }  // namespace
@@ -440,6 +518,13 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
     if (stream.HasFailed()) {
         err << "drusk2-term: " << path << ": cannot be opened for reading\n";
         return kCheckUnreadable;
+    }
+    if (FileLooksBinary(path)) {
+        // Nothing of such a file drills as anyone meant, and the advice for
+        // text in another encoding would not help.
+        stream.Close();
+        out << path << ":1: not a text file\n";
+        return kCheckReported;
     }
     Checker checker(path, questionsPerLevel, out);
     const bool reported = checker.Run(stream);

@@ -8,7 +8,18 @@ namespace drusk {
 
 namespace {
 constexpr int kEndOfFileByte = 0x1A;
+
+// The bytes `text` (UTF-8) takes in UTF-16: four for a character beyond the
+// first plane, two for any other.
+std::size_t Utf16Bytes(const char* text) {
+    std::size_t bytes = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        bytes += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 4 : 2;
+    }
+    return bytes;
 }
+}  // namespace
 
 void VocabStream::Open(const std::string& path, PipeReading pipes) {
     if (file_.IsOpen() || !file_.Open(path, pipes)) {
@@ -44,6 +55,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
     lastEnd_ = PieceEnd::kNone;
     lastHadZeroByte_ = false;
+    lastFileBytes_ = 0;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -83,6 +95,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     }
     lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
     FinishPiece(buffer, stored);
+    // A full piece hands the bytes of a cut character on to the next one.
+    const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
+    lastFileBytes_ = IsUtf16() ? Utf16Bytes(buffer) : stored - handedOn;
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
                            : PieceEnd::kFull;

@@ -70,6 +70,9 @@ public:
     bool HasBytesAfterEndMark();
     // Whether the last ReadLine's piece held a zero byte, which cut its text.
     bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
+    // How many bytes of the file the last ReadLine's piece took, its line end
+    // left out: the bytes before decoding (in UTF-16, two or four a character).
+    std::size_t LastPieceFileBytes() const { return lastFileBytes_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -111,6 +114,7 @@ private:
     bool metEndMark_ = false;
     PieceEnd lastEnd_ = PieceEnd::kNone;
     bool lastHadZeroByte_ = false;
+    std::size_t lastFileBytes_ = 0;
     TextEncoding encoding_ = TextEncoding::kUtf8;
     std::string codePage_ = "1252";
 };

@@ -28,6 +28,16 @@ std::string WithPath(const std::string& text, const std::string& path) {
     return result;
 }
 
+// `text` (ASCII) in UTF-16, little-endian, after its byte-order mark.
+std::string Utf16Le(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
 struct Checked {
     int status = -1;
     std::string out;
@@ -67,6 +77,61 @@ const std::string k199 = std::string(190, 'a') + "+" + std::string(8, 'b');  // 
 const std::string k250 = "Wort+" + std::string(245, 'x');
 
 const CheckCase kChecks[] = {
+    {{"utf16_line_measured_in_bytes_of_the_file"},
+     Utf16Le("a+" + std::string(250, 'b') + "\r\n"),
+     10,
+     "F:1: the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read\n"
+     "F:1: line of 504 bytes is cut after 398: its rest is read as the next line, and that rest "
+     "holds no '+': it ends the list\n"
+     "1 question in 1 level of 10\n",
+     1},
+    {{"utf16_lone_surrogate_is_named"},
+     Utf16Le("a+") + std::string("\x00\xD8", 2) + Utf16Le("b\nc+d\n").substr(2),
+     10,
+     "F:1: the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read\n"
+     "F:1: side 2 is empty\n"
+     "F:1: lone surrogate (or zero character) in the UTF-16 text: the rest of its piece is lost, "
+     "here and on every later line with one\n"
+     "2 questions in 1 level of 10\n",
+     1},
+    {{"utf8_mark_with_bytes_that_are_not_utf8"},
+     "\xEF\xBB\xBFHund+dog\nT\xFCr+door\n",
+     10,
+     "F:1: the file starts with a UTF-8 byte-order mark, which is skipped\n"
+     "F:2: bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD\n"
+     "2 questions in 1 level of 10\n",
+     1},
+    {{"png_is_not_text"},
+     std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33),
+     10,
+     "F:1: not a text file\n",
+     1},
+    {{"zip_archive_is_not_text"},
+     std::string("PK\x03\x04\x14\0\0\0\x08\0mimetypeapplication/vnd.oasis", 40),
+     10,
+     "F:1: not a text file\n",
+     1},
+    {{"program_is_not_text"},
+     std::string("\x7F"
+                 "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                 20),
+     10,
+     "F:1: not a text file\n",
+     1},
+    {{"tab_between_the_sides"},
+     "Hund\tdog\nKatze\tcat\n",
+     10,
+     "F:1: line without '+' ends the list, and a tab seems to split its sides: convert the list "
+     "to one '+' between the two sides of each line: nothing is asked\n"
+     "0 questions in 0 levels of 10\n",
+     1},
+    {{"equals_between_the_sides"},
+     "a+b\nHund = dog\nKatze = cat\n",
+     10,
+     "F:2: line without '+' ends the list, and ' = ' seems to split its sides: convert the list "
+     "to one '+' between the two sides of each line\n"
+     "1 question in 1 level of 10\n",
+     1},
     {{"clean"}, "Hund+dog\nKatze+cat\n", 10, "2 questions in 1 level of 10\n", 0},
     {{"clean_crlf_no_final_line_feed"},
      "Hund+dog\r\nKatze+cat",
@@ -224,6 +289,7 @@ struct EncodingCase : NamedCase {
     const char* codePage;  // DRUSK_CODEPAGE, or nullptr for none
     const char* lang;
     std::string expected;  // "F" stands for the file's path
+    int status;            // the encoding alone is a note: a good file exits 0
 };
 
 class CheckEncodingTest : public testing::TestWithParam<EncodingCase> {};
@@ -238,7 +304,7 @@ TEST_P(CheckEncodingTest, NamesTheEncodingOnce) {
     const ScopedEnvironment environment(row.codePage, row.lang);
     const Checked run = Check(file);
     EXPECT_EQ(run.out, WithPath(row.expected, file));
-    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.status, row.status) << run.err;
 }
 
 const EncodingCase kEncodings[] = {
@@ -247,27 +313,31 @@ const EncodingCase kEncodings[] = {
      nullptr,
      "C.UTF-8",
      "F:1: the file starts with a UTF-8 byte-order mark, which is skipped\n"
-     "2 questions in 1 level of 10\n"},
+     "2 questions in 1 level of 10\n",
+     0},
     {{"utf16_little_endian"},
      std::string("\xFF\xFEH\0u\0n\0d\0+\0d\0o\0g\0\r\0\n\0\n\0a\0+\0b\0", 30),
      nullptr,
      "C.UTF-8",
      "F:1: the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read\n"
      "F:2: blank line ends the list: the 1 pair after it is never asked\n"
-     "1 question in 1 level of 10\n"},
+     "1 question in 1 level of 10\n",
+     1},
     {{"utf16_big_endian"},
      std::string("\xFE\xFF\0H\0+\0d\0\n", 10),
      nullptr,
      "C.UTF-8",
      "F:1: the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read\n"
-     "1 question in 1 level of 10\n"},
+     "1 question in 1 level of 10\n",
+     0},
     {{"legacy_after_the_language"},
      "Hund+dog\nT\xFCr+door\nB\xE4r+bear\n",
      nullptr,
      "de_DE.UTF-8",
      "F:2: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
      "DRUSK_CODEPAGE if it was saved in another\n"
-     "3 questions in 1 level of 10\n"},
+     "3 questions in 1 level of 10\n",
+     0},
     {{"legacy_side_grown_past_199_bytes_can_be_typed"},
      // 200 and 199 bytes once decoded: both fit an answer
      "x+ab" + std::string(66, '\x80') + "\na" + std::string(99, '\xFC') + "+y\n",
@@ -275,20 +345,33 @@ const EncodingCase kEncodings[] = {
      "de_DE.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
      "DRUSK_CODEPAGE if it was saved in another\n"
-     "2 questions in 1 level of 10\n"},
+     "2 questions in 1 level of 10\n",
+     0},
     {{"legacy_as_set"},
      "\xC4\xEE\xEC+house\n",
      "1251",
      "de_DE.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, as DRUSK_CODEPAGE says\n"
-     "1 question in 1 level of 10\n"},
+     "1 question in 1 level of 10\n",
+     0},
     {{"legacy_unknown_setting_falls_back_to_the_language"},
      "\xC4\xEE\xEC+house\n",
      "no-such-code-page",
      "ru_RU.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, after the desktop's language: "
      "DRUSK_CODEPAGE 'no-such-code-page' is not a code page this system knows\n"
-     "1 question in 1 level of 10\n"},
+     "1 question in 1 level of 10\n",
+     0},
+    {{"legacy_line_measured_in_bytes_of_the_file"},
+     "a+" + std::string(248, '\xFC') + "\n",
+     nullptr,
+     "de_DE.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
+     "DRUSK_CODEPAGE if it was saved in another\n"
+     "F:1: line of 250 bytes is cut after 199: its rest is read as the next line, and that rest "
+     "holds no '+': it ends the list\n"
+     "1 question in 1 level of 10\n",
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CheckEncodingTest, testing::ValuesIn(kEncodings), CaseName());

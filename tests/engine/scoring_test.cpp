@@ -7,6 +7,7 @@
 #include "drill_engine.h"
 #include "engine_test_support.h"
 #include "named_case.h"
+#include "scoped_environment.h"
 
 namespace drusk {
 
@@ -74,6 +75,25 @@ TEST(ScoringTest, AnswerPastTheLimitIsJudgedAsTyped) {
     engine.PressButton();
     engine.PressButton();
     EXPECT_EQ(display.shown.question, "c");
+}
+
+// A side that decoding makes longer than 199 bytes (150 letters of code
+// page 1252, 300 bytes of UTF-8) fits an answer, so it can be typed.
+TEST(ScoringTest, SideGrownByDecodingCanBeAnswered) {
+    const ScopedEnvironment environment("1252", "C.UTF-8");
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("vocab.txt", "x+" + std::string(150, '\xFC') + "\nnext+line\n"));
+    std::string typed;
+    for (int i = 0; i < 150; ++i) {
+        typed += "\xC3\xBC";  // U+00FC
+    }
+    ASSERT_GT(typed.size(), 199u);
+    ASSERT_LE(typed.size(), kMaxAnswerBytes);
+    display.answer = typed;
+    engine.PressButton();
+    EXPECT_EQ(display.shown.result, "Correct!");
 }
 
 TEST(ScoringTest, FirstAnswerWrongScoresZero) {

@@ -17,8 +17,8 @@ void CopyRecord(VocabRecord& to, const VocabRecord& from) {
 
 }  // namespace
 
-DrillEngine::DrillEngine(DrillDisplay& display, PipeReading pipes)
-    : display_(display), pipes_(pipes) {}
+DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading)
+    : display_(display), reading_(reading) {}
 
 void DrillEngine::Start(const std::string& path) {
     if (!CanStart()) {
@@ -32,7 +32,7 @@ void DrillEngine::Start(const std::string& path) {
         return;
     }
     runSettings_ = settings_;
-    state_.stream.Open(state_.filePath, pipes_);
+    state_.stream.Open(state_.filePath, reading_);
     ResetCounters();
     BeginLevel();
     state_.display.comments = std::string(kBlankText);

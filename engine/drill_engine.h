@@ -35,9 +35,10 @@ struct DrillSettings {
 // One drill run from Start to its end or Reset. `display` must outlive the engine.
 class DrillEngine {
 public:
-    // `pipes` says whether a vocabulary file that is a pipe is waited for
-    // (a terminal can wait; a window must not).
-    explicit DrillEngine(DrillDisplay& display, PipeReading pipes = PipeReading::kTakeWhatIsThere);
+    // `reading` says how the vocabulary file is read: on demand and never
+    // waiting (a window), or as a reader that goes to the end, waiting for a
+    // pipe's writer (a terminal).
+    explicit DrillEngine(DrillDisplay& display, FileReading reading = FileReading::kOnDemand);
     // Begins a run on the vocabulary file at `path` (the file's own bytes);
     // with an empty path only asks for a file. A first level that cannot be
     // read asks nothing and leaves only Reset to do. Does nothing while
@@ -86,7 +87,7 @@ private:
     void SetButtonEnabled(bool enable);
 
     DrillDisplay& display_;
-    const PipeReading pipes_;
+    const FileReading reading_;
     DrillSettings settings_;     // as applied; GetSettings() gives these
     DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace drusk {
@@ -10,10 +11,14 @@ namespace drusk {
 // only, read in raw blocks, and a look at what a path names. One
 // implementation per platform (raw_file_posix.cpp, raw_file_windows.cpp).
 
-// How a read on a pipe behaves when the pipe holds nothing yet.
-enum class PipeReading {
-    kTakeWhatIsThere,  // an empty pipe counts as its end: nothing ever waits
-    kWaitForWriter,    // wait for the writer, as cat does; a pipe without one still ends at once
+// How a file is read.
+enum class FileReading {
+    // A block as it is asked for, and never a wait: an empty pipe counts as
+    // its end (the window, which must not stall).
+    kOnDemand,
+    // By a reader that goes on to the end: large blocks read ahead, and a pipe
+    // waits for its writer as cat does (one without a writer still ends at once).
+    kToTheEnd,
 };
 
 class RawFile {
@@ -27,13 +32,13 @@ public:
     // created empty first, under that very name and never through a dangling
     // link. Fails (returns false) for a folder, a path in a missing folder, a
     // path holding a zero byte, or a file that cannot be read. The open never
-    // blocks: a FIFO or pipe without a writer opens at once; `pipes` says
+    // blocks: a FIFO or pipe without a writer opens at once; `reading` says
     // whether its reads may wait. Others may read and write the file
     // meanwhile; on Windows they cannot delete or rename it.
-    bool Open(const std::string& path, PipeReading pipes = PipeReading::kTakeWhatIsThere);
+    bool Open(const std::string& path, FileReading reading = FileReading::kOnDemand);
     // Reads up to `size` bytes into `buffer`. Returns the count read, or 0 at
     // the end of the file, on a read error, or when a read would have to wait
-    // (with PipeReading::kTakeWhatIsThere).
+    // (with FileReading::kOnDemand).
     std::size_t Read(unsigned char* buffer, std::size_t size);
     // Releases the file; does nothing when none is open.
     void Close();
@@ -41,9 +46,18 @@ public:
 
 private:
     static constexpr std::intptr_t kClosed = -1;  // also Windows' INVALID_HANDLE_VALUE
-    std::intptr_t native_ = kClosed;              // the descriptor, or the HANDLE
-    bool takeWhatIsThere_ = true;                 // a pipe read returns only what it holds
+    static constexpr std::size_t kReadAhead = 64 * 1024;
+
+    // One read of the platform's own (raw_file_posix.cpp, raw_file_windows.cpp).
+    std::size_t ReadNative(unsigned char* buffer, std::size_t size);
+    void CloseNative();
+
+    std::intptr_t native_ = kClosed;  // the descriptor, or the HANDLE
+    bool toTheEnd_ = false;           // FileReading::kToTheEnd
     bool isPipe_ = false;
+    std::unique_ptr<unsigned char[]> ahead_;  // read ahead, with kToTheEnd only
+    std::size_t aheadPos_ = 0;
+    std::size_t aheadLength_ = 0;
 };
 
 // What a path names, as a reader of vocabulary files tells them apart.

@@ -37,7 +37,7 @@ int OpenRetrying(const char* path, int flags) {
 
 }  // namespace
 
-bool RawFile::Open(const std::string& path, PipeReading pipes) {
+bool RawFile::Open(const std::string& path, FileReading reading) {
     if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
         return false;
     }
@@ -73,8 +73,8 @@ bool RawFile::Open(const std::string& path, PipeReading pipes) {
         return false;
     }
     isPipe_ = KindOf(info) == PathKind::kPipe;
-    takeWhatIsThere_ = pipes == PipeReading::kTakeWhatIsThere;
-    if (isPipe_ && !takeWhatIsThere_) {
+    toTheEnd_ = reading == FileReading::kToTheEnd;
+    if (isPipe_ && toTheEnd_) {
         // Reads wait for the writer from now on. A FIFO that no one holds
         // open for writing still reads as ended at once.
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -83,7 +83,7 @@ bool RawFile::Open(const std::string& path, PipeReading pipes) {
     return true;
 }
 
-std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
+std::size_t RawFile::ReadNative(unsigned char* buffer, std::size_t size) {
     if (!IsOpen()) {
         return 0;
     }
@@ -95,7 +95,7 @@ std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
     return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
-void RawFile::Close() {
+void RawFile::CloseNative() {
     if (IsOpen()) {
         ::close(static_cast<int>(native_));
         native_ = kClosed;

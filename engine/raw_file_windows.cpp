@@ -98,7 +98,7 @@ std::string SystemMessage(DWORD error) {
 
 }  // namespace
 
-bool RawFile::Open(const std::string& path, PipeReading pipes) {
+bool RawFile::Open(const std::string& path, FileReading reading) {
     if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
         return false;
     }
@@ -136,16 +136,16 @@ bool RawFile::Open(const std::string& path, PipeReading pipes) {
     }
     native_ = reinterpret_cast<std::intptr_t>(handle);
     isPipe_ = type == FILE_TYPE_PIPE;
-    takeWhatIsThere_ = pipes == PipeReading::kTakeWhatIsThere;
+    toTheEnd_ = reading == FileReading::kToTheEnd;
     return true;
 }
 
-std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
+std::size_t RawFile::ReadNative(unsigned char* buffer, std::size_t size) {
     if (!IsOpen() || size == 0) {
         return 0;
     }
     DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
-    if (isPipe_ && takeWhatIsThere_) {
+    if (isPipe_ && !toTheEnd_) {
         // A pipe read waits for a writer; read only what is already there, and
         // count an empty pipe as the end of the file.
         DWORD available = 0;
@@ -162,7 +162,7 @@ std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
     return count;
 }
 
-void RawFile::Close() {
+void RawFile::CloseNative() {
     if (IsOpen()) {
         ::CloseHandle(Native(native_));
         native_ = kClosed;

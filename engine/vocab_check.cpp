@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,6 +26,28 @@ constexpr std::size_t kMaxHeldReportBytes = 1 << 20;
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
+// A 64-bit hash of `text`, eight bytes a step, each step mixed as
+// SplitMix64 mixes: sides are short, and this is several times quicker on
+// them than std::hash while spreading them as well.
+std::uint64_t HashText(std::string_view text) {
+    constexpr std::uint64_t kMul1 = 0xBF58476D1CE4E5B9ull;
+    constexpr std::uint64_t kMul2 = 0x94D049BB133111EBull;
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ (text.size() * kMul2);
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = (hash ^ word) * kMul1;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, text.data() + at, text.size() - at);
+    hash = (hash ^ last) * kMul2;
+    hash ^= hash >> 31;
+    hash *= kMul1;
+    return hash ^ (hash >> 32);
+}
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -42,7 +63,10 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
 // The sides seen so far, by hash, each with the hash of its answer and the
 // line it was first met on. Open addressing in one table that doubles while
 // it is at most half full: a lookup is a probe or two, and the table's size is
-// set by kMaxRememberedPairs alone, however long the file.
+// set by kMaxRememberedPairs alone, however long the file. Once full, most
+// sides looked up are new ones; a filter of a few bits a side, small enough
+// to stay in the processor's cache, turns nearly all of them away before
+// the table, whose slots are spread over megabytes, is touched.
 class SideTable {
 public:
     struct Entry {
@@ -57,7 +81,14 @@ public:
         side = side == 0 ? 1 : side;
         if (slots_.empty()) {
             slots_.resize(kFirstSlots);
+            filter_.resize(kFilterWords);
         }
+        std::uint64_t& word = filter_[(side >> 38) & (kFilterWords - 1)];
+        const std::uint64_t bits = FilterBits(side);
+        if (used_ >= kMaxRememberedPairs && (word & bits) != bits) {
+            return nullptr;  // surely never seen, and there is no room for it
+        }
+        word |= bits;
         Entry& entry = Slot(side);
         if (entry.side == side) {
             return &entry;
@@ -74,6 +105,17 @@ public:
 
 private:
     static constexpr std::size_t kFirstSlots = 1024;
+    // 2^21 bits: about twenty a remembered side, in 256 KiB.
+    static constexpr std::size_t kFilterWords = std::size_t{1} << 15;
+
+    // Four bits of one filter word, from bits of the hash the word's index
+    // and the table's slot do not use.
+    static std::uint64_t FilterBits(std::uint64_t side) {
+        return (std::uint64_t{1} << ((side >> 20) & 63)) |
+               (std::uint64_t{1} << ((side >> 26) & 63)) |
+               (std::uint64_t{1} << ((side >> 32) & 63)) |
+               (std::uint64_t{1} << ((side >> 54) & 63));
+    }
 
     // The slot holding `side`, or the free one where it would go.
     Entry& Slot(std::uint64_t side) {
@@ -96,6 +138,7 @@ private:
     }
 
     std::vector<Entry> slots_;  // a power of two in size
+    std::vector<std::uint64_t> filter_;
     std::size_t used_ = 0;
 };
 
@@ -126,7 +169,8 @@ private:
     void Piece(const char* text, PieceEnd end, std::size_t fileBytes);
     void FinishLine(bool lastOfFile);
     void CheckSides(const PairSides& sides);
-    void CheckRepeat(std::string_view asked, std::string_view answer, int side);
+    void CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::uint64_t answerHash,
+                     int side);
     void CheckEncoding(const VocabStream& stream);
     void Report(std::int64_t line, const std::string& message);
     void Note(std::int64_t line, const std::string& message);
@@ -220,16 +264,19 @@ void Checker::Piece(const char* text, PieceEnd end, std::size_t fileBytes) {
     }
     ++line_.pieces;
     line_.bytes += fileBytes;
-    if (piece.find('\t') != std::string_view::npos) {
-        line_.separator = "a tab";
-    } else if (line_.separator == nullptr && piece.find(" = ") != std::string_view::npos) {
-        line_.separator = "' = '";
-    }
     if (piece.find('\r') != std::string_view::npos) {
         line_.loneCarriageReturn = true;
     }
     PairSides sides;
     const bool pair = SplitPair(piece, sides);
+    if (!pair && !listEnded_) {
+        // What may have been meant instead of '+', on the line that ends the list.
+        if (piece.find('\t') != std::string_view::npos) {
+            line_.separator = "a tab";
+        } else if (piece.find(" = ") != std::string_view::npos) {
+            line_.separator = "' = '";
+        }
+    }
     if (pair && line_.pieces > 1) {
         line_.plusInRest = true;
     }
@@ -341,15 +388,16 @@ void Checker::CheckSides(const PairSides& sides) {
         Report(number, "trailing " + std::string(BlankName(side2.back())) +
                            " is part of side 2 (it must be typed)");
     }
-    CheckRepeat(side1, side2, 1);
-    CheckRepeat(side2, side1, 2);
+    // Each side is hashed once, for both directions.
+    const std::uint64_t hash1 = HashText(side1);
+    const std::uint64_t hash2 = HashText(side2);
+    CheckRepeat(side1, hash1, hash2, 1);
+    CheckRepeat(side2, hash2, hash1, 2);
 }
 
-void Checker::CheckRepeat(std::string_view asked, std::string_view answer, int side) {
-    const std::hash<std::string_view> hash;
-    const std::uint64_t answerHash = hash(answer);
-    const SideTable::Entry* seen =
-        asked_[side - 1].FindOrAdd(hash(asked), answerHash, line_.number);
+void Checker::CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::uint64_t answerHash,
+                          int side) {
+    const SideTable::Entry* seen = asked_[side - 1].FindOrAdd(askedHash, answerHash, line_.number);
     if (seen != nullptr && seen->answer != answerHash) {
         Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
                                  "' is asked again" + (side == 2 ? " with --reverse" : "") +
@@ -514,7 +562,7 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
         return kCheckUnreadable;
     }
     VocabStream stream;
-    stream.Open(path, PipeReading::kWaitForWriter);
+    stream.Open(path, FileReading::kToTheEnd);
     if (stream.HasFailed()) {
         err << "drusk2-term: " << path << ": cannot be opened for reading\n";
         return kCheckUnreadable;

@@ -21,8 +21,8 @@ std::size_t Utf16Bytes(const char* text) {
 }
 }  // namespace
 
-void VocabStream::Open(const std::string& path, PipeReading pipes) {
-    if (file_.IsOpen() || !file_.Open(path, pipes)) {
+void VocabStream::Open(const std::string& path, FileReading reading) {
+    if (file_.IsOpen() || !file_.Open(path, reading)) {
         failed_ = true;
         return;
     }
@@ -71,8 +71,10 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             const unsigned char* from = block_ + blockPos_;
             const std::size_t limit = std::min(blockLength_ - blockPos_, kMaxStored - stored);
             std::size_t run = 0;
-            while (run < limit && from[run] != '\n' && from[run] != '\r' &&
-                   from[run] != kEndOfFileByte) {
+            // Every byte above 0x1A is ordinary: one comparison for nearly all.
+            while (run < limit &&
+                   (from[run] > kEndOfFileByte ||
+                    (from[run] != '\n' && from[run] != '\r' && from[run] != kEndOfFileByte))) {
                 ++run;
             }
             std::memcpy(buffer + stored, from, run);

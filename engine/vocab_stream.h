@@ -39,9 +39,9 @@ public:
     // Opens `path`. Adds the fail flag and changes nothing else when the stream
     // is already open or the file cannot be opened; a missing file is created
     // empty. A successful open clears both flags and resolves the legacy code
-    // page from the environment as it is now. `pipes` says whether a read of
-    // a pipe waits for its writer.
-    void Open(const std::string& path, PipeReading pipes = PipeReading::kTakeWhatIsThere);
+    // page from the environment as it is now. `reading` is how the file is
+    // read (see FileReading).
+    void Open(const std::string& path, FileReading reading = FileReading::kOnDemand);
     // Reads the next line piece into `buffer`, always zero-terminated and
     // valid UTF-8: up to a line feed (consumed, not stored), the end of the
     // file, or 199 bytes (of the file; of the decoded text in UTF-16). A full

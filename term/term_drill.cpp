@@ -51,7 +51,7 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
              bool echo, const volatile std::sig_atomic_t& interrupted) {
     TermDisplay display(out);
     // A pipe is read as cat reads it, waiting for its writer.
-    DrillEngine engine(display, PipeReading::kWaitForWriter);
+    DrillEngine engine(display, FileReading::kToTheEnd);
     engine.ApplySettings(options.settings);
     engine.Start(options.path);
     // The terminal has no Next button to wait for: a judged answer moves on at once.

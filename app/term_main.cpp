@@ -36,6 +36,9 @@ int main(int argc, char* argv[]) {
         std::cerr << "drusk2-term: " << options.path << ": " << reason << '\n';
         return kExitUnusable;
     }
+    // The standard streams buffer on their own: an answer is read from a
+    // block of input, not a byte at a time through the C library.
+    std::ios::sync_with_stdio(false);
     CatchInterrupt();
     return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag());
 }

@@ -173,13 +173,12 @@ void DrillEngine::ShowQuestion() {
     display_.Refresh(state_.display);
 }
 
-// Moves the head into the holding slot and the rest of the queue up by one.
-// Needs a question queued.
+// Moves the head into the holding slot and the rest of the queue up by one,
+// all of it in one move rather than record by record. Needs a question queued.
 void DrillEngine::LiftHead() {
     CopyRecord(state_.records[kHoldingSlot], state_.records[0]);
-    for (int i = 0; i < state_.remaining - 1; ++i) {
-        CopyRecord(state_.records[i], state_.records[i + 1]);
-    }
+    std::memmove(&state_.records[0], &state_.records[1],
+                 sizeof(VocabRecord) * static_cast<std::size_t>(state_.remaining - 1));
 }
 
 void DrillEngine::DropHead() {

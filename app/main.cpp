@@ -2,18 +2,29 @@
 // event loop until the main window closes.
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/drusk2_app.h"
 #include "shell/file_dialog.h"
 #include "shell/msg_box.h"
+#include "shell/program_arguments.h"
 
 using namespace drusk;
 
 int main(int argc, char* argv[]) {
-    if (!DisplayReachable()) {
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    const QByteArrayList arguments = ArgumentsOf(argc, argv);
+    // A display that is not there is found before Qt starts, which would
+    // abort. Removing the settings needs no window, so -Unregister goes on
+    // without one and reports on standard error.
+    const std::string displayProblem = DisplayProblem();
+    if (!displayProblem.empty()) {
+        const CCommandLineInfo info = ParseCommandLine(arguments);
+        if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+            return CDrusk2App::UnregisterWithoutWindow(info);
+        }
+        std::fprintf(stderr, "%s\n", displayProblem.c_str());
         return 1;
     }
     // The command line is the program's: Qt is given only the name, so that
@@ -28,7 +39,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
     FileDialog files;
     MsgBox messages;
-    CDrusk2App app(ArgumentsOf(argc, argv), files, messages);
+    CDrusk2App app(arguments, files, messages);
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

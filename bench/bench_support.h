@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace drusk {
+
 // Time per iteration of one benchmark, in its own unit.
 struct BenchTimes {
     double cpu = 0;
@@ -62,3 +64,5 @@ inline double BenchRatio(const BenchResults& results, const char* measured, cons
 // The offscreen platform warns on every fixed-size window that it cannot pass
 // size hints on; printing that would be measured too.
 inline void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace drusk

@@ -208,31 +208,59 @@ void BM_ReadLevelLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLevelLines)->Unit(benchmark::kMicrosecond);
 
-// One level of 30 lines of the German list, as saved in each encoding: the
-// decoding of a code page or of UTF-16 should cost at most as much again.
+// One level of 30 lines of the German list from each of its three files in
+// turn, each level timed on its own, so that the three figures come from the
+// same moments of the same run: the decoding of UTF-16 and of a code page
+// should cost at most half as much again as reading UTF-8 (ratio 1.5).
 void BM_ReadLevelEncoded(benchmark::State& state) {
-    const auto encoding = static_cast<GermanEncoding>(state.range(0));
-    const std::string& path = Fixtures::Get().german[encoding];
-    ::setenv("DRUSK_CODEPAGE", "1252", 1);
-    {
-        VocabStream stream;
-        stream.Open(path);
-        char line[kLineCapacity];
-        stream.ReadLine(line);
-        if (std::string(line).find("Wort1+") != 0 || std::string(line).size() < 180) {
-            state.SkipWithError("the first line was not read whole");
+    // German desktop, no override: the UTF-8 file is UTF-8 and the 1252 file
+    // is found to be in the desktop's code page.
+    for (const char* name : {"DRUSK_CODEPAGE", "LC_ALL", "LC_CTYPE"}) {
+        ::unsetenv(name);
+    }
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    static const char* const kNames[] = {"UTF-8", "Windows-1252", "UTF-16"};
+    VocabStream streams[3];
+    double seconds[3] = {};
+    char line[kLineCapacity];
+    for (int encoding = kGermanUtf8; encoding <= kGermanUtf16; ++encoding) {
+        streams[encoding].Open(Fixtures::Get().german[encoding]);
+        streams[encoding].ReadLine(line);
+        const std::string first(line);
+        if (first.find("Wort1+") != 0 || first.find("a\xC3\xBC") == std::string::npos ||
+            first.size() < 180) {
+            state.SkipWithError((std::string(kNames[encoding]) + ": first line misread").c_str());
             return;
         }
     }
-    ReadLevels(state, path);
-    static const char* const kLabels[] = {"UTF-8", "Windows-1252", "UTF-16"};
-    state.SetLabel(kLabels[encoding]);
+    for (auto _ : state) {
+        for (int encoding = kGermanUtf8; encoding <= kGermanUtf16; ++encoding) {
+            VocabStream& stream = streams[encoding];
+            seconds[encoding] += Seconds([&] {
+                for (int i = 0; i < kMaxQuestionsPerLevel; ++i) {
+                    stream.ReadLine(line);
+                }
+                benchmark::DoNotOptimize(line);
+            });
+            if (stream.AtEnd() || stream.HasFailed()) {
+                stream.Close();
+                stream.Open(Fixtures::Get().german[encoding]);
+            }
+        }
+    }
+    const auto perLevel = [&state](double total) {
+        return benchmark::Counter(total * 1e6 / static_cast<double>(state.iterations()));
+    };
+    state.counters["utf8_us"] = perLevel(seconds[kGermanUtf8]);
+    state.counters["cp1252_us"] = perLevel(seconds[kGerman1252]);
+    state.counters["utf16_us"] = perLevel(seconds[kGermanUtf16]);
+    if (seconds[kGermanUtf8] > 0) {
+        state.counters["cp1252_ratio"] = seconds[kGerman1252] / seconds[kGermanUtf8];
+        state.counters["utf16_ratio"] = seconds[kGermanUtf16] / seconds[kGermanUtf8];
+    }
+    state.SetLabel("a level of each; target ratio at most 1.5");
 }
-BENCHMARK(BM_ReadLevelEncoded)
-    ->Arg(kGermanUtf8)
-    ->Arg(kGerman1252)
-    ->Arg(kGermanUtf16)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLevelEncoded)->Unit(benchmark::kMicrosecond);
 
 // Start with 30 questions per level: opening the file, reading, splitting and
 // shuffling a whole level and showing its first question.

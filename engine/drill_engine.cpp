@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "answer_match.h"
 #include "drill_texts.h"
 
 namespace drusk {
@@ -226,7 +227,7 @@ void DrillEngine::Shuffle() {
 CheckResult DrillEngine::CompareAnswer(const std::string& typed) const {
     const std::string_view expected =
         WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
-    return typed == expected ? CheckResult::kCorrect : CheckResult::kIncorrect;
+    return AnswerMatches(typed, expected) ? CheckResult::kCorrect : CheckResult::kIncorrect;
 }
 
 void DrillEngine::ScoreAnswer(CheckResult result) {

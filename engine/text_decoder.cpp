@@ -2,20 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
 
 #include "vocab_record.h"
 
@@ -26,6 +15,11 @@ namespace {
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 constexpr std::size_t kReplacementLength = 3;
 
+// No double-byte code page has a trail byte below 0x40: a byte under it (a
+// digit, a space, the plus sign) is a character of its own, never taken
+// along by a bad lead byte.
+constexpr unsigned char kLowestTrailByte = 0x40;
+
 // Languages whose Windows desktops use a code page other than 1252. Chinese
 // depends on the territory and is handled apart.
 struct LanguageCodePage {
@@ -33,11 +27,26 @@ struct LanguageCodePage {
     int codePage;
 };
 constexpr LanguageCodePage kLanguageCodePages[] = {
-    {"ja", 932},  {"ko", 949},  {"th", 874},  {"vi", 1258}, {"ru", 1251}, {"uk", 1251},
-    {"be", 1251}, {"bg", 1251}, {"sr", 1251}, {"mk", 1251}, {"pl", 1250}, {"cs", 1250},
-    {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250}, {"ro", 1250}, {"bs", 1250},
-    {"sq", 1250}, {"el", 1253}, {"tr", 1254}, {"az", 1254}, {"he", 1255}, {"ar", 1256},
-    {"fa", 1256}, {"ur", 1256}, {"et", 1257}, {"lv", 1257}, {"lt", 1257},
+    {"ja", 932},  {"ko", 949},  {"th", 874},  {"vi", 1258},  {"ru", 1251}, {"uk", 1251},
+    {"be", 1251}, {"bg", 1251}, {"sr", 1251}, {"mk", 1251},  {"kk", 1251}, {"tt", 1251},
+    {"ky", 1251}, {"mn", 1251}, {"ba", 1251}, {"sah", 1251}, {"pl", 1250}, {"cs", 1250},
+    {"sk", 1250}, {"hu", 1250}, {"sl", 1250}, {"hr", 1250},  {"ro", 1250}, {"bs", 1250},
+    {"sq", 1250}, {"tk", 1250}, {"el", 1253}, {"tr", 1254},  {"az", 1254}, {"uz", 1254},
+    {"he", 1255}, {"ar", 1256}, {"fa", 1256}, {"ur", 1256},  {"et", 1257}, {"lv", 1257},
+    {"lt", 1257},
+};
+
+// Languages written in two scripts, whose locale names the other one by a
+// modifier ("uz_UZ@cyrillic"): the code page Windows uses for that script.
+struct ScriptCodePage {
+    const char* language;
+    const char* modifier;
+    int codePage;
+};
+constexpr ScriptCodePage kScriptCodePages[] = {
+    {"sr", "@latin", 1250},
+    {"uz", "@cyrillic", 1251},
+    {"az", "@cyrillic", 1251},
 };
 
 // Names a converter knows the double-byte code pages by, besides their numbers.
@@ -68,13 +77,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool IsSet(const char* value) {
     return value != nullptr && *value != '\0';
-}
-
-bool IsLeadByte(int doubleByteCodePage, unsigned char byte) {
-    if (doubleByteCodePage == 932) {
-        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    }
-    return doubleByteCodePage != 0 && byte >= 0x81 && byte <= 0xFE;
 }
 
 // Length of the well-formed UTF-8 sequence at text[0]: 0 when it is not one,
@@ -114,6 +116,31 @@ std::size_t Utf8SequenceAt(std::string_view text, bool cutEndAllowed) {
     return length;
 }
 
+// CopyRepairedUtf8, and with `noControls` a C1 control character (U+0080 to
+// U+009F) also becomes U+FFFD.
+std::size_t CopyWellFormed(std::string_view text, char* dest, std::size_t capacity,
+                           bool noControls) {
+    std::size_t stored = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = Utf8SequenceAt(text.substr(i), false);
+        const bool control = noControls && length == 2 &&
+                             static_cast<unsigned char>(text[i]) == 0xC2 &&
+                             static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        const bool replaced = length == 0 || control;
+        const char* from = replaced ? kReplacement : text.data() + i;
+        const std::size_t count = replaced ? kReplacementLength : length;
+        if (stored + count > capacity - 1) {
+            break;
+        }
+        std::memcpy(dest + stored, from, count);
+        stored += count;
+        i += length > 0 ? length : 1;
+    }
+    dest[stored] = '\0';
+    return stored;
+}
+
 }  // namespace
 
 int AnsiCodePageForLocale(std::string_view locale) {
@@ -130,8 +157,11 @@ int AnsiCodePageForLocale(std::string_view locale) {
                                  EqualsIgnoringCase(territory, "MO");
         return traditional ? 950 : 936;
     }
-    if (EqualsIgnoringCase(language, "sr") && locale.find("@latin") != std::string_view::npos) {
-        return 1250;  // Serbian written in Latin letters, as Windows has it
+    for (const ScriptCodePage& entry : kScriptCodePages) {
+        if (EqualsIgnoringCase(language, entry.language) &&
+            locale.find(entry.modifier) != std::string_view::npos) {
+            return entry.codePage;
+        }
     }
     for (const LanguageCodePage& entry : kLanguageCodePages) {
         if (EqualsIgnoringCase(language, entry.language)) {
@@ -150,18 +180,14 @@ std::string ResolveCodePage(const char* override, const char* lcAll, const char*
     return std::to_string(AnsiCodePageForLocale(locale));
 }
 
-std::string CodePageFromEnvironment() {
+std::string CodePageOverride() {
     const char* override = std::getenv("DRUSK_CODEPAGE");
-    return IsSet(override) ? std::string(override) : DesktopCodePage();
+    return IsSet(override) ? std::string(override) : std::string();
 }
 
-std::string DesktopCodePage() {
-#ifdef _WIN32
-    return std::to_string(::GetACP());
-#else
-    return ResolveCodePage(nullptr, std::getenv("LC_ALL"), std::getenv("LC_CTYPE"),
-                           std::getenv("LANG"));
-#endif
+std::string CodePageFromEnvironment() {
+    std::string override = CodePageOverride();
+    return !override.empty() ? override : DesktopCodePage();
 }
 
 int DoubleByteCodePage(std::string_view codePage) {
@@ -175,15 +201,6 @@ int DoubleByteCodePage(std::string_view codePage) {
         }
     }
     return 0;
-}
-
-std::size_t CompleteLegacyPrefix(int doubleByteCodePage, std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        i += IsLeadByte(doubleByteCodePage, static_cast<unsigned char>(bytes[i])) ? 2 : 1;
-    }
-    // Past the end: the last byte is a lead byte whose trail byte is not there.
-    return i > bytes.size() ? bytes.size() - 1 : bytes.size();
 }
 
 bool IsValidUtf8(std::string_view text, bool cutEndAllowed) {
@@ -212,21 +229,7 @@ bool IsValidUtf8(std::string_view text, bool cutEndAllowed) {
 }
 
 std::size_t CopyRepairedUtf8(std::string_view text, char* dest, std::size_t capacity) {
-    std::size_t stored = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t length = Utf8SequenceAt(text.substr(i), false);
-        const char* from = length > 0 ? text.data() + i : kReplacement;
-        const std::size_t count = length > 0 ? length : kReplacementLength;
-        if (stored + count > capacity - 1) {
-            break;
-        }
-        std::memcpy(dest + stored, from, count);
-        stored += count;
-        i += length > 0 ? length : 1;
-    }
-    dest[stored] = '\0';
-    return stored;
+    return CopyWellFormed(text, dest, capacity, false);
 }
 
 void Utf16Decoder::Reset(bool bigEndian) {
@@ -245,9 +248,38 @@ std::size_t Utf16Decoder::Decode(const unsigned char* in, std::size_t size, unsi
         written += Put(unit, out + written);
         i = 1;
     }
-    for (; i + 1 < size; i += 2) {
-        const unsigned unit = bigEndian_ ? (in[i] << 8) | in[i + 1] : in[i] | (in[i + 1] << 8);
-        written += Put(unit, out + written);
+    // The high and the low byte of each code unit.
+    const std::size_t high = bigEndian_ ? 0 : 1;
+    const std::size_t low = 1 - high;
+    while (i + 1 < size) {
+        // Most text is ASCII, and the rest mostly below U+0800: those are
+        // written without the general case's questions, ASCII four at a time.
+        if (highSurrogate_ == 0) {
+            if (i + 7 < size &&
+                (in[i + high] | in[i + 2 + high] | in[i + 4 + high] | in[i + 6 + high]) == 0 &&
+                ((in[i + low] | in[i + 2 + low] | in[i + 4 + low] | in[i + 6 + low]) & 0x80) == 0) {
+                out[written] = in[i + low];
+                out[written + 1] = in[i + 2 + low];
+                out[written + 2] = in[i + 4 + low];
+                out[written + 3] = in[i + 6 + low];
+                written += 4;
+                i += 8;
+                continue;
+            }
+            if (in[i + high] < 0x08) {
+                const unsigned unit = (in[i + high] << 8) | in[i + low];
+                if (unit < 0x80) {
+                    out[written++] = static_cast<unsigned char>(unit);
+                } else {
+                    out[written++] = static_cast<unsigned char>(0xC0 | (unit >> 6));
+                    out[written++] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+                }
+                i += 2;
+                continue;
+            }
+        }
+        written += Put((in[i + high] << 8) | in[i + low], out + written);
+        i += 2;
     }
     if (i < size) {
         carriedByte_ = in[i];
@@ -299,139 +331,140 @@ std::size_t Utf16Decoder::Put(unsigned unit, unsigned char* out) {
     return written;
 }
 
-LegacyDecoder::~LegacyDecoder() {
-    Close();
-}
-
-#ifdef _WIN32
-
-bool LegacyDecoder::Open(const std::string& codePage) {
-    if (IsOpen() && codePage == codePageName_) {
-        return true;
-    }
-    Close();
-    // Windows converts by number only; the usual names of the double-byte
-    // code pages are the ones it can still be given by name.
-    const int number =
-        IsDigits(codePage) ? std::atoi(codePage.c_str()) : DoubleByteCodePage(codePage);
-    if (number <= 0 || !::IsValidCodePage(static_cast<UINT>(number))) {
-        return false;
-    }
-    codePage_ = static_cast<unsigned>(number);
-    codePageName_ = codePage;
-    return true;
-}
-
-bool LegacyDecoder::IsOpen() const {
-    return codePage_ != 0;
-}
-
-void LegacyDecoder::Close() {
-    codePage_ = 0;
-}
-
-std::size_t LegacyDecoder::Decode(std::string_view bytes, char* dest, std::size_t capacity) {
-    // A line piece is at most a few hundred bytes, so one wide character a byte fits here.
-    wchar_t wide[kLineCapacity * 2];
-    const int inLength = static_cast<int>(std::min(bytes.size(), kLineCapacity * 2));
-    const int capacityWide = static_cast<int>(std::size(wide));
-    int wideLength = inLength == 0
-                         ? 0
-                         : ::MultiByteToWideChar(codePage_, MB_ERR_INVALID_CHARS, bytes.data(),
-                                                 inLength, wide, capacityWide);
-    if (wideLength == 0 && inLength > 0) {
-        // Some character is not in the code page: one character at a time,
-        // so that only the bad ones become U+FFFD (Windows would put its own
-        // default character there, a different one for each code page).
-        const int doubleByte = DoubleByteCodePage(std::to_string(codePage_));
-        for (int i = 0; i < inLength && wideLength < capacityWide;) {
-            const bool pair =
-                IsLeadByte(doubleByte, static_cast<unsigned char>(bytes[i])) && i + 1 < inLength;
-            const int length = pair ? 2 : 1;
-            const int written =
-                ::MultiByteToWideChar(codePage_, MB_ERR_INVALID_CHARS, bytes.data() + i, length,
-                                      wide + wideLength, capacityWide - wideLength);
-            if (written > 0) {
-                wideLength += written;
-            } else {
-                wide[wideLength++] = 0xFFFD;
-            }
-            i += length;
-        }
-    }
-    // Windows gives the bytes its single-byte tables lack the C1 control
-    // characters of the same number; no code page defines a byte as one,
-    // so they are shown as U+FFFD, as iconv does.
-    for (int i = 0; i < wideLength; ++i) {
-        if (wide[i] >= 0x80 && wide[i] <= 0x9F) {
-            wide[i] = 0xFFFD;
-        }
-    }
-    char utf8[kLineCapacity * 6];
-    const int utf8Length =
-        wideLength <= 0 ? 0
-                        : ::WideCharToMultiByte(CP_UTF8, 0, wide, wideLength, utf8,
-                                                static_cast<int>(sizeof utf8), nullptr, nullptr);
-    return CopyRepairedUtf8(std::string_view(utf8, utf8Length > 0 ? utf8Length : 0), dest,
-                            capacity);
-}
-
-#else
-
 bool LegacyDecoder::Open(const std::string& codePage) {
     // Every Start opens the file again; the converter is only made anew when
     // the code page changed.
     if (IsOpen() && codePage == codePageName_) {
         return true;
     }
-    Close();
-    const std::string name = IsDigits(codePage) ? "CP" + codePage : codePage;
-    iconv_t converter = ::iconv_open("UTF-8", name.c_str());
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    codePageName_.clear();
+    byteTable_.reset();
+    if (!converter_.Open(codePage)) {
         return false;
     }
-    converter_ = converter;
     codePageName_ = codePage;
+    MakeByteTable();
     return true;
 }
 
-bool LegacyDecoder::IsOpen() const {
-    return converter_ != nullptr;
-}
-
-void LegacyDecoder::Close() {
-    if (converter_ != nullptr) {
-        ::iconv_close(static_cast<iconv_t>(converter_));
-        converter_ = nullptr;
+void LegacyDecoder::MakeByteTable() {
+    auto table = std::make_unique<ByteTable>();
+    for (int byte = 0; byte < 256; ++byte) {
+        const char in[1] = {static_cast<char>(byte)};
+        const char* from = in;
+        std::size_t inLeft = 1;
+        char utf8[16];
+        char* out = utf8;
+        std::size_t outLeft = sizeof utf8;
+        const CodePageConverter::Stop stop = converter_.Convert(from, inLeft, out, outLeft);
+        const std::size_t given = static_cast<std::size_t>(out - utf8);
+        const bool heldNothing = converter_.Finish(out, outLeft) && out == utf8 + given;
+        if (stop == CodePageConverter::Stop::kInvalid) {
+            std::memcpy(table->utf8[byte], kReplacement, kReplacementLength);
+            table->length[byte] = kReplacementLength;
+            continue;
+        }
+        // A lead byte, a letter held for an accent, or ASCII that is not
+        // ASCII: the converter must be asked each time.
+        if (stop != CodePageConverter::Stop::kDone || !heldNothing || given == 0 || given > 3 ||
+            (byte < 0x80 && (given != 1 || utf8[0] != in[0]))) {
+            return;
+        }
+        char shown[4];
+        const std::size_t length =
+            CopyWellFormed(std::string_view(utf8, given), shown, sizeof shown, true);
+        std::memcpy(table->utf8[byte], shown, length);
+        table->length[byte] = static_cast<unsigned char>(length);
     }
+    byteTable_ = std::move(table);
 }
 
-std::size_t LegacyDecoder::Decode(std::string_view bytes, char* dest, std::size_t capacity) {
-    const auto converter = static_cast<iconv_t>(converter_);
-    ::iconv(converter, nullptr, nullptr, nullptr, nullptr);  // each piece starts afresh
-    char* in = const_cast<char*>(bytes.data());
+bool LegacyDecoder::IsOpen() const {
+    return converter_.IsOpen();
+}
+
+LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
+                                             std::size_t capacity, bool cutAtEnd) {
+    if (byteTable_ != nullptr) {
+        std::size_t stored = 0;
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            const std::size_t length = byteTable_->length[byte];
+            if (stored + length > capacity - 1) {
+                break;  // full: the rest of the piece is lost, as text cut to fit
+            }
+            if (length == 1) {
+                dest[stored] = byteTable_->utf8[byte][0];
+            } else {
+                std::memcpy(dest + stored, byteTable_->utf8[byte], length);
+            }
+            stored += length;
+        }
+        dest[stored] = '\0';
+        return {stored, bytes.size()};
+    }
+    const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
     char* out = dest;
     std::size_t outLeft = capacity - 1;
+    std::size_t consumed = bytes.size();
     while (inLeft > 0) {
-        if (::iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
+        const CodePageConverter::Stop stop = converter_.Convert(in, inLeft, out, outLeft);
+        if (stop == CodePageConverter::Stop::kDone || stop == CodePageConverter::Stop::kFull) {
+            break;  // full: the rest of the piece is lost, as text cut to fit
+        }
+        if (stop == CodePageConverter::Stop::kIncomplete && cutAtEnd && inLeft <= kMaxCharBytes) {
+            consumed = static_cast<std::size_t>(in - bytes.data());
+            break;  // the character goes on in the next piece
+        }
+        // A letter held for an accent comes before the replacement.
+        converter_.Finish(out, outLeft);
+        std::size_t skip = 1;
+        if (stop == CodePageConverter::Stop::kIncomplete) {
+            skip = inLeft;
+        } else if (inLeft >= 2 && static_cast<unsigned char>(in[1]) >= kLowestTrailByte &&
+                   StartsLongerCharacter(in[0])) {
+            skip = 2;  // an undefined double-byte character is one character
+        }
+        if (outLeft < kReplacementLength) {
             break;
         }
-        if (errno == E2BIG || outLeft < kReplacementLength) {
-            break;  // full: iconv stops on a character boundary
-        }
-        // An undefined byte (EILSEQ) or a character cut short at the end
-        // (EINVAL) is shown, not dropped.
         std::memcpy(out, kReplacement, kReplacementLength);
         out += kReplacementLength;
         outLeft -= kReplacementLength;
-        ++in;
-        --inLeft;
+        in += skip;
+        inLeft -= skip;
     }
-    *out = '\0';
-    return static_cast<std::size_t>(out - dest);
+    converter_.Finish(out, outLeft);
+    std::size_t stored = static_cast<std::size_t>(out - dest);
+    dest[stored] = '\0';
+    // A C1 control (C2 80 to C2 9F) is rare: only then is the text copied.
+    for (const char* c1 = dest;
+         (c1 = static_cast<const char*>(std::memchr(c1, 0xC2, stored - (c1 - dest)))) != nullptr;
+         ++c1) {
+        if (c1 + 1 < out && static_cast<unsigned char>(c1[1]) <= 0x9F) {
+            const std::string decoded(dest, stored);
+            stored = CopyWellFormed(decoded, dest, capacity, true);
+            break;
+        }
+    }
+    return {stored, consumed};
 }
 
-#endif
+// Whether the converter takes `byte` alone for the start of a character that
+// needs more bytes: a lead byte of a multibyte code page.
+bool LegacyDecoder::StartsLongerCharacter(char byte) {
+    const char* in = &byte;
+    std::size_t inLeft = 1;
+    char scratch[16];
+    char* out = scratch;
+    std::size_t outLeft = sizeof scratch;
+    const bool lead =
+        converter_.Convert(in, inLeft, out, outLeft) == CodePageConverter::Stop::kIncomplete;
+    out = scratch;
+    outLeft = sizeof scratch;
+    converter_.Finish(out, outLeft);
+    return lead;
+}
 
 }  // namespace drusk

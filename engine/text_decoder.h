@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "code_page.h"
 
 namespace drusk {
 
 // How a vocabulary file's bytes become the UTF-8 text the engine compares.
-// Everything here is plain code, the same on every platform, except
-// LegacyDecoder and CodePageFromEnvironment(): those use glibc's iconv and the
-// locale variables on POSIX, and the Windows code-page calls on Windows.
+// Everything here is plain code, the same on every platform; the conversion
+// of a code page itself is the platform's (code_page.h).
 
 // The Windows ANSI code page of the language of a locale name such as
 // "ru_RU.UTF-8" (1251) or "ja_JP" (932): the code page a Windows desktop in
@@ -25,20 +27,17 @@ int AnsiCodePageForLocale(std::string_view locale);
 std::string ResolveCodePage(const char* override, const char* lcAll, const char* lcCtype,
                             const char* lang);
 
-// ResolveCodePage over the current environment. On Windows, which has no
-// locale variables, the desktop's ANSI code page stands in for them.
+// The value of DRUSK_CODEPAGE, the code page the user names for the files
+// read from now on; empty when it is unset or empty.
+std::string CodePageOverride();
+// CodePageOverride() when it names one, else DesktopCodePage() (code_page.h):
+// on Windows, which has no locale variables, the desktop's ANSI code page
+// stands in for them.
 std::string CodePageFromEnvironment();
-// The same, leaving DRUSK_CODEPAGE out: the desktop's own code page.
-std::string DesktopCodePage();
 
 // The double-byte Windows code page (932, 936, 949 or 950) that `codePage`
 // names, as a number or as one of its usual names; 0 for any other.
 int DoubleByteCodePage(std::string_view codePage);
-
-// Length of the longest prefix of `bytes` that does not end inside a
-// double-byte character of `doubleByteCodePage` (as DoubleByteCodePage gives;
-// 0 means single-byte, where every prefix is whole).
-std::size_t CompleteLegacyPrefix(int doubleByteCodePage, std::string_view bytes);
 
 // Whether `text` is well-formed UTF-8: shortest forms only, no surrogates,
 // nothing past U+10FFFF. With `cutEndAllowed`, a sequence that is well-formed
@@ -75,13 +74,19 @@ private:
     unsigned highSurrogate_ = 0;
 };
 
-// Decodes text of one legacy code page into UTF-8.
+// Decodes line pieces of one legacy code page into UTF-8. Each piece is
+// decoded on its own: a letter the converter holds back for an accent is
+// given out at the piece's end, and the next piece starts afresh.
 class LegacyDecoder {
 public:
-    LegacyDecoder() = default;
-    ~LegacyDecoder();
-    LegacyDecoder(const LegacyDecoder&) = delete;
-    LegacyDecoder& operator=(const LegacyDecoder&) = delete;
+    // The longest character of any code page (GB18030), in bytes: the most a
+    // piece can end inside of.
+    static constexpr std::size_t kMaxCharBytes = 4;
+
+    struct Decoded {
+        std::size_t stored;    // bytes of UTF-8 stored in `dest`
+        std::size_t consumed;  // bytes of the piece they came from
+    };
 
     // Prepares to decode from `codePage` (as ResolveCodePage gives); keeps
     // the converter when it is already open for that code page. Returns
@@ -89,21 +94,29 @@ public:
     bool Open(const std::string& codePage);
     bool IsOpen() const;
     // Decodes `bytes` into `dest` (capacity bytes, capacity >= 1), cut at a
-    // character boundary to fit, zero-terminated; a byte the code page does
-    // not define, or a character cut short at the end, becomes U+FFFD.
-    // Returns the bytes stored. Needs IsOpen().
-    std::size_t Decode(std::string_view bytes, char* dest, std::size_t capacity);
+    // character boundary to fit, zero-terminated. A byte sequence the code
+    // page does not define (an undefined byte, or a lead byte and the byte it
+    // takes with it) becomes one U+FFFD, and so does a C1 control character,
+    // which no code page means as text. A character cut short by the end of
+    // `bytes` is left unconsumed when `cutAtEnd` says the piece goes on (at
+    // most kMaxCharBytes of it), else it becomes one U+FFFD. Needs IsOpen().
+    Decoded Decode(std::string_view bytes, char* dest, std::size_t capacity, bool cutAtEnd = false);
 
 private:
-    void Close();
+    // The UTF-8 of every byte, for a code page of single bytes whose
+    // converter holds nothing back: asked of the converter once, at Open, so
+    // that most pieces need no call of it at all.
+    struct ByteTable {
+        char utf8[256][3];
+        unsigned char length[256];
+    };
 
-    std::string codePageName_;  // what Open was last given, while open
+    bool StartsLongerCharacter(char byte);
+    void MakeByteTable();
 
-#ifdef _WIN32
-    unsigned codePage_ = 0;
-#else
-    void* converter_ = nullptr;  // an iconv_t; kept opaque so that no header needs iconv.h
-#endif
+    CodePageConverter converter_;
+    std::string codePageName_;              // what Open was last given, while open
+    std::unique_ptr<ByteTable> byteTable_;  // none for other code pages
 };
 
 }  // namespace drusk

@@ -9,6 +9,14 @@ namespace drusk {
 namespace {
 constexpr int kEndOfFileByte = 0x1A;
 
+bool IsAscii(std::string_view bytes) {
+    unsigned char any = 0;
+    for (const char c : bytes) {
+        any |= static_cast<unsigned char>(c);
+    }
+    return any < 0x80;
+}
+
 // The bytes `text` (UTF-8) takes in UTF-16: four for a character beyond the
 // first plane, two for any other.
 std::size_t Utf16Bytes(const char* text) {
@@ -40,15 +48,21 @@ void VocabStream::Open(const std::string& path, FileReading reading) {
     rawDone_ = false;
     lastEnd_ = PieceEnd::kNone;
     encoding_ = TextEncoding::kUtf8;
+    legacyFile_ = false;
+    atLineStart_ = true;
+    if (block_ == nullptr) {
+        block_ = std::make_unique<unsigned char[]>(kSniffBytes);
+    }
     // Read now, so that each run sees the environment as it is at its Start.
     codePage_ = CodePageFromEnvironment();
+    overridden_ = !CodePageOverride().empty();
     if (!legacy_.Open(codePage_)) {
         // A code page the converter does not know is not worth losing the
         // file over: the desktop's own language decides instead.
         codePage_ = DesktopCodePage();
+        overridden_ = false;
         legacy_.Open(codePage_);
     }
-    doubleByteCodePage_ = DoubleByteCodePage(codePage_);
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
@@ -60,6 +74,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         failed_ = true;
         return;
     }
+    if (atLineStart_) {
+        SkipLineMark();
+    }
     constexpr std::size_t kMaxStored = kPieceBytes;
     std::size_t stored = 0;
     bool metEnd = false;
@@ -68,7 +85,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         if (putBackPos_ == putBackLength_ && !sourceDone_ && blockPos_ < blockLength_) {
             // Ordinary bytes are copied straight from the block, up to the next
             // byte that a text-mode rule is about.
-            const unsigned char* from = block_ + blockPos_;
+            const unsigned char* from = block_.get() + blockPos_;
             const std::size_t limit = std::min(blockLength_ - blockPos_, kMaxStored - stored);
             std::size_t run = 0;
             // Every byte above 0x1A is ordinary: one comparison for nearly all.
@@ -103,6 +120,7 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
                            : PieceEnd::kFull;
+    atLineStart_ = metLineFeed;
     if (metEnd) {
         ended_ = true;
         if (stored == 0) {
@@ -162,16 +180,17 @@ bool VocabStream::FillBlock() {
     if (IsUtf16()) {
         return FillDecodedBlock(0);
     }
-    blockLength_ = file_.Read(block_, kBlockSize);
+    blockLength_ = file_.Read(block_.get(), kBlockSize);
     if (atStart_) {
         atStart_ = false;
         TakeMark();
         if (IsUtf16()) {
             const std::size_t rawLength = blockLength_ - 2;
-            std::memcpy(raw_, block_ + 2, rawLength);
+            std::memcpy(raw_, block_.get() + 2, rawLength);
             blockLength_ = 0;
             return FillDecodedBlock(rawLength);
         }
+        Sniff();
     }
     if (blockPos_ == blockLength_) {
         sourceDone_ = true;
@@ -183,7 +202,8 @@ bool VocabStream::FillBlock() {
 // Recognises a byte-order mark at the start of the first block.
 void VocabStream::TakeMark() {
     const auto startsWith = [this](std::string_view mark) {
-        return blockLength_ >= mark.size() && std::memcmp(block_, mark.data(), mark.size()) == 0;
+        return blockLength_ >= mark.size() &&
+               std::memcmp(block_.get(), mark.data(), mark.size()) == 0;
     };
     if (startsWith("\xEF\xBB\xBF")) {
         encoding_ = TextEncoding::kUtf8Bom;
@@ -197,12 +217,67 @@ void VocabStream::TakeMark() {
     }
 }
 
+// Reads on to the first kSniffBytes of a file without a UTF-16 mark and
+// decides from them how the whole file is read. Only the bytes before a 0x1A
+// count: the rest is never text.
+void VocabStream::Sniff() {
+    if (blockLength_ == kBlockSize) {
+        std::size_t got;
+        while (blockLength_ < kSniffBytes &&
+               (got = file_.Read(block_.get() + blockLength_, kSniffBytes - blockLength_)) > 0) {
+            blockLength_ += got;
+        }
+    }
+    if (encoding_ != TextEncoding::kUtf8 || !legacy_.IsOpen()) {
+        return;  // a UTF-8 mark promises UTF-8 throughout
+    }
+    const char* start = reinterpret_cast<const char*>(block_.get()) + blockPos_;
+    const std::size_t length = blockLength_ - blockPos_;
+    const void* endMark = std::memchr(start, kEndOfFileByte, length);
+    const std::size_t text =
+        endMark != nullptr ? static_cast<const char*>(endMark) - start : length;
+    // A character cut by the sniff's bound is whole in the file.
+    const bool cutByTheBound = endMark == nullptr && blockLength_ == kSniffBytes;
+    legacyFile_ = overridden_ || !IsValidUtf8(std::string_view(start, text), cutByTheBound);
+}
+
+// Drops a U+FEFF that starts a line, as the file's own mark is: two lists
+// saved with marks and joined hold the second one at a line's start.
+void VocabStream::SkipLineMark() {
+    static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0] || legacyFile_) {
+        return;
+    }
+    if (blockLength_ - blockPos_ >= sizeof kMark) {
+        if (std::memcmp(block_.get() + blockPos_, kMark, sizeof kMark) == 0) {
+            blockPos_ += sizeof kMark;
+        }
+        return;
+    }
+    // The mark runs over the end of the block.
+    char seen[sizeof kMark];
+    std::size_t count = 0;
+    while (count < sizeof kMark) {
+        const int c = NextChar();
+        if (c == kNoChar) {
+            break;
+        }
+        seen[count++] = static_cast<char>(c);
+        if (c != kMark[count - 1]) {
+            break;
+        }
+    }
+    if (count < sizeof kMark || std::memcmp(seen, kMark, sizeof kMark) != 0) {
+        PutBack(seen, count);
+    }
+}
+
 // Decodes raw_[0, rawLength) of a UTF-16 file into the block, reading on
 // while there is nothing decoded yet (a lone byte, half a surrogate pair).
 bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
     while (blockLength_ == 0) {
         if (rawLength > 0) {
-            blockLength_ = utf16_.Decode(raw_, rawLength, block_);
+            blockLength_ = utf16_.Decode(raw_, rawLength, block_.get());
             rawLength = 0;
         } else if (rawDone_) {
             sourceDone_ = true;
@@ -211,7 +286,7 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
             rawLength = file_.Read(raw_, kUtf16BlockSize);
             if (rawLength == 0) {
                 rawDone_ = true;
-                blockLength_ = utf16_.Finish(block_);
+                blockLength_ = utf16_.Finish(block_.get());
             }
         }
     }
@@ -231,27 +306,38 @@ std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t 
     // next piece whole. Past a zero byte the text is lost, but the cut
     // character still belongs to the next piece.
     const bool full = stored == kPieceBytes;
-    const bool asUtf8 = IsUtf16() || IsValidUtf8(text, full && textLength == stored);
+    bool asLegacy = false;
+    bool repair = false;
+    if (legacyFile_) {
+        asLegacy = !IsAscii(std::string_view(buffer, stored));
+    } else if (!IsUtf16() && !IsValidUtf8(text, full && textLength == stored)) {
+        asLegacy = encoding_ != TextEncoding::kUtf8Bom && legacy_.IsOpen();
+        repair = !asLegacy;  // a UTF-8 mark promised UTF-8, or no converter is there to ask
+    }
+    if (asLegacy) {
+        // Decoded whole, so that the converter itself tells where the last
+        // whole character ends; a zero byte decodes to a zero byte.
+        char bytes[kPieceBytes];
+        std::memcpy(bytes, buffer, stored);
+        const LegacyDecoder::Decoded decoded =
+            legacy_.Decode(std::string_view(bytes, stored), buffer, kLineCapacity, full);
+        PutBack(bytes + decoded.consumed, stored - decoded.consumed);
+        encoding_ = TextEncoding::kLegacy;
+        return std::strlen(buffer);
+    }
     std::size_t keep = stored;
     if (full) {
-        keep = asUtf8 || encoding_ == TextEncoding::kUtf8Bom
-                   ? CompleteCharPrefix(buffer, stored)
-                   : CompleteLegacyPrefix(doubleByteCodePage_, std::string_view(buffer, stored));
+        keep = CompleteCharPrefix(buffer, stored);
         PutBack(buffer + keep, stored - keep);
     }
     keep = std::min(keep, textLength);
-    if (asUtf8) {
+    if (!repair) {
         buffer[keep] = '\0';
         return keep;
     }
     char bytes[kPieceBytes];
     std::memcpy(bytes, buffer, keep);
-    const std::string_view raw(bytes, keep);
-    if (encoding_ != TextEncoding::kUtf8Bom && legacy_.IsOpen()) {
-        encoding_ = TextEncoding::kLegacy;
-        return legacy_.Decode(raw, buffer, kLineCapacity);
-    }
-    return CopyRepairedUtf8(raw, buffer, kLineCapacity);
+    return CopyRepairedUtf8(std::string_view(bytes, keep), buffer, kLineCapacity);
 }
 
 void VocabStream::PutBack(const char* bytes, std::size_t count) {
@@ -270,7 +356,7 @@ bool VocabStream::HasBytesAfterEndMark() {
     }
     // Kept in the block, so that asking again gives the same answer.
     blockPos_ = 0;
-    blockLength_ = file_.Read(block_, 1);
+    blockLength_ = file_.Read(block_.get(), 1);
     return blockLength_ == 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "raw_file.h"
@@ -13,10 +14,15 @@ namespace drusk {
 // fail), that hands out UTF-8. Text-mode rules of its own: CR LF reads as LF,
 // the first 0x1A byte ends the file. A UTF-8 byte-order mark is skipped; a
 // file opened by a UTF-16 mark is decoded to UTF-8 before these rules apply.
-// Without a mark, valid UTF-8 passes through unchanged and a piece that is not
-// valid UTF-8 is decoded from the legacy code page (DRUSK_CODEPAGE, else the
-// locale's language). The file is read on demand in blocks of up to 512 bytes
-// (1024 for UTF-16) and never written.
+// A U+FEFF at the start of a later line is dropped too (lists joined by cat).
+// Without a mark the encoding is decided for the whole file from its first
+// 64 KiB: when DRUSK_CODEPAGE names a code page, or those bytes are not all
+// valid UTF-8, every piece that is not plain ASCII is decoded from the legacy
+// code page (DRUSK_CODEPAGE, else the locale's language); otherwise valid
+// UTF-8 passes through unchanged, and a later piece that is not valid UTF-8
+// is decoded from the code page. The file is read on demand: those first
+// 64 KiB at the first read, then blocks of up to 512 bytes (1024 for UTF-16).
+// It is never written.
 class VocabStream {
 public:
     // How the piece stored by the last ReadLine ended.
@@ -35,6 +41,8 @@ public:
         kUtf16Be,  // FE FF opens the file
         kLegacy,   // no mark, and some piece was decoded from the legacy code page
     };
+    // Bytes of the file's start that decide the encoding of a file without a mark.
+    static constexpr std::size_t kSniffBytes = 64 * 1024;
 
     // Opens `path`. Adds the fail flag and changes nothing else when the stream
     // is already open or the file cannot be opened; a missing file is created
@@ -82,6 +90,7 @@ private:
     // A block of UTF-16 decoded to UTF-8 takes up to half as much again.
     static constexpr std::size_t kDecodedBlockSize = Utf16Decoder::MaxOutput(kUtf16BlockSize);
     static constexpr int kNoChar = -1;
+    static_assert(kSniffBytes >= kDecodedBlockSize, "the block buffer holds a decoded block");
 
     bool IsUtf16() const {
         return encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
@@ -92,11 +101,13 @@ private:
     bool FillBlock();
     bool FillDecodedBlock(std::size_t rawLength);
     void TakeMark();
+    void Sniff();
+    void SkipLineMark();
     std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored);
     void PutBack(const char* bytes, std::size_t count);
 
     RawFile file_;
-    unsigned char block_[kDecodedBlockSize] = {};
+    std::unique_ptr<unsigned char[]> block_;   // kSniffBytes, made at the first Open
     unsigned char raw_[kUtf16BlockSize] = {};  // a UTF-16 file's bytes before decoding
     std::size_t blockLength_ = 0;
     std::size_t blockPos_ = 0;
@@ -105,8 +116,10 @@ private:
     bool rawDone_ = false;     // a UTF-16 file's bytes are all read; its decoder is finished
     Utf16Decoder utf16_;
     LegacyDecoder legacy_;
-    int doubleByteCodePage_ = 0;
-    char putBack_[4] = {};  // bytes of a character cut off a full piece
+    bool overridden_ = false;  // DRUSK_CODEPAGE named the code page at Open
+    bool legacyFile_ = false;  // the start of the file chose the code page for all of it
+    bool atLineStart_ = true;  // the next piece starts a line
+    char putBack_[LegacyDecoder::kMaxCharBytes] = {};  // bytes of a character cut off a full piece
     std::size_t putBackLength_ = 0;
     std::size_t putBackPos_ = 0;
     bool ended_ = false;

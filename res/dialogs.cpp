@@ -14,8 +14,9 @@ constexpr unsigned kNumberField = kBorder | kLeft | kAutoHScroll | kReadOnly | k
 constexpr unsigned kArrows = kTabStop | kWrap;
 
 // The credit block (rows 3 and 5 to 7) is the project's own; the copyright
-// line is short enough to fit its 75 units at the box's own size. The
-// README's "Contact and home page" section is what the two rows point to.
+// line is short enough to fit its 75 units at the box's own size. The two
+// rows point to README.md's "Contact and home page" section, in the folder
+// where the package installs README.md with its screenshots.
 constexpr ControlData kAboutControls[] = {
     {IDC_STATIC, ControlKind::Icon, "", 10, 15, 20, 20, 0},
     {IDC_STATIC, ControlKind::StaticText, "The Drusk Version 2.0", 35, 10, 75, 8,
@@ -24,8 +25,8 @@ constexpr ControlData kAboutControls[] = {
      kStaticCentre},
     {IDOK, ControlKind::DefPushButton, "OK", 120, 5, 40, 50, kGroup | kTabStop},
     {IDC_STATIC, ControlKind::StaticText, "Freeware", 35, 30, 75, 8, kStaticCentre},
-    {IDC_STATIC, ControlKind::StaticText, "see the README", 55, 65, 70, 8, kStaticLeft},
-    {IDC_STATIC, ControlKind::StaticText, "see the README", 55, 75, 100, 8, kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, "see README.md", 55, 65, 70, 8, kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, "/usr/share/doc/drusk2", 55, 75, 100, 8, kStaticLeft},
     {IDC_STATIC, ControlKind::BlackFrame, "", 30, 5, 85, 50, kSunken},
     {IDC_STATIC, ControlKind::BlackFrame, "", 10, 60, 150, 30, kSunken},
     {IDC_STATIC, ControlKind::StaticText, "E-mail:", 15, 65, 25, 8, kStaticLeft},

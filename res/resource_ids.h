@@ -108,4 +108,7 @@ inline constexpr int AFX_IDP_FILE_LOCKING = 61868;
 inline constexpr int AFX_IDP_FILE_DISKFULL = 61869;
 inline constexpr int AFX_IDP_FILE_EOF = 61870;
 
+// The program's own messages, beside the framework's.
+inline constexpr int IDP_UNREG_FAILED = 200;  // -Unregister found settings it could not remove
+
 }  // namespace drusk

@@ -64,6 +64,9 @@ constexpr StringData kStrings[] = {
     {AFX_IDP_FILE_LOCKING, "A locking violation occurred while accessing %1."},
     {AFX_IDP_FILE_DISKFULL, "Disk full while accessing %1."},
     {AFX_IDP_FILE_EOF, "An attempt was made to access %1 past its end."},
+
+    // The program's own messages. %1: where the settings are, and why.
+    {IDP_UNREG_FAILED, "The settings could not be removed: %1."},
 };
 
 }  // namespace

@@ -114,9 +114,20 @@ usr="$root/usr"
 expect "usr/bin/drusk2" "usr/bin/drusk2 missing or not executable" [ -x "$usr/bin/drusk2" ]
 expect "usr/share/drusk2/Read_Me" "usr/share/drusk2/Read_Me missing or empty" [ -s "$usr/share/drusk2/Read_Me" ]
 doc="$usr/share/doc/drusk2"
-for f in copyright examples/german-english.txt examples/japanese-english.txt; do
+for f in README.md copyright examples/german-english.txt examples/japanese-english.txt; do
     expect "usr/share/doc/drusk2/$f" "usr/share/doc/drusk2/$f missing or empty" [ -s "$doc/$f" ]
 done
+# The About box sends the learner to README.md there: every picture it shows
+# must be beside it, where its link points.
+images=$(sed -n 's/.*](\(docs\/[^)]*\.png\)).*/\1/p' "$doc/README.md" 2>/dev/null | sort -u)
+[ -n "$images" ] || fail "README.md in usr/share/doc/drusk2 shows no screenshot"
+for image in $images; do
+    expect "README.md's $image" "README.md shows $image, which is not installed beside it" \
+        [ -s "$doc/$image" ]
+done
+expect "the About box names usr/share/doc/drusk2" \
+    "the About box of usr/bin/drusk2 does not name /usr/share/doc/drusk2, where README.md is" \
+    grep -q "/usr/share/doc/drusk2" "$usr/bin/drusk2"
 version=$(dpkg-deb --field "$deb" Version)
 first_entry=$(gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1)
 case "$first_entry" in
@@ -213,6 +224,11 @@ if [ -n "$app_id" ] && [ -f "$desktop" ]; then
     case "$exec_line" in
     *%f* | *%F* | *%u* | *%U*) ok "Exec takes a file argument" ;;
     *) fail "desktop Exec '$exec_line' takes no file argument" ;;
+    esac
+    # A file manager offers the program for the files it reads.
+    case ";$(entry MimeType)" in
+    *";text/plain;"*) ok "MimeType names text/plain" ;;
+    *) fail "desktop MimeType '$(entry MimeType)' lacks text/plain" ;;
     esac
     case "$(entry Categories)" in
     *Education*Languages* | *Languages*Education*) ok "Categories" ;;

@@ -15,6 +15,7 @@ libbenchmark-dev
 qt6-base-dev
 qt6-base-private-dev
 libx11-dev
+libxcb1-dev
 libxkbcommon-dev
 fonts-ipafont-gothic
 fonts-noto-cjk
@@ -32,6 +33,7 @@ appstream
 desktop-file-utils
 devscripts
 g++-mingw-w64-x86-64-posix
+libutf8proc-dev
 wine64
 "
 

@@ -15,6 +15,7 @@
 #include "named_case.h"
 #include "scoped_environment.h"
 #include "text_decoder.h"
+#include "unicode_form.h"
 #include "vocab_stream.h"
 
 namespace drusk {
@@ -83,13 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"korean", "ko_KR.UTF-8", 949}, LocaleCase{"thai", "th_TH", 874},
         LocaleCase{"vietnamese", "vi_VN", 1258}, LocaleCase{"russian", "ru_RU.UTF-8", 1251},
         LocaleCase{"serbian_cyrillic", "sr_RS", 1251},
-        LocaleCase{"serbian_latin", "sr_RS@latin", 1250}, LocaleCase{"polish", "pl_PL.UTF-8", 1250},
-        LocaleCase{"greek", "el_GR.UTF-8", 1253}, LocaleCase{"turkish", "tr_TR.UTF-8", 1254},
-        LocaleCase{"hebrew", "he_IL.UTF-8", 1255}, LocaleCase{"persian", "fa_IR", 1256},
-        LocaleCase{"lithuanian", "lt_LT", 1257}, LocaleCase{"german", "de_DE.UTF-8", 1252},
-        LocaleCase{"language_only", "fr", 1252}, LocaleCase{"c", "C", 1252},
-        LocaleCase{"c_utf8", "C.UTF-8", 1252}, LocaleCase{"posix", "POSIX", 1252},
-        LocaleCase{"empty", "", 1252}),
+        LocaleCase{"serbian_latin", "sr_RS@latin", 1250}, LocaleCase{"kazakh", "kk_KZ.UTF-8", 1251},
+        LocaleCase{"tatar", "tt_RU", 1251}, LocaleCase{"kyrgyz", "ky_KG", 1251},
+        LocaleCase{"mongolian", "mn_MN.UTF-8", 1251}, LocaleCase{"bashkir", "ba_RU", 1251},
+        LocaleCase{"yakut", "sah_RU", 1251}, LocaleCase{"uzbek_cyrillic", "uz_UZ@cyrillic", 1251},
+        LocaleCase{"uzbek_latin", "uz_UZ.UTF-8", 1254},
+        LocaleCase{"azerbaijani_cyrillic", "az_AZ.UTF-8@cyrillic", 1251},
+        LocaleCase{"azerbaijani_latin", "az_AZ", 1254}, LocaleCase{"turkmen", "tk_TM", 1250},
+        LocaleCase{"polish", "pl_PL.UTF-8", 1250}, LocaleCase{"greek", "el_GR.UTF-8", 1253},
+        LocaleCase{"turkish", "tr_TR.UTF-8", 1254}, LocaleCase{"hebrew", "he_IL.UTF-8", 1255},
+        LocaleCase{"persian", "fa_IR", 1256}, LocaleCase{"lithuanian", "lt_LT", 1257},
+        LocaleCase{"german", "de_DE.UTF-8", 1252}, LocaleCase{"language_only", "fr", 1252},
+        LocaleCase{"c", "C", 1252}, LocaleCase{"c_utf8", "C.UTF-8", 1252},
+        LocaleCase{"posix", "POSIX", 1252}, LocaleCase{"empty", "", 1252}),
     CaseName());
 
 struct ResolveCase : NamedCase {
@@ -153,27 +160,54 @@ INSTANTIATE_TEST_SUITE_P(
                                false, false}),
     CaseName());
 
-struct LegacyPrefixCase : NamedCase {
-    int codePage;
+// Where a full piece's last whole character ends, as the converter tells it.
+struct LegacyCutCase : NamedCase {
+    const char* codePage;
     std::string bytes;
-    std::size_t whole;
+    std::size_t consumed;
+    std::string text;
+    // Whether Windows knows the code page by this name too: it knows only
+    // numbers and the usual names of its own double-byte code pages.
+    enum Knows { kBoth, kIconv } knows = kBoth;
 };
 
-class LegacyPrefixTest : public ::testing::TestWithParam<LegacyPrefixCase> {};
+class LegacyCutTest : public ::testing::TestWithParam<LegacyCutCase> {};
 
-TEST_P(LegacyPrefixTest, NeverEndsInsideADoubleByteCharacter) {
-    EXPECT_EQ(CompleteLegacyPrefix(GetParam().codePage, GetParam().bytes), GetParam().whole);
+TEST_P(LegacyCutTest, LeavesTheCutCharacterForTheNextPiece) {
+    const LegacyCutCase& c = GetParam();
+#ifdef _WIN32
+    if (c.knows == LegacyCutCase::kIconv) {
+        GTEST_SKIP() << "Windows does not know " << c.codePage << " by that name";
+    }
+#endif
+    LegacyDecoder decoder;
+    ASSERT_TRUE(decoder.Open(c.codePage));
+    char text[kLineCapacity];
+    const LegacyDecoder::Decoded decoded = decoder.Decode(c.bytes, text, sizeof text, true);
+    EXPECT_EQ(decoded.consumed, c.consumed);
+    EXPECT_EQ(std::string(text, decoded.stored), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bytes, LegacyPrefixTest,
+    Bytes, LegacyCutTest,
     ::testing::Values(
-        LegacyPrefixCase{"single_byte_keeps_all", 0, "T\xFC\x81", 3},
-        LegacyPrefixCase{"shift_jis_lead_at_the_end", 932, "a\x8C\xA2\x8C", 3},
-        LegacyPrefixCase{"shift_jis_trail_that_looks_like_a_lead", 932, "\x8C\x8C", 2},
-        LegacyPrefixCase{"shift_jis_half_width_katakana_is_single", 932, "\xB1\xB1", 2},
-        LegacyPrefixCase{"gbk_lead_at_the_end", 936, "\xC4\xE3\xC4", 2},
-        LegacyPrefixCase{"big5_whole", 950, "\xA4\xA4", 2}),
+        LegacyCutCase{"single_byte_keeps_all", "1252", "T\xFC", 2, "T\xC3\xBC"},
+        LegacyCutCase{"shift_jis_lead_at_the_end", "932", "a\x8C\xA2\x8C", 3, "a\xE7\x8A\xAC"},
+        LegacyCutCase{"shift_jis_trail_that_looks_like_a_lead", "932", "\x8C\x8C", 2,
+                      "\xE8\xA1\x80"},
+        LegacyCutCase{"gbk_lead_at_the_end", "936", "\xC4\xE3\xC4", 2, "\xE4\xBD\xA0"},
+        LegacyCutCase{"big5_whole", "950", "\xA4\xA4", 2, "\xE4\xB8\xAD"},
+        LegacyCutCase{"euc_jp_lead_at_the_end", "EUC-JP", "a\xB8", 1, "a", LegacyCutCase::kIconv},
+        LegacyCutCase{"sjis_win_lead_at_the_end", "SJIS-WIN", "a\x8C", 1, "a",
+                      LegacyCutCase::kIconv},
+        LegacyCutCase{"shift_jisx0213_lead_at_the_end", "SHIFT_JISX0213", "a\x8C", 1, "a",
+                      LegacyCutCase::kIconv},
+        LegacyCutCase{"gb18030_four_bytes_cut_after_two", "GB18030", "a\x81\x30", 1, "a",
+                      LegacyCutCase::kIconv},
+        LegacyCutCase{"gb18030_four_bytes_cut_after_three", "GB18030", "a\x81\x30\xAC", 1, "a",
+                      LegacyCutCase::kIconv},
+        LegacyCutCase{"gb18030_four_bytes_whole", "GB18030", "a\x81\x30\xAC\x35", 5, "a\xC9\x99",
+                      LegacyCutCase::kIconv}),
     CaseName());
 
 TEST(DoubleByteCodePageTest, KnowsTheNumbersAndTheUsualNames) {
@@ -199,8 +233,11 @@ TEST_P(LegacyDecoderTest, DecodesToUtf8) {
     LegacyDecoder decoder;
     ASSERT_TRUE(decoder.Open(GetParam().codePage));
     char text[kLineCapacity];
-    const std::size_t length = decoder.Decode(GetParam().bytes, text, sizeof text);
-    EXPECT_EQ(std::string(text, length), GetParam().text);
+    const LegacyDecoder::Decoded decoded = decoder.Decode(GetParam().bytes, text, sizeof text);
+    EXPECT_EQ(decoded.consumed, GetParam().bytes.size());
+    // Windows gives Vietnamese accents as combining marks where iconv
+    // composes them with their letter; both show the same.
+    EXPECT_EQ(ComposedForm(std::string(text, decoded.stored)), ComposedForm(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +253,26 @@ INSTANTIATE_TEST_SUITE_P(
                          "\xD0\xBA\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0"},
         LegacyDecodeCase{"shift_jis_double_and_single_bytes", "932", "\x8C\xA2\xB1",
                          "\xE7\x8A\xAC\xEF\xBD\xB1"},
-        LegacyDecodeCase{"cut_lead_byte_is_a_replacement", "932", "a\x8C", "a\xEF\xBF\xBD"}),
+        LegacyDecodeCase{"cut_lead_byte_is_a_replacement", "932", "a\x8C", "a\xEF\xBF\xBD"},
+        // A converter that holds a letter back for an accent gives it at the end.
+        LegacyDecodeCase{"hebrew_last_letter", "1255", "house+\xE1\xE9\xFA",
+                         "house+\xD7\x91\xD7\x99\xD7\xAA"},
+        LegacyDecodeCase{"vietnamese_last_letter", "1258", "H\xE0 N\xF4\xF2i",
+                         "H\xC3\xA0 N\xE1\xBB\x99i"},
+        LegacyDecodeCase{"vietnamese_letter_before_an_undefined_byte", "1258",
+                         "a\xEC"
+                         "b\x81",
+                         "\xC3\xA1"
+                         "b\xEF\xBF\xBD"},
+        LegacyDecodeCase{"big5_0x80_is_one_replacement", "950",
+                         "a\x80"
+                         "b",
+                         "a\xEF\xBF\xBD"
+                         "b"},
+        LegacyDecodeCase{"shift_jis_undefined_lead_byte_is_one_replacement", "932", "a\x85\x40",
+                         "a\xEF\xBF\xBD"},
+        LegacyDecodeCase{"bad_lead_byte_never_takes_the_plus_sign", "932", "\x85+b",
+                         "\xEF\xBF\xBD+b"}),
     CaseName());
 
 TEST(LegacyDecoderTest, UnknownCodePageDoesNotOpen) {
@@ -253,6 +309,8 @@ const char* const kGerman = "de_DE.UTF-8";
 const char* const kEnglish = "en_US.UTF-8";
 const char* const kRussian = "ru_RU.UTF-8";
 const char* const kJapanese = "ja_JP.UTF-8";
+const char* const kKazakh = "kk_KZ.UTF-8";
+const char* const kChinese = "zh_CN.UTF-8";
 
 struct DecodedReadCase : NamedCase {
     std::string bytes;
@@ -261,7 +319,17 @@ struct DecodedReadCase : NamedCase {
     std::vector<std::string> texts;
     Encoding encoding;
     const char* codePage;
+    bool anyForm = false;  // Windows may give the accents as combining marks
 };
+
+// The texts in Unicode's composed form.
+std::vector<std::string> Composed(const std::vector<std::string>& texts) {
+    std::vector<std::string> composed;
+    for (const std::string& text : texts) {
+        composed.push_back(ComposedForm(text).value_or("(not UTF-8) " + text));
+    }
+    return composed;
+}
 
 class DecodedReadTest : public ::testing::TestWithParam<DecodedReadCase> {};
 
@@ -270,13 +338,21 @@ TEST_P(DecodedReadTest, GivesTheTextAsUtf8) {
     if (!LangPicksTheCodePageHere(c.codePageVariable, c.lang)) {
         GTEST_SKIP() << "this desktop's code page is not the one LANG names";
     }
+    if (c.codePageVariable != nullptr && std::string(c.codePage) == c.codePageVariable &&
+        !LegacyDecoder().Open(c.codePageVariable)) {
+        GTEST_SKIP() << "this platform's converter does not know " << c.codePageVariable;
+    }
     ScopedEnvironment environment(c.codePageVariable, c.lang);
     TempDir dir;
     VocabStream stream;
     stream.Open(dir.Write("vocab.txt", c.bytes));
     ASSERT_FALSE(stream.HasFailed());
     const std::vector<std::string> texts = ReadTexts(stream);
-    EXPECT_EQ(texts, c.texts);
+    if (c.anyForm) {
+        EXPECT_EQ(Composed(texts), Composed(c.texts));
+    } else {
+        EXPECT_EQ(texts, c.texts);
+    }
     for (const std::string& text : texts) {
         EXPECT_TRUE(IsValidUtf8(text)) << text;
     }
@@ -292,6 +368,32 @@ const char* const kDogShiftJis = "\x8C\xA2";
 const char* const kDogUtf8 = "\xE7\x8A\xAC";
 const char* const kKatakanaShiftJis = "\xB1";
 const char* const kKatakanaUtf8 = "\xEF\xBD\xB1";
+// "bayit" (house) in Windows-1255, and "Ha Noi" in Windows-1258: both end
+// in a letter the converter holds back for an accent that might follow.
+const char* const kHouse1255 = "\xE1\xE9\xFA";
+const char* const kHouseUtf8 = "\xD7\x91\xD7\x99\xD7\xAA";
+const char* const kHanoi1258 = "H\xE0 N\xF4\xF2i";
+const char* const kHanoiUtf8 = "H\xC3\xA0 N\xE1\xBB\x99i";
+// "Shveitsariya" (Switzerland) in Windows-1251 and in UTF-8.
+const char* const kSwitzerland1251 = "\xD8\xE2\xE5\xE9\xF6\xE0\xF0\xE8\xFF";
+const char* const kSwitzerlandUtf8 =
+    "\xD0\xA8\xD0\xB2\xD0\xB5\xD0\xB9\xD1\x86\xD0\xB0\xD1\x80\xD0\xB8\xD1\x8F";
+// GBK "nihao" (hello), not valid UTF-8, and "zhuangtai" (status), whose
+// bytes happen to be valid UTF-8 too (U+05F4 U+032C).
+const char* const kHelloGbk = "\xC4\xE3\xBA\xC3";
+const char* const kHelloUtf8 = "\xE4\xBD\xA0\xE5\xA5\xBD";
+const char* const kStatusGbk = "\xD7\xB4\xCC\xAC";
+const char* const kStatusUtf8 = "\xE7\x8A\xB6\xE6\x80\x81";
+// Windows-1252 "Gauss'sche" with a typographic apostrophe: valid UTF-8 too (U+07D2).
+const char* const kGauss1252 =
+    "Gau\xDF\x92"
+    "sche";
+const char* const kGaussUtf8 =
+    "Gau\xC3\x9F\xE2\x80\x99"
+    "sche";
+const char* const kGaussMisread =
+    "Gau\xDF\x92"
+    "sche";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DecodedReadTest,
@@ -489,7 +591,102 @@ INSTANTIATE_TEST_SUITE_P(
                         kJapanese,
                         {Repeat(kKatakanaUtf8, 150) + "+" + Repeat(kKatakanaUtf8, 48), ""},
                         Encoding::kLegacy,
-                        "932"}),
+                        "932"},
+        DecodedReadCase{"hebrew_1255_keeps_the_last_letter",
+                        std::string("house+") + kHouse1255 + "\r\n" + kHouse1255 + "+house\r\n",
+                        "1255",
+                        kEnglish,
+                        {std::string("house+") + kHouseUtf8, std::string(kHouseUtf8) + "+house"},
+                        Encoding::kLegacy,
+                        "1255"},
+        DecodedReadCase{"vietnamese_1258_keeps_the_last_letter",
+                        std::string("Hanoi+") + kHanoi1258 + "\n",
+                        "1258",
+                        kEnglish,
+                        {std::string("Hanoi+") + kHanoiUtf8},
+                        Encoding::kLegacy,
+                        "1258",
+                        true},
+        DecodedReadCase{"kazakh_desktop_reads_1251",
+                        std::string(kSwitzerland1251) + "+Switzerland\n",
+                        nullptr,
+                        kKazakh,
+                        {std::string(kSwitzerlandUtf8) + "+Switzerland"},
+                        Encoding::kLegacy,
+                        "1251"},
+        DecodedReadCase{"code_page_line_that_looks_like_utf8_follows_the_file",
+                        std::string(kHelloGbk) + "+hello\n" + kStatusGbk + "+status\n",
+                        nullptr,
+                        kChinese,
+                        {std::string(kHelloUtf8) + "+hello", std::string(kStatusUtf8) + "+status"},
+                        Encoding::kLegacy,
+                        "936"},
+        DecodedReadCase{"override_reads_a_file_that_looks_like_utf8_in_the_code_page",
+                        std::string(kGauss1252) + "+x\n",
+                        "1252",
+                        kEnglish,
+                        {std::string(kGaussUtf8) + "+x"},
+                        Encoding::kLegacy,
+                        "1252"},
+        DecodedReadCase{"without_override_a_file_that_is_all_utf8_is_utf8",
+                        std::string(kGauss1252) + "+x\n",
+                        nullptr,
+                        kEnglish,
+                        {std::string(kGaussMisread) + "+x"},
+                        Encoding::kUtf8,
+                        "1252"},
+        DecodedReadCase{"override_leaves_ascii_as_it_is",
+                        "a+b\\c\n",
+                        "SHIFT_JIS",
+                        kEnglish,
+                        {"a+b\\c"},
+                        Encoding::kUtf8,
+                        "SHIFT_JIS"},
+        DecodedReadCase{"euc_jp_character_across_byte_199",
+                        "a+" + std::string(196, 'x') + "\xB8\xA4+dog\n",
+                        "EUC-JP",
+                        kEnglish,
+                        {"a+" + std::string(196, 'x'), "\xE7\x8A\xAC+dog"},
+                        Encoding::kLegacy,
+                        "EUC-JP"},
+        DecodedReadCase{"gb18030_four_byte_character_across_byte_199",
+                        "a+" + std::string(195, 'x') + "\x81\x30\xAC\x35+schwa\n",
+                        "GB18030",
+                        kEnglish,
+                        {"a+" + std::string(195, 'x'), "\xC9\x99+schwa"},
+                        Encoding::kLegacy,
+                        "GB18030"},
+        DecodedReadCase{"utf8_mark_at_the_start_of_a_later_line_is_dropped",
+                        "\xEF\xBB\xBF"
+                        "a+b\r\n\xEF\xBB\xBF"
+                        "c+d\r\n",
+                        nullptr,
+                        kGerman,
+                        {"a+b", "c+d"},
+                        Encoding::kUtf8Bom,
+                        "1252"},
+        DecodedReadCase{"utf8_mark_on_a_later_line_of_a_file_without_one",
+                        "a+b\n\xEF\xBB\xBF"
+                        "c+d\n",
+                        nullptr,
+                        kGerman,
+                        {"a+b", "c+d"},
+                        Encoding::kUtf8,
+                        "1252"},
+        DecodedReadCase{"utf16_mark_at_the_start_of_a_later_line_is_dropped",
+                        Utf16(u"a+b\r\n") + Utf16(u"c+d\r\n"),
+                        nullptr,
+                        kGerman,
+                        {"a+b", "c+d"},
+                        Encoding::kUtf16Le,
+                        "1252"},
+        DecodedReadCase{"mark_inside_a_line_stays",
+                        "a+b\xEF\xBB\xBF\n",
+                        nullptr,
+                        kGerman,
+                        {"a+b\xEF\xBB\xBF"},
+                        Encoding::kUtf8,
+                        "1252"}),
     CaseName());
 
 TEST(DecodedReadTest, CodePageIsReadAgainAtEachOpen) {
@@ -507,6 +704,69 @@ TEST(DecodedReadTest, CodePageIsReadAgainAtEachOpen) {
         stream.Close();
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"\xD0\xBA+e", "\xC3\xAA+e"}));
+}
+
+// The encoding of a file without a mark is decided by its first 64 KiB: a
+// line that looks like UTF-8 there is read in the code page when another
+// line there is not UTF-8, and as UTF-8 when the other line is further on.
+struct SniffCase : NamedCase {
+    std::size_t fillerBytes;  // ASCII lines between the two lines
+    std::string firstText;
+    std::string lastText;
+    Encoding encoding;
+};
+
+class SniffTest : public ::testing::TestWithParam<SniffCase> {};
+
+TEST_P(SniffTest, DecidesTheEncodingByTheStartOfTheFile) {
+    if (!LangPicksTheCodePageHere(nullptr, kGerman)) {
+        GTEST_SKIP() << "this desktop's code page is not the one LANG names";
+    }
+    ScopedEnvironment environment(nullptr, kGerman);
+    const std::string first = std::string(kGauss1252) + "+x\n";
+    const std::string last = "T\xFCr+door\n";
+    const std::string filler = Repeat("a+b\n", static_cast<int>(GetParam().fillerBytes / 4));
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("vocab.txt", first + filler + last));
+    char buffer[kLineCapacity];
+    stream.ReadLine(buffer);
+    EXPECT_EQ(std::string(buffer), GetParam().firstText + "+x");
+    std::string lastRead;
+    while (!stream.HasFailed()) {
+        lastRead = buffer;
+        stream.ReadLine(buffer);
+    }
+    EXPECT_EQ(lastRead, GetParam().lastText + "+door");
+    EXPECT_EQ(stream.Encoding(), GetParam().encoding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SniffTest,
+                         ::testing::Values(SniffCase{"other_line_inside_the_sniff", 4000,
+                                                     kGaussUtf8, "T\xC3\xBCr", Encoding::kLegacy},
+                                           SniffCase{"other_line_just_inside_the_sniff",
+                                                     VocabStream::kSniffBytes - 16 - 4, kGaussUtf8,
+                                                     "T\xC3\xBCr", Encoding::kLegacy},
+                                           SniffCase{"other_line_past_the_sniff",
+                                                     VocabStream::kSniffBytes, kGaussMisread,
+                                                     "T\xC3\xBCr", Encoding::kLegacy}),
+                         CaseName());
+
+TEST(LineMarkTest, MarkAcrossTwoBlocksIsDropped) {
+    // The first read takes 64 KiB, the next ones 512 bytes: this mark starts
+    // two bytes before the end of the second block.
+    const std::size_t markAt = VocabStream::kSniffBytes + 510;
+    const std::string filler = Repeat("a+b\n", static_cast<int>((markAt - 6) / 4)) + "ab+cd\n";
+    ASSERT_EQ(filler.size(), markAt);
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("vocab.txt", filler + "\xEF\xBB\xBF" + "c+d\n"));
+    char buffer[kLineCapacity];
+    std::string lastRead;
+    for (stream.ReadLine(buffer); !stream.HasFailed(); stream.ReadLine(buffer)) {
+        lastRead = buffer;
+    }
+    EXPECT_EQ(lastRead, "c+d");
 }
 
 // ---- Drilling such files ----
@@ -539,13 +799,15 @@ TEST_P(DecodedDrillTest, DrillsToTheEndInBothDirections) {
         engine.ApplySettings(MakeSettings(60, 2, direction));
         std::map<std::string, std::string> answers;
         for (const Pair& pair : c.pairs) {
-            answers[direction == 0 ? pair.side1 : pair.side2] =
+            answers[*ComposedForm(direction == 0 ? pair.side1 : pair.side2)] =
                 direction == 0 ? pair.side2 : pair.side1;
         }
+        // Looked up in composed form: Windows may show an accent as a
+        // combining mark, and the learner types the letter that has it.
         std::set<std::string> asked;
         display.answerFor = [&answers, &asked](const std::string& question) {
             asked.insert(question);
-            const auto found = answers.find(question);
+            const auto found = answers.find(ComposedForm(question).value_or(question));
             return found != answers.end() ? found->second : "(not a question of the file)";
         };
         engine.Start(path);
@@ -608,7 +870,39 @@ INSTANTIATE_TEST_SUITE_P(
                          Repeat("\xFC", 80) + "+" + Repeat("\x80", 100) + "\n",
                          nullptr,
                          kGerman,
-                         {{Repeat("\xC3\xBC", 80), Repeat("\xE2\x82\xAC", 100)}}}),
+                         {{Repeat("\xC3\xBC", 80), Repeat("\xE2\x82\xAC", 100)}}},
+        DecodedDrillCase{"hebrew_1255",
+                         std::string("house+") + kHouse1255 + "\r\n",
+                         "1255",
+                         kEnglish,
+                         {{"house", kHouseUtf8}}},
+        DecodedDrillCase{"vietnamese_1258",
+                         std::string("Hanoi+") + kHanoi1258 + "\r\nVietnam+Vi\xEA\xF2t Nam\r\n",
+                         "1258",
+                         kEnglish,
+                         {{"Hanoi", kHanoiUtf8}, {"Vietnam", "Vi\xE1\xBB\x87t Nam"}}},
+        DecodedDrillCase{"kazakh_desktop",
+                         std::string(kSwitzerland1251) + "+Switzerland\n",
+                         nullptr,
+                         kKazakh,
+                         {{kSwitzerlandUtf8, "Switzerland"}}},
+        DecodedDrillCase{"gbk_line_that_looks_like_utf8",
+                         std::string(kHelloGbk) + "+hello\n" + kStatusGbk + "+status\n",
+                         nullptr,
+                         kChinese,
+                         {{kHelloUtf8, "hello"}, {kStatusUtf8, "status"}}},
+        DecodedDrillCase{"windows_1252_set_for_a_line_that_looks_like_utf8",
+                         std::string(kGauss1252) + "+Gauss\n",
+                         "1252",
+                         kEnglish,
+                         {{kGaussUtf8, "Gauss"}}},
+        DecodedDrillCase{"two_lists_with_marks_joined",
+                         "\xEF\xBB\xBF"
+                         "T\xC3\xBCr+door\r\n\xEF\xBB\xBF"
+                         "Stra\xC3\x9F"
+                         "e+street\r\nM\xC3\xA4"
+                         "dchen+girl\r\n",
+                         nullptr, kEnglish, kGermanPairs}),
     CaseName());
 
 TEST(DecodedDrillTest, Windows1252FileWithAnEmptyFirstLineGivesTheReadMeMessage) {

@@ -1,10 +1,14 @@
 // The lock-key indicators: reading the keyboard extension's notifications,
-// and a frame that costs nothing for input to other windows.
+// a toggle that repaints its pane and nothing else, and a frame that costs
+// nothing for input to other windows.
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <array>
 #include <cstring>
 
+#include "resource_ids.h"
 #include "shell/lock_keys.h"
 #include "test_program.h"
 
@@ -86,6 +90,68 @@ TEST(LockKeyWatch, WithoutAnXConnectionReadsOffAndListensToNothing) {
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(watch.Current(), LockKeys{});
 }
+
+// Counts the layout requests that reach the widgets it watches.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* widget : widgets) {
+            widget->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            seen << watched->objectName();
+        }
+        return false;
+    }
+
+    QStringList seen;
+};
+
+struct ToggleCase : NamedCase {
+    LockKeys keys;
+    int litPane;
+    const char* text;
+};
+
+class LockToggle : public testing::TestWithParam<ToggleCase> {};
+
+// A lock key changes one pane's text, whose size is fixed: the pane is
+// repainted, and neither the status bar nor the frame around the form is
+// laid out again.
+TEST_P(LockToggle, RepaintsItsPaneWithoutLayingOutTheWindow) {
+    TestProgram run({});
+    ASSERT_TRUE(run.Start());
+    CMainFrame& frame = run.Frame();
+    QLabel* pane = frame.IndicatorPane(GetParam().litPane);
+    ASSERT_NE(pane, nullptr);
+    QCoreApplication::processEvents();  // whatever the start-up left queued
+    const QRect before = pane->geometry();
+    LayoutRequests requests{&frame, frame.StatusBar(), frame.centralWidget()};
+
+    frame.ShowIndicators(GetParam().keys);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->text(), QLatin1String(GetParam().text));
+    frame.ShowIndicators(LockKeys{});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pane->text().isEmpty());
+
+    EXPECT_TRUE(requests.seen.isEmpty())
+        << "a toggle laid out again: " << requests.seen.join(", ").toStdString();
+    EXPECT_EQ(pane->geometry(), before);
+    // The pane keeps the full height of the bar's row, as the message pane does.
+    EXPECT_EQ(pane->y(), frame.MessagePane()->y());
+    EXPECT_EQ(pane->height(), frame.MessagePane()->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockToggle,
+    testing::Values(ToggleCase{"CapsLock", {true, false, false}, ID_INDICATOR_CAPS, "CAP"},
+                    ToggleCase{"NumLock", {false, true, false}, ID_INDICATOR_NUM, "NUM"},
+                    ToggleCase{"ScrollLock", {false, false, true}, ID_INDICATOR_SCRL, "SCRL"}),
+    CaseName());
 
 // The frame asks its commands' states again after input to its own form,
 // where a click can end a run, and never for input to another window: it does

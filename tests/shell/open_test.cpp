@@ -246,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrnoCase{"FolderNotFound", ENOENT, false, AFX_IDP_FILE_BAD_PATH},
                     ErrnoCase{"NotAFolder", ENOTDIR, true, AFX_IDP_FILE_BAD_PATH},
                     ErrnoCase{"NameTooLong", ENAMETOOLONG, true, AFX_IDP_FILE_BAD_PATH},
+                    ErrnoCase{"LinkLoop", ELOOP, true, AFX_IDP_FILE_BAD_PATH},
                     ErrnoCase{"TooManyOpen", EMFILE, true, AFX_IDP_FILE_TOO_MANY_OPEN},
                     ErrnoCase{"TooManyInSystem", ENFILE, true, AFX_IDP_FILE_TOO_MANY_OPEN},
                     ErrnoCase{"AccessDenied", EACCES, true, AFX_IDP_FILE_ACCESS_DENIED},
@@ -256,6 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrnoCase{"OutOfMemory", ENOMEM, true, AFX_IDP_FAILED_TO_OPEN_DOC},
                     ErrnoCase{"Unknown", EXDEV, true, AFX_IDP_FILE_GENERIC}),
     CaseName());
+
+#ifdef EDQUOT
+// Where the system has a number of its own for a used-up quota, the learner
+// is told the disk is full.
+TEST(ErrorMessages, AUsedUpQuotaIsAFullDisk) {
+    EXPECT_EQ(FileErrorStringId(EDQUOT, true), AFX_IDP_FILE_DISKFULL);
+}
+#endif
 
 TEST(ErrorMessages, PutTheFullPathInTheirText) {
     EXPECT_EQ(FileErrorMessage(AFX_IDP_FILE_DISKFULL, "/a/b.txt"),

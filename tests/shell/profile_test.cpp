@@ -1,15 +1,22 @@
 // The profile's file as the program finds it: what it keeps, what it leaves
 // alone, and where it is never written.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "child_process.h"
 #include "named_case.h"
@@ -222,6 +229,167 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoUsableHome,
                                          HomeCase{"RegularFile", HomeCase::RegularFile},
                                          HomeCase{"ReadOnlyFolder", HomeCase::ReadOnlyFolder}),
                          CaseName());
+
+// Runs `body` in a child whose files cannot grow past `limit` bytes, as on a
+// full disk: a write across the limit is cut short and the next one refused.
+// The result is the child's exit code (0 when it ended normally).
+int WithFileLimit(rlim_t limit, const std::function<void()>& body) {
+    return ExitCodeInChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        body();
+        return 0;
+    });
+}
+
+// The names in the profile's folder: no temporary or lock file may be left.
+QStringList FolderEntries(const QString& location) {
+    return QDir(QFileInfo(location).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+// Another program's groups, big enough that a write of the whole file is cut
+// by a limit on the way.
+QByteArray OtherGroups(int lines) {
+    QByteArray text = "[Other]\n; keep me\nk = a b\n\n";
+    for (int i = 0; i < lines; ++i) {
+        text += "key" + QByteArray::number(i) + " = some value ; " + QByteArray::number(i) + "\n";
+    }
+    return text;
+}
+
+TEST(ProfileWriteBack, ChangesOnlyItsOwnLineAndKeepsOtherGroupsByteForByte) {
+    const QString location = CProfile::Location();
+    const QByteArray others = OtherGroups(20);
+    WriteAll(location, others + "[Settings]\nPreviewPages=3\n[Tail]\n  x  =  y");
+    CProfile profile;
+    profile.Load();
+    ASSERT_EQ(profile.PreviewPages(), 3);
+    // Something else changed the value while the program ran.
+    WriteAll(location, others + "[Settings]\nPreviewPages=5\n[Tail]\n  x  =  y");
+    profile.Save();
+    EXPECT_EQ(ReadAll(location), others + "[Settings]\nPreviewPages=3\n[Tail]\n  x  =  y");
+    EXPECT_EQ(FolderEntries(location), QStringList{QFileInfo(location).fileName()});
+}
+
+TEST(ProfileWriteBack, FollowsALinkToTheSettings) {
+    const QString location = CProfile::Location();
+    const QString target = QFileInfo(location).path() + QStringLiteral("/real.conf");
+    WriteAll(target, "[Settings]\nPreviewPages=3\n");
+    ASSERT_EQ(::symlink("real.conf", QFile::encodeName(location).constData()), 0);
+    CProfile profile;
+    profile.Load();
+    WriteAll(target, "[Settings]\nPreviewPages=5\n");
+    profile.Save();
+    EXPECT_TRUE(QFileInfo(location).isSymLink());
+    EXPECT_EQ(ReadAll(target), "[Settings]\nPreviewPages=3\n");
+    QFile::remove(target);
+    RemoveProfile(location);
+}
+
+// A disk that fills while the value is written back: the new file is cut
+// short (at 4096 bytes, or at once), and the old one must stay whole.
+class FullDiskAtExit : public testing::TestWithParam<rlim_t> {};
+
+TEST_P(FullDiskAtExit, LeavesTheOldFileAndNoTemporaryOne) {
+    const QString location = CProfile::Location();
+    const QByteArray others = OtherGroups(500);
+    ASSERT_GT(others.size(), 11000);
+    WriteAll(location, others + "[Settings]\nPreviewPages=3\n");
+    CProfile profile;
+    profile.Load();
+    const QByteArray changed = others + "[Settings]\nPreviewPages=5\n";
+    WriteAll(location, changed);
+    EXPECT_EQ(WithFileLimit(GetParam(), [&] { profile.Save(); }), 0)
+        << "the exit did not end normally";
+    EXPECT_EQ(ReadAll(location), changed);
+    EXPECT_EQ(FolderEntries(location), QStringList{QFileInfo(location).fileName()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FullDiskAtExit, testing::Values(rlim_t{4096}, rlim_t{256}));
+
+// A disk that fills while the group is appended at start: the header must
+// not be left torn ("[Sett"), whether the write is cut short or refused.
+struct FullDiskCase : NamedCase {
+    QByteArray before;
+    rlim_t room;  // bytes the file may still grow by
+};
+
+class FullDiskAtStart : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(FullDiskAtStart, LeavesTheFileAsItWas) {
+    const QString location = CProfile::Location();
+    WriteAll(location, GetParam().before);
+    EXPECT_EQ(WithFileLimit(GetParam().before.size() + GetParam().room,
+                            [] {
+                                CProfile profile;
+                                profile.Load();
+                            }),
+              0);
+    EXPECT_EQ(ReadAll(location), GetParam().before);
+    EXPECT_EQ(FolderEntries(location), QStringList{QFileInfo(location).fileName()});
+    // With room again the next start appends the whole header.
+    StartAndExit();
+    EXPECT_EQ(ReadAll(location), GetParam().before + "[Settings]\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullDiskAtStart,
+                         testing::Values(FullDiskCase{"CutShort", OtherGroups(10), 5},
+                                         FullDiskCase{"Refused", OtherGroups(10), 0},
+                                         FullDiskCase{"AfterATornHeader",
+                                                      OtherGroups(10) + "[Sett\n", 1}),
+                         CaseName());
+
+TEST(ProfileLock, StartsAtTheSameMomentLeaveOneHeader) {
+    const QString location = CProfile::Location();
+    // A big profile keeps the first look at it slow enough for the starts to
+    // overlap.
+    WriteAll(location, OtherGroups(100000));
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < 20; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(gate[1]);
+            char byte;
+            while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            CProfile profile;
+            profile.Load();
+            ::_exit(0);
+        }
+        ASSERT_GT(child, 0);
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // all start now
+    for (const pid_t child : children) {
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(ReadAll(location).count("[Settings]"), 1);
+    EXPECT_EQ(FolderEntries(location), QStringList{QFileInfo(location).fileName()});
+}
+
+TEST(ProfileLock, ALockThatIsNotFreedLeavesTheFileAlone) {
+    const QString location = CProfile::Location();
+    const QByteArray before = "[Other]\nk=v\n";
+    WriteAll(location, before);
+    QLockFile held(location + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.lock());
+    // In a child, a process of its own, as another instance would be.
+    EXPECT_EQ(ExitCodeInChild([] {
+                  StartAndExit();
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(ReadAll(location), before);
+    held.unlock();
+    StartAndExit();
+    EXPECT_EQ(ReadAll(location), before + "[Settings]\n");
+}
 
 TEST(ProfileHome, AWritableHomeHoldsTheProfileUnderDotConfig) {
     QTemporaryDir home;

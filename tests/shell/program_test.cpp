@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "child_process.h"
 #include "named_case.h"
@@ -28,13 +30,21 @@ struct Finished {
     QByteArray errors;
 };
 
-Finished RunProgram(const QStringList& arguments, const QString& config, const QString& platform) {
+// Variables set on top, as name and value.
+using Variables = std::vector<std::pair<const char*, QString>>;
+
+Finished RunProgram(const QStringList& arguments, const QString& config, const QString& platform,
+                    const Variables& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
         environment.remove(QLatin1String(name));
     }
     if (!platform.isEmpty()) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(QLatin1String(name), value);
     }
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     QProcess process;
@@ -66,6 +76,124 @@ TEST(Program, WithoutADisplaySaysSoInOneLineAndEnds) {
     EXPECT_EQ(run.errors, kNoDisplay);
     EXPECT_TRUE(QDir(config.path()).isEmpty()) << "nothing is touched before the display";
 }
+
+// Displays that are named but cannot be reached: one line before Qt starts,
+// which would abort the process (a crash to the desktop's reporter).
+struct UnreachableCase : NamedCase {
+    std::vector<std::pair<const char*, const char*>> variables;  // "@": a scratch folder
+    const char* line;
+};
+
+class UnreachableDisplay : public testing::TestWithParam<UnreachableCase> {};
+
+TEST_P(UnreachableDisplay, SaysWhichInOneLineAndEnds) {
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X77"))) {
+        GTEST_SKIP() << "an X server runs at :77 here";
+    }
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    Variables variables;
+    for (const auto& [name, value] : GetParam().variables) {
+        variables.emplace_back(
+            name, QString::fromLatin1(value).replace(QLatin1Char('@'), runtime.path()));
+    }
+    const Finished run =
+        RunProgram({QStringLiteral("words.txt")}, config.path(), QString(), variables);
+    EXPECT_EQ(run.status, QProcess::NormalExit) << "Qt aborted";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, QByteArray(GetParam().line) + "\n");
+    EXPECT_TRUE(QDir(config.path()).isEmpty()) << "nothing is touched before the display";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreachableDisplay,
+    testing::Values(
+        UnreachableCase{"NoXServer",
+                        {{"DISPLAY", ":77"}},
+                        "drusk2: cannot reach the display ':77' (is an X server running there?)"},
+        UnreachableCase{"NoWaylandSocket",
+                        {{"WAYLAND_DISPLAY", "drusk-nowhere"}, {"XDG_RUNTIME_DIR", "@"}},
+                        "drusk2: cannot reach the display 'drusk-nowhere' (is a Wayland "
+                        "compositor running there?)"},
+        UnreachableCase{"WaylandWithoutRuntimeFolder",
+                        {{"WAYLAND_DISPLAY", "wayland-0"}},
+                        "drusk2: cannot reach the display 'wayland-0' (is a Wayland compositor "
+                        "running there?)"},
+        UnreachableCase{"XcbChosenWithoutDisplay",
+                        {{"QT_QPA_PLATFORM", "xcb"}},
+                        "drusk2: cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but "
+                        "DISPLAY is unset)"},
+        UnreachableCase{"NoneOfAListOfPlatforms",
+                        {{"QT_QPA_PLATFORM", "wayland;xcb"},
+                         {"DISPLAY", ":77"},
+                         {"WAYLAND_DISPLAY", "drusk-nowhere"},
+                         {"XDG_RUNTIME_DIR", "@"}},
+                        "drusk2: cannot reach the display 'drusk-nowhere' (is a Wayland "
+                        "compositor running there?)"}),
+    CaseName());
+
+// Removing the settings needs no window: without a display -Unregister is
+// done all the same and reported on standard error.
+struct UnregisterCase : NamedCase {
+    const char* display;  // DISPLAY, or none when empty
+    bool embedding;
+    bool configIsAFile;  // XDG_CONFIG_HOME names a file: nothing can be removed
+    int exitCode;
+    const char* line;  // "@": the settings file
+};
+
+class UnregisterWithoutDisplay : public testing::TestWithParam<UnregisterCase> {};
+
+TEST_P(UnregisterWithoutDisplay, RemovesTheSettingsAndSaysHowItWent) {
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X77"))) {
+        GTEST_SKIP() << "an X server runs at :77 here";
+    }
+    QTemporaryDir scratch;
+    QString config = scratch.path();
+    if (GetParam().configIsAFile) {
+        config = scratch.filePath(QStringLiteral("a-file"));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString location = config + QStringLiteral(
+                                          "/Local AppWizard-Generated Applications/The Drusk "
+                                          "v2.0.conf");
+    if (!GetParam().configIsAFile) {
+        WriteProfile(location);
+    }
+    QStringList arguments{QStringLiteral("-Unregister")};
+    if (GetParam().embedding) {
+        arguments << QStringLiteral("-Embedding");
+    }
+    Variables variables;
+    if (*GetParam().display != '\0') {
+        variables.emplace_back("DISPLAY", QString::fromLatin1(GetParam().display));
+    }
+    const Finished run = RunProgram(arguments, config, QString(), variables);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    QByteArray line = GetParam().line;
+    line.replace('@', QFile::encodeName(location));
+    EXPECT_EQ(run.errors, line.isEmpty() ? line : line + "\n");
+    EXPECT_FALSE(QFileInfo::exists(location));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(location).path())) << "the empty company folder";
+}
+
+const char* const kRemoved =
+    "drusk2: System registry entries have been removed and the INI file (if any) was deleted.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnregisterWithoutDisplay,
+    testing::Values(UnregisterCase{"NoDisplay", "", false, false, 0, kRemoved},
+                    UnregisterCase{"UnreachableDisplay", ":77", false, false, 0, kRemoved},
+                    UnregisterCase{"EmbeddingIsSilent", "", true, false, 0, ""},
+                    UnregisterCase{"ConfigFolderIsAFile", "", false, true, 1,
+                                   "drusk2: The settings could not be removed: @: Not a "
+                                   "directory."},
+                    UnregisterCase{"FailureIsSaidWithEmbedding", "", true, true, 1,
+                                   "drusk2: The settings could not be removed: @: Not a "
+                                   "directory."}),
+    CaseName());
 
 // Qt's own switches on the command line: the program reads them as its own
 // (ignored), so the switches after them still count. The platform comes from
@@ -101,7 +229,12 @@ TEST(Program, UnregisterLeavesANamedPipeAtTheProfilesPathAlone) {
     const Finished run = RunProgram({QStringLiteral("-Unregister"), QStringLiteral("-Embedding")},
                                     config.path(), QStringLiteral("offscreen"));
     EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1) << "the settings were not removed";
+    // Qt may warn on the way (no XDG_RUNTIME_DIR); the program's line is there.
+    EXPECT_TRUE(run.errors.contains(
+        "drusk2: The settings could not be removed: " + QFile::encodeName(location) +
+        " is no settings file; it was left alone.\n"))
+        << run.errors.toStdString();
     struct stat info;
     ASSERT_EQ(::lstat(QFile::encodeName(location).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

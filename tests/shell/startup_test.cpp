@@ -42,8 +42,9 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
     EXPECT_TRUE(frameShownFirst);
     EXPECT_EQ(aboutOwner, run.App().MainFrame());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
-    for (const char* text : {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware",
-                             "see the README", "E-mail:", "Homepage:", "OK"}) {
+    for (const char* text :
+         {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware", "see README.md",
+          "/usr/share/doc/drusk2", "E-mail:", "Homepage:", "OK"}) {
         EXPECT_TRUE(run.aboutTexts.contains(QString::fromUtf8(text))) << text;
     }
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
@@ -344,6 +345,22 @@ INSTANTIATE_TEST_SUITE_P(
                     UnregisterCase{"WinsOverAFile", {"words.txt", "-Unregister"}, true},
                     UnregisterCase{"EmbeddingIsSilent", {"-Unregister", "-Embedding"}, false}),
     CaseName());
+
+TEST(Profile, UnregisterThatCannotRemoveTheSettingsSaysWhyAndEndsWithStatus1) {
+    // The next test's settings folder is set afresh before it starts.
+    ScratchFolder scratch;
+    const QString file = scratch.Write(QStringLiteral("a-file"), "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(file));
+    TestProgram run({QStringLiteral("-Unregister")});
+    EXPECT_FALSE(run.StartFailing());
+    EXPECT_EQ(run.App().ExitInstance(), 1);
+    ASSERT_EQ(run.Messages().Count(), 1);
+    EXPECT_EQ(run.Messages().LastText(),
+              QStringLiteral("The settings could not be removed: ") + file +
+                  QStringLiteral("/Local AppWizard-Generated Applications/The Drusk v2.0.conf: "
+                                 "Not a directory."));
+    EXPECT_EQ(ReadAll(file), "x");
+}
 
 TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
     CProfile profile;

@@ -1,12 +1,12 @@
 #include "form/drusk2_view.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 
 #include "document/drusk2_doc.h"
+#include "form/announcer.h"
 #include "form/answer_validator.h"
 #include "form/message_dlgs.h"
 #include "form/options_dlg.h"
@@ -48,31 +48,19 @@ bool TextFits(const QLineEdit& field, const QString& text) {
 // text is its tooltip and its accessible description, and the user can
 // scroll it horizontally. A text shown again as it was is left alone: setting
 // it anew would tell a screen reader of a change that is none, and take the
-// user back from the part of a long text being read. Returns whether the
-// text changed.
-bool ShowText(QLineEdit* field, const QString& text) {
-    const bool changed = field->text() != text;
-    if (changed) {
+// user back from the part of a long text being read.
+void ShowText(QLineEdit* field, const QString& text) {
+    if (field->text() != text) {
         field->setText(text);
         field->setCursorPosition(0);
     }
     const QString whole = TextFits(*field, text) ? QString() : text;
-    field->setToolTip(whole);
-    field->setAccessibleDescription(whole);
-    return changed;
-}
-
-// The verdict appears away from the focus: screen readers are told of it,
-// so that it is heard without moving there.
-void Announce(QLineEdit* field) {
-    QAccessibleValueChangeEvent changed(field, field->text());
-    QAccessible::updateAccessibility(&changed);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!field->text().trimmed().isEmpty()) {
-        QAccessibleAnnouncementEvent announcement(field, field->text());
-        QAccessible::updateAccessibility(&announcement);
+    if (field->toolTip() != whole) {
+        field->setToolTip(whole);
     }
-#endif
+    if (field->accessibleDescription() != whole) {
+        field->setAccessibleDescription(whole);
+    }
 }
 
 void SetTextColours(QWidget& widget, const QColor& text) {
@@ -88,6 +76,9 @@ void SetTextColours(QWidget& widget, const QColor& text) {
 CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_engine(*this) {
     setObjectName(QStringLiteral("drillForm"));
+    // What a screen reader calls the form, and the scroll area that holds
+    // it, when the focus rests there between runs.
+    setAccessibleName(QStringLiteral("Drill form"));
     const BuiltDialog built = BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this);
     m_editAnswer = built.Control<QLineEdit>(IDC_ANSWER);
     m_btnOkNext = built.Control<QPushButton>(IDC_OK_NEXT);
@@ -134,6 +125,10 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     // button, while it is enabled: the dialog builder sees to that.
     connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);
 
+    m_announcer = std::make_unique<Announcer>(
+        *this,
+        Announcer::Fields{m_editQuestion, m_editAnswer, m_btnOkNext, m_editLevel, m_editScore});
+
     UpdateData();
 }
 
@@ -169,6 +164,7 @@ bool CDrusk2View::OnCmdMsg(int id) {
         return false;
     }
     if ((m_engine.*command->enabled)()) {
+        const Announcer::Operation operation(*m_announcer, m_display);
         (this->*command->action)();
     }
     return true;
@@ -208,6 +204,7 @@ void CDrusk2View::OnButtonsOptions() {
 }
 
 void CDrusk2View::OnOkNext() {
+    const Announcer::Operation operation(*m_announcer, m_display);
     m_engine.PressButton();
 }
 
@@ -215,31 +212,30 @@ void CDrusk2View::UpdateData() {
     ShowText(m_editComments, FromEngine(m_display.comments));
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
-    if (ShowText(m_editResult, FromEngine(m_display.result))) {
-        Announce(m_editResult);
-    }
+    ShowText(m_editResult, FromEngine(m_display.result));
     ShowText(m_editScore, QString::number(m_display.score));
 }
 
 void CDrusk2View::Refresh(const DisplayValues& values) {
     m_display = values;
     UpdateData();
+    m_announcer->Shown(values);
 }
 
 std::string CDrusk2View::GetAnswerText() {
-    return m_editAnswer->text().toUtf8().toStdString();
+    return m_announcer->AnswerText().toUtf8().toStdString();
 }
 
 void CDrusk2View::SetAnswerText(const std::string& text) {
-    m_editAnswer->setText(FromEngine(text));
+    m_announcer->SetAnswerText(FromEngine(text));
 }
 
 void CDrusk2View::EnableAnswer(bool enable) {
-    m_editAnswer->setEnabled(enable);
+    m_announcer->Enable(*m_editAnswer, enable);
 }
 
 void CDrusk2View::FocusAnswer() {
-    m_editAnswer->setFocus(Qt::OtherFocusReason);
+    m_announcer->Focus(*m_editAnswer);
 }
 
 void CDrusk2View::SetButtonText(const std::string& text) {
@@ -247,20 +243,22 @@ void CDrusk2View::SetButtonText(const std::string& text) {
 }
 
 void CDrusk2View::EnableButton(bool enable) {
-    m_btnOkNext->setEnabled(enable);
+    m_announcer->Enable(*m_btnOkNext, enable);
 }
 
 void CDrusk2View::FocusButton() {
-    m_btnOkNext->setFocus(Qt::OtherFocusReason);
+    m_announcer->Focus(*m_btnOkNext);
 }
 
 void CDrusk2View::ShowMasteredDialog() {
     CMasteredDlg dialog(window());
+    m_announcer->BeforeEndDialog(dialog.Controls().Control(IDOK));
     dialog.DoModal();
 }
 
 void CDrusk2View::ShowFailedDialog() {
     CFailedDlg dialog(window());
+    m_announcer->BeforeEndDialog(dialog.Controls().Control(IDOK));
     dialog.DoModal();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "drill_engine.h"
 #include "templates/cmd_target.h"
@@ -10,6 +11,7 @@ class QPushButton;
 
 namespace drusk {
 
+class Announcer;
 class CDrusk2Doc;
 
 // The drill form: the frame's central widget. It owns the program's one
@@ -79,6 +81,7 @@ private:
     DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
     CDrusk2Doc& m_document;
     DrillEngine m_engine;
+    std::unique_ptr<Announcer> m_announcer;  // tells screen readers what changed
 };
 
 }  // namespace drusk

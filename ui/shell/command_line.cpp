@@ -1,25 +1,10 @@
 #include "shell/command_line.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <shellapi.h>
-#include <QString>
-#endif
+#include "shell/program_arguments.h"
 
 namespace drusk {
 
 namespace {
-
-bool IsSwitch(const QByteArray& argument) {
-#ifdef Q_OS_WIN
-    return argument.startsWith('-') || argument.startsWith('/');
-#else
-    return argument.startsWith('-');
-#endif
-}
 
 bool Is(const QByteArray& name, const char* expected) {
     return name.compare(expected, Qt::CaseInsensitive) == 0;
@@ -39,35 +24,13 @@ void ParseSwitch(const QByteArray& name, CCommandLineInfo& info) {
 
 }  // namespace
 
-QByteArrayList ArgumentsOf(int argc, char* argv[]) {
-    QByteArrayList arguments;
-#ifdef Q_OS_WIN
-    // argv holds the names in the ANSI code page, which loses every character
-    // outside it; the wide command line keeps them all.
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    int count = 0;
-    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        for (int i = 1; i < count; ++i) {
-            arguments << QString::fromWCharArray(wide[i]).toUtf8();
-        }
-        LocalFree(wide);
-    }
-#else
-    for (int i = 1; i < argc; ++i) {
-        arguments << QByteArray(argv[i]);
-    }
-#endif
-    return arguments;
-}
-
 CCommandLineInfo ParseCommandLine(const QByteArrayList& arguments) {
     CCommandLineInfo info;
     bool switchesEnded = false;
     for (const QByteArray& argument : arguments) {
         if (!switchesEnded && argument == "--") {
             switchesEnded = true;
-        } else if (!switchesEnded && IsSwitch(argument)) {
+        } else if (!switchesEnded && HasSwitchMark(argument)) {
             ParseSwitch(argument.mid(1), info);
         } else if (info.m_strFileName.isEmpty()) {
             info.m_strFileName = argument;

@@ -15,11 +15,6 @@ struct CCommandLineInfo {
     bool m_bRunAutomated = false;
 };
 
-// The program's arguments without its name, each as the bytes the system
-// passed (on Windows the UTF-16 command line in UTF-8, as file names travel
-// there), so that a name which is no valid text still names its file.
-QByteArrayList ArgumentsOf(int argc, char* argv[]);
-
 // Reads `arguments` (split and unquoted, without the program's name). An
 // argument starting with "-" is a switch ("/" too on Windows, where it cannot
 // begin a path) until a "--", after which every argument is a parameter; the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "document/drusk2_doc.h"
 #include "document/file_paths.h"
@@ -16,6 +17,29 @@
 #include "templates/string_table.h"
 
 namespace drusk {
+
+namespace {
+
+// What -Unregister tells the user: that the settings are gone, or why not.
+QString UnregisterReport(const ProfileRemoval& removal) {
+    return removal ? TableString(AFX_IDP_UNREG_DONE)
+                   : TableString(IDP_UNREG_FAILED).arg(removal.reason);
+}
+
+// A line on standard error, where a program without a window reports.
+void PrintLine(const QString& text) {
+    std::fprintf(stderr, "drusk2: %s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int CDrusk2App::UnregisterWithoutWindow(const CCommandLineInfo& info) {
+    const ProfileRemoval removal = CProfile().Unregister();
+    if (!removal || !info.m_bRunEmbedded) {
+        PrintLine(UnregisterReport(removal));
+    }
+    return removal ? 0 : 1;
+}
 
 CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
                        QObject* parent)
@@ -56,8 +80,14 @@ bool CDrusk2App::InitInstance() {
 
 bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
-        if (m_profile.Unregister() && !info.m_bRunEmbedded) {
-            ShowMessage(nullptr, TableString(AFX_IDP_UNREG_DONE));
+        const ProfileRemoval removal = m_profile.Unregister();
+        if (!removal) {
+            m_exitCode = 1;
+        }
+        if (!removal && info.m_bRunEmbedded) {
+            PrintLine(UnregisterReport(removal));  // no window was asked for
+        } else if (!removal || !info.m_bRunEmbedded) {
+            ShowMessage(nullptr, UnregisterReport(removal));
         }
         return false;
     }

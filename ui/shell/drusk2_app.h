@@ -33,11 +33,19 @@ public:
     // The start-up sequence; it returns once the About box at start has been
     // closed. False when the program must end before its event loop (a named
     // file that cannot be opened, or Unregister): that is decided before the
-    // main window is built, so MainFrame() stays nullptr then.
+    // main window is built, so MainFrame() stays nullptr then. Unregister
+    // reports in a message box; a failure with -Embedding on standard error.
     bool InitInstance();
 
+    // -Unregister where no window can be shown: removes the settings and says
+    // how that went on standard error (success only without -Embedding).
+    // Needs no QApplication. Returns the exit code: 0 when no settings are
+    // left, else 1.
+    static int UnregisterWithoutWindow(const CCommandLineInfo& info);
+
     // Saves the profile (except after Unregister) and gives the exit code:
-    // 1 when a file named on the command line could not be opened, else 0.
+    // 1 when a file named on the command line could not be opened or
+    // Unregister could not remove the settings, else 0.
     // Runs once; the event loop's end calls it too.
     int ExitInstance();
 

@@ -1,15 +1,9 @@
 #include "shell/lock_keys.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstring>
 
-// X11's headers define macros (None, Bool, KeyPress...) that clash with Qt's
-// names, so they come after every Qt header.
-#if defined(DRUSK_HAVE_X11) && QT_CONFIG(xcb)
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#define DRUSK_READ_XKB 1
-#endif
+#include "shell/lock_keys_platform.h"
 
 namespace drusk {
 
@@ -20,20 +14,7 @@ namespace {
 // byte 12, in the client's byte order.
 constexpr int kXkbTypeOffset = 1;
 constexpr int kIndicatorStateOffset = 12;
-constexpr unsigned char kIndicatorStateNotify = 4;
 constexpr unsigned char kSentEventBit = 0x80;  // set on events another client sent
-
-#ifdef DRUSK_READ_XKB
-static_assert(kIndicatorStateNotify == XkbIndicatorStateNotify);
-
-// Connection of the X display the application shows its windows on, or
-// nullptr when it shows them elsewhere.
-Display* X11Display() {
-    auto* x11 = qGuiApp == nullptr ? nullptr
-                                   : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->display();
-}
-#endif
 
 bool BitOn(std::uint32_t state, int bit) {
     return bit >= 0 && bit < 32 && (state & (std::uint32_t{1} << bit)) != 0;
@@ -48,7 +29,7 @@ LockKeys DecodeIndicators(std::uint32_t state, const IndicatorBits& bits) {
 std::optional<std::uint32_t> IndicatorStateOf(const unsigned char* event, int xkbEventBase) {
     if (event == nullptr || xkbEventBase < 0 ||
         (event[0] & ~kSentEventBit) != static_cast<unsigned char>(xkbEventBase) ||
-        event[kXkbTypeOffset] != kIndicatorStateNotify) {
+        event[kXkbTypeOffset] != kXkbIndicatorStateNotify) {
         return std::nullopt;
     }
     std::uint32_t state = 0;
@@ -57,39 +38,13 @@ std::optional<std::uint32_t> IndicatorStateOf(const unsigned char* event, int xk
 }
 
 LockKeyWatch::LockKeyWatch(QObject* parent) : QObject(parent) {
-#ifdef DRUSK_READ_XKB
-    Display* display = X11Display();
-    int opcode = 0, eventBase = 0, errorBase = 0;
-    int major = XkbMajorVersion, minor = XkbMinorVersion;
-    if (display == nullptr ||
-        !XkbQueryExtension(display, &opcode, &eventBase, &errorBase, &major, &minor)) {
-        return;
+    const IndicatorSource source = ListenToIndicators();
+    m_keys = source.keys;
+    m_bits = source.bits;
+    m_xkbEventBase = source.xkbEventBase;
+    if (m_xkbEventBase >= 0) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    // The names are resolved once: where each indicator sits and whether it
-    // is lit now. From here on the server tells us every change.
-    char caps[] = "Caps Lock", num[] = "Num Lock", scroll[] = "Scroll Lock";
-    char* names[] = {caps, num, scroll};
-    Atom atoms[3] = {};
-    XInternAtoms(display, names, 3, True, atoms);
-    int* slots[] = {&m_bits.caps, &m_bits.num, &m_bits.scroll};
-    bool* lit[] = {&m_keys.caps, &m_keys.num, &m_keys.scroll};
-    for (int i = 0; i < 3; ++i) {
-        int index = -1;
-        Bool on = False;
-        if (atoms[i] != None &&
-            XkbGetNamedIndicator(display, atoms[i], &index, &on, nullptr, nullptr)) {
-            *slots[i] = index;
-            *lit[i] = on == True;
-        }
-    }
-    if (!XkbSelectEvents(display, XkbUseCoreKbd, XkbIndicatorStateNotifyMask,
-                         XkbIndicatorStateNotifyMask)) {
-        return;
-    }
-    XFlush(display);
-    m_xkbEventBase = eventBase;
-    QCoreApplication::instance()->installNativeEventFilter(this);
-#endif
 }
 
 LockKeyWatch::~LockKeyWatch() {

@@ -48,6 +48,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(&form);
+        // The focus rests here while no control of the form can take it.
+        setAccessibleName(form.accessibleName());
         // Keys move the focus without QScrollArea's Tab handling, so the
         // focused control is brought into view here.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -134,8 +136,13 @@ QLabel* CMainFrame::AddIndicatorPane(int id) {
                                       : id == ID_INDICATOR_NUM ? "ID_INDICATOR_NUM"
                                                                : "ID_INDICATOR_SCRL"));
     pane->setAlignment(Qt::AlignCenter);
-    pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(TableString(id)) +
-                        2 * kIndicatorMargin);
+    // Fixed both ways, the pane's size no longer follows its text: a lock key
+    // then repaints the pane alone, where a size that might change would have
+    // the status bar and the whole frame laid out again on every toggle.
+    const QString text = TableString(id);
+    pane->setText(text);
+    pane->setFixedSize(pane->fontMetrics().horizontalAdvance(text) + 2 * kIndicatorMargin,
+                       pane->sizeHint().height());
     m_statusBar->addPermanentWidget(pane);
     return pane;
 }

@@ -1,0 +1,295 @@
+// The settings as an INI file under the user's configuration folder. The file
+// is the user's and may hold other programs' groups, so it is never emptied,
+// torn or rewritten beyond our own key: the group is appended whole or not
+// at all, a changed value goes through a complete new file renamed over the
+// old one, and both happen under a lock that a second instance started at
+// the same moment waits for, briefly, or gives up on.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "resource_ids.h"
+#include "shell/profile_store.h"
+#include "shell/profile_text.h"
+#include "templates/string_table.h"
+
+namespace drusk {
+
+namespace {
+
+// How long a start or an exit waits for another instance's lock; then it
+// leaves the file alone rather than keep the user waiting.
+constexpr int kLockWaitMs = 1000;
+
+// The folder the profile's folder goes in: $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config with a home that is a writable folder. Empty
+// when there is neither: a missing home must not make the profile land in
+// "/.config" (where root could write it).
+QByteArray ConfigFolder() {
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    if (xdg.startsWith('/')) {
+        return xdg;
+    }
+    const QByteArray home = qgetenv("HOME");
+    struct stat info;
+    if (!home.startsWith('/') || ::stat(home.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        ::access(home.constData(), W_OK) != 0) {
+        return {};
+    }
+    return home + "/.config";
+}
+
+QString ProfileFile() {
+    const QByteArray folder = ConfigFolder();
+    if (folder.isEmpty()) {
+        return {};
+    }
+    return QFile::decodeName(folder) + QLatin1Char('/') + QLatin1String(kProfileCompany) +
+           QLatin1Char('/') + TableString(AFX_IDS_APP_TITLE) + QStringLiteral(".conf");
+}
+
+// Looks at what is at `file` without opening it: a regular file, or a link
+// to one, or nothing at all may be used; opening a named pipe would wait for
+// a writer for good.
+bool SafeToUse(const QString& file) {
+    const QByteArray path = QFile::encodeName(file);
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0) {
+        return errno == ENOENT;
+    }
+    if (S_ISLNK(info.st_mode) && ::stat(path.constData(), &info) != 0) {
+        return false;  // a dangling link: writing would create its target
+    }
+    return S_ISREG(info.st_mode);
+}
+
+// Opens `path` without ever waiting, and only when it is a regular file;
+// -1 with errno set otherwise.
+int OpenRegular(const QByteArray& path, int flags) {
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    struct stat info;
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+// Every byte, or false: a short write is retried until the system refuses.
+bool WriteAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.constData() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
+// The profile's text: empty when there is no file; nullopt when it cannot
+// be read whole (acting on part of it could cut the rest off).
+std::optional<QByteArray> ReadProfile(const QString& file) {
+    const int fd = OpenRegular(QFile::encodeName(file), O_RDONLY);
+    if (fd < 0) {
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    }
+    QByteArray content;
+    char block[65536];
+    ssize_t count;
+    while ((count = ::read(fd, block, sizeof block)) != 0) {
+        if (count > 0) {
+            content.append(block, count);
+        } else if (errno != EINTR) {
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+// Held from reading the file to the end of writing it, beside it as
+// "<file>.lock", so that instances started or ended together neither append
+// the group twice nor write over each other.
+class ProfileLock {
+public:
+    explicit ProfileLock(const QString& file) : m_lock(file + QStringLiteral(".lock")) {}
+    bool Take() { return m_lock.tryLock(kLockWaitMs); }
+
+private:
+    QLockFile m_lock;
+};
+
+// Appends `bytes` whole or not at all: after a short write, or data that
+// does not reach the disk, the file is cut back to its old length, and a
+// file this call created is removed again.
+void AppendWhole(const QString& file, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(file);
+    bool created = false;
+    int fd = OpenRegular(path, O_WRONLY | O_APPEND);
+    if (fd < 0 && errno == ENOENT) {
+        fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL);
+        created = fd >= 0;
+    }
+    struct stat before;
+    if (fd < 0 || ::fstat(fd, &before) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return;
+    }
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        if (created) {
+            ::unlink(path.constData());
+        } else if (::ftruncate(fd, before.st_size) != 0) {
+            // Nothing more can be done: the system refuses even to cut back.
+        }
+    }
+    ::close(fd);
+}
+
+// The permissions a new file gets from this process.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes `bytes` as the file through a new file in the same folder, renamed
+// over it only once every byte is written and on the disk; on any failure
+// the old file stays as it was and the new one is removed. A link is
+// followed, so that it keeps pointing at the settings.
+void ReplaceWhole(const QString& file, const QByteArray& bytes) {
+    QByteArray target = QFile::encodeName(file);
+    if (char* resolved = ::realpath(target.constData(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    struct stat old;
+    const mode_t mode = ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    if (::fchmod(fd, mode) != 0) {
+        // A file system without permissions keeps its own; the content counts.
+    }
+    bool complete = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    complete = ::close(fd) == 0 && complete;
+    if (!complete || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return;
+    }
+    // The rename itself reaches the disk with the folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).path());
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+QString Reason(const QString& file, int error) {
+    return file + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
+QString ProfileLocation() {
+    return ProfileFile();
+}
+
+bool PrepareProfile() {
+    const QString file = ProfileFile();
+    if (file.isEmpty() || !SafeToUse(file)) {
+        return false;
+    }
+    const QByteArray group(kProfileGroup);
+    std::optional<QByteArray> text = ReadProfile(file);
+    if (!text) {
+        return false;  // a file that cannot be read is never written either
+    }
+    if (HasGroup(*text, group)) {
+        return true;
+    }
+    if (!QDir().mkpath(QFileInfo(file).path())) {
+        return true;  // nothing can be created there: the defaults stand
+    }
+    ProfileLock lock(file);
+    if (!lock.Take()) {
+        return true;  // another instance is at it; the file is left to it
+    }
+    // Another instance may have added the group since the first look.
+    text = ReadProfile(file);
+    if (!text) {
+        return false;
+    }
+    if (!HasGroup(*text, group)) {
+        AppendWhole(file, GroupAppendix(*text, group));
+    }
+    return SafeToUse(file);
+}
+
+std::optional<QByteArray> StoredPreviewPages() {
+    const QString file = ProfileFile();
+    if (file.isEmpty() || !SafeToUse(file)) {
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> text = ReadProfile(file);
+    return text ? IniValue(*text, kProfileGroup, kPreviewPagesKey) : std::nullopt;
+}
+
+void StorePreviewPages(int value) {
+    const QString file = ProfileFile();
+    if (file.isEmpty() || !SafeToUse(file)) {
+        return;
+    }
+    ProfileLock lock(file);
+    if (!lock.Take()) {
+        return;
+    }
+    const std::optional<QByteArray> text = ReadProfile(file);
+    if (!text || StoredNumber(IniValue(*text, kProfileGroup, kPreviewPagesKey)) == value) {
+        return;  // unreadable, or nothing changed: the file keeps its own bytes
+    }
+    ReplaceWhole(file,
+                 WithIniValue(*text, kProfileGroup, kPreviewPagesKey, QByteArray::number(value)));
+}
+
+ProfileRemoval RemoveProfile() {
+    const QString file = ProfileFile();
+    if (file.isEmpty()) {
+        return {};  // no home: there are no settings anywhere
+    }
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).path());
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0) {
+        if (errno != ENOENT) {
+            return {false, Reason(file, errno)};
+        }
+    } else if (!SafeToUse(file)) {
+        return {false, file + QStringLiteral(" is no settings file; it was left alone")};
+    } else if (::unlink(path.constData()) != 0) {
+        return {false, Reason(file, errno)};
+    }
+    ::rmdir(folder.constData());  // only succeeds when left empty
+    return {};
+}
+
+}  // namespace drusk

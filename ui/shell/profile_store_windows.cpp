@@ -1,0 +1,83 @@
+// The settings in the registry, through QSettings: each value is written
+// whole by the registry itself, and nothing but our key is ever touched.
+#include <QSettings>
+
+#include "resource_ids.h"
+#include "shell/profile_store.h"
+#include "shell/profile_text.h"
+#include "templates/string_table.h"
+
+namespace drusk {
+
+namespace {
+
+QString Company() {
+    return QString::fromLatin1(kProfileCompany);
+}
+
+QString ValueKey() {
+    return QString::fromLatin1(kProfileGroup) + QLatin1Char('/') +
+           QString::fromLatin1(kPreviewPagesKey);
+}
+
+QSettings OpenProfile() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Company(),
+                     TableString(AFX_IDS_APP_TITLE));
+}
+
+}  // namespace
+
+QString ProfileLocation() {
+    return OpenProfile().fileName();
+}
+
+bool PrepareProfile() {
+    // The group must exist after every start even when it holds nothing; the
+    // registry keeps an empty key once a value was put in and taken out again.
+    QSettings settings = OpenProfile();
+    const QString group = QString::fromLatin1(kProfileGroup);
+    if (!settings.childGroups().contains(group)) {
+        const QString probe = group + QStringLiteral("/_");
+        settings.setValue(probe, 0);
+        settings.remove(probe);
+        settings.sync();
+    }
+    return true;
+}
+
+std::optional<QByteArray> StoredPreviewPages() {
+    const QSettings settings = OpenProfile();
+    const QVariant value = settings.value(ValueKey());
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value.toString().toUtf8();
+}
+
+void StorePreviewPages(int value) {
+    if (StoredNumber(StoredPreviewPages()) == value) {
+        return;
+    }
+    QSettings settings = OpenProfile();
+    settings.setValue(ValueKey(), value);
+    settings.sync();
+}
+
+ProfileRemoval RemoveProfile() {
+    QSettings settings = OpenProfile();
+    settings.clear();
+    settings.sync();
+    if (settings.status() != QSettings::NoError || !settings.allKeys().isEmpty()) {
+        return {false, settings.fileName() + QStringLiteral(": access denied")};
+    }
+    QSettings company(QSettings::NativeFormat, QSettings::UserScope, Company());
+    company.remove(TableString(AFX_IDS_APP_TITLE));
+    company.sync();
+    if (company.childGroups().isEmpty() && company.childKeys().isEmpty()) {
+        QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);
+        software.remove(Company());
+    }
+    return {};
+}
+
+}  // namespace drusk

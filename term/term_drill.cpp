@@ -1,6 +1,7 @@
 #include "term_drill.h"
 
 #include <algorithm>
+#include <ios>
 #include <string>
 
 #include "drill_engine.h"
@@ -18,23 +19,29 @@ constexpr std::size_t kKeptAnswerBytes = kMaxAnswerBytes;
 // Reads one line straight from the stream's buffer: no flush of the output
 // for each byte, as a read through a tied stream would do. False when the
 // input ended (or failed) before any byte of it. An answer cut at its limit
-// never ends inside a character.
+// never ends inside a character. A read that fails (Ctrl+C closes the
+// input) ends the input as its end would.
 bool ReadAnswer(std::istream& in, std::string& line) {
     line.clear();
     std::streambuf* const source = in.rdbuf();
     constexpr int kEnd = std::char_traits<char>::eof();
     bool any = false;
     bool cut = false;
-    for (int c = source->sbumpc(); c != kEnd; c = source->sbumpc()) {
-        any = true;
-        if (c == '\n') {
-            break;
+    try {
+        for (int c = source->sbumpc(); c != kEnd; c = source->sbumpc()) {
+            any = true;
+            if (c == '\n') {
+                break;
+            }
+            if (line.size() <= kKeptAnswerBytes) {
+                line.push_back(static_cast<char>(c));
+            } else {
+                cut = true;
+            }
         }
-        if (line.size() <= kKeptAnswerBytes) {
-            line.push_back(static_cast<char>(c));
-        } else {
-            cut = true;
-        }
+    } catch (const std::ios_base::failure&) {
+        // A file buffer reports a failed read by throwing, where a stream
+        // would only set its state.
     }
     if (!cut && !line.empty() && line.back() == '\r') {
         line.pop_back();

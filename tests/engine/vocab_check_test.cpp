@@ -28,6 +28,12 @@ std::string WithPath(const std::string& text, const std::string& path) {
     return result;
 }
 
+// Every byte of a string literal, zero bytes too.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 // `text` (ASCII) in UTF-16, little-endian, after its byte-order mark.
 std::string Utf16Le(const std::string& text) {
     std::string bytes = "\xFF\xFE";
@@ -102,19 +108,18 @@ const CheckCase kChecks[] = {
      "2 questions in 1 level of 10\n",
      1},
     {{"png_is_not_text"},
-     std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33),
+     Bytes("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0"),
      10,
      "F:1: not a text file\n",
      1},
     {{"zip_archive_is_not_text"},
-     std::string("PK\x03\x04\x14\0\0\0\x08\0mimetypeapplication/vnd.oasis", 40),
+     Bytes("PK\x03\x04\x14\0\0\0\x08\0mimetypeapplication/vnd.oasis"),
      10,
      "F:1: not a text file\n",
      1},
     {{"program_is_not_text"},
-     std::string("\x7F"
-                 "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
-                 20),
+     Bytes("\x7F"
+           "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"),
      10,
      "F:1: not a text file\n",
      1},

@@ -40,8 +40,16 @@ std::uint64_t HashText(std::string_view text) {
         hash = (hash ^ word) * kMul1;
         hash ^= hash >> 29;
     }
+    // The last bytes: a whole word ending with the text when there is one
+    // (a copy of a fixed size, which compiles to a load), else byte by byte.
     std::uint64_t last = 0;
-    std::memcpy(&last, text.data() + at, text.size() - at);
+    if (at < text.size() && text.size() >= 8) {
+        std::memcpy(&last, text.data() + text.size() - 8, 8);
+    } else {
+        for (std::size_t i = text.size(); i > at; --i) {
+            last = (last << 8) | static_cast<unsigned char>(text[i - 1]);
+        }
+    }
     hash = (hash ^ last) * kMul2;
     hash ^= hash >> 31;
     hash *= kMul1;
@@ -166,7 +174,7 @@ public:
     bool Run(VocabStream& stream);
 
 private:
-    void Piece(const char* text, PieceEnd end, std::size_t fileBytes);
+    void Piece(std::string_view piece, PieceEnd end, std::size_t fileBytes);
     void FinishLine(bool lastOfFile);
     void CheckSides(const PairSides& sides);
     void CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::uint64_t answerHash,
@@ -216,13 +224,16 @@ bool Checker::Run(VocabStream& stream) {
             anyPiece = true;
             CheckEncoding(stream);
             line_.zeroByte = line_.zeroByte || stream.LastPieceHadZeroByte();
+            line_.loneCarriageReturn =
+                line_.loneCarriageReturn || stream.LastPieceHadCarriageReturn();
+            const std::string_view piece(buffer, stream.LastPieceLength());
             if (stream.Encoding() == TextEncoding::kUtf8Bom &&
-                std::string_view(buffer).find(kReplacementCharacter) != std::string_view::npos) {
+                piece.find(kReplacementCharacter) != std::string_view::npos) {
                 line_.notUtf8 = true;
             }
             utf16_ = stream.Encoding() == TextEncoding::kUtf16Le ||
                      stream.Encoding() == TextEncoding::kUtf16Be;
-            Piece(buffer, end, stream.LastPieceFileBytes());
+            Piece(piece, end, stream.LastPieceFileBytes());
         }
         if (end == PieceEnd::kEndMark && stream.HasBytesAfterEndMark()) {
             Report(lineOfPiece, "byte 0x1A ends the file here: the text after it is never read");
@@ -256,17 +267,13 @@ bool Checker::Run(VocabStream& stream) {
 
 // `fileBytes`: what the piece took of the file, which is what a line's
 // length is given in.
-void Checker::Piece(const char* text, PieceEnd end, std::size_t fileBytes) {
-    const std::string_view piece(text);
+void Checker::Piece(std::string_view piece, PieceEnd end, std::size_t fileBytes) {
     const bool wholeLine = line_.pieces == 0 && end != PieceEnd::kFull;
     if (line_.pieces == 0) {
         line_.firstPieceBytes = fileBytes;
     }
     ++line_.pieces;
     line_.bytes += fileBytes;
-    if (piece.find('\r') != std::string_view::npos) {
-        line_.loneCarriageReturn = true;
-    }
     PairSides sides;
     const bool pair = SplitPair(piece, sides);
     if (!pair && !listEnded_) {

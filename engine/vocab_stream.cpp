@@ -70,6 +70,8 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     lastEnd_ = PieceEnd::kNone;
     lastHadZeroByte_ = false;
     lastFileBytes_ = 0;
+    lastLength_ = 0;
+    lastHadCarriageReturn_ = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -110,10 +112,11 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             metLineFeed = true;
             break;
         }
+        lastHadCarriageReturn_ = lastHadCarriageReturn_ || c == '\r';
         buffer[stored++] = static_cast<char>(c);
     }
     lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
-    FinishPiece(buffer, stored);
+    lastLength_ = FinishPiece(buffer, stored);
     // A full piece hands the bytes of a cut character on to the next one.
     const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
     lastFileBytes_ = IsUtf16() ? Utf16Bytes(buffer) : stored - handedOn;

@@ -81,6 +81,11 @@ public:
     // How many bytes of the file the last ReadLine's piece took, its line end
     // left out: the bytes before decoding (in UTF-16, two or four a character).
     std::size_t LastPieceFileBytes() const { return lastFileBytes_; }
+    // The length of the text the last ReadLine stored, its zero left out.
+    std::size_t LastPieceLength() const { return lastLength_; }
+    // Whether the last ReadLine's piece held a carriage return that no line
+    // feed followed, which is then part of the text.
+    bool LastPieceHadCarriageReturn() const { return lastHadCarriageReturn_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -128,6 +133,8 @@ private:
     PieceEnd lastEnd_ = PieceEnd::kNone;
     bool lastHadZeroByte_ = false;
     std::size_t lastFileBytes_ = 0;
+    std::size_t lastLength_ = 0;
+    bool lastHadCarriageReturn_ = false;
     TextEncoding encoding_ = TextEncoding::kUtf8;
     std::string codePage_ = "1252";
 };

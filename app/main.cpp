@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "list_formats.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/drusk2_app.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     // Wayland matches a window to its desktop entry by this name alone;
     // without it the dock shows a generic icon for the running program.
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
+    InstallListFormats();
     FileDialog files;
     MsgBox messages;
     CDrusk2App app(arguments, files, messages);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console.h"
+#include "list_formats.h"
 #include "term_drill.h"
 #include "term_options.h"
 #include "vocab_check.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
+    InstallListFormats();
     switch (options.task) {
         case TermTask::kHelp:
             std::cout << kTermUsage << '\n' << TermHelp();
@@ -28,6 +30,9 @@ int main(int argc, char* argv[]) {
         case TermTask::kCheck:
             return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,
                                        std::cerr);
+        case TermTask::kConvert:
+            return ConvertCommand(options.path, options.from, options.separator, std::cout,
+                                  std::cerr);
         case TermTask::kDrill:
             break;
     }

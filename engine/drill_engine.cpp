@@ -5,6 +5,7 @@
 
 #include "answer_match.h"
 #include "drill_texts.h"
+#include "pair_line.h"
 
 namespace drusk {
 

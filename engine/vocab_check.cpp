@@ -1,5 +1,6 @@
 #include "vocab_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -7,8 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "list_source.h"
+#include "pair_line.h"
 #include "raw_file.h"
-#include "vocab_record.h"
 #include "vocab_stream.h"
 
 namespace drusk {
@@ -537,6 +539,31 @@ bool FileLooksBinary(const std::string& path) {
     return LooksBinary(block, size);
 }
 
+// A file in another trainer's format is drilled as the list it converts to:
+// the checker names the format, points to the conversion, which reports on
+// each record, and counts the pairs (or tells why there are none).
+int CheckConvertedList(const std::string& path, int perLevel, ListSource& list, std::ostream& out) {
+    out << path << ":1: a list in the " << list.Format()
+        << " format: it is drilled as converted; 'drusk2-term --convert " << path
+        << "' writes its pairs and tells which records it leaves out\n";
+    std::int64_t questions = 0;
+    bool anyPair = false;  // a list without a pair is one line without '+'
+    unsigned char block[4096];
+    for (std::size_t length = 0; (length = list.Read(block, sizeof block)) > 0;) {
+        questions += std::count(block, block + length, '\n');
+        anyPair = anyPair || std::find(block, block + length, kSideSeparator) != block + length;
+    }
+    questions = anyPair ? questions : 0;
+    if (!list.Failure().empty()) {
+        out << path << ':' << list.FailureLine() << ": " << list.Failure()
+            << ": it cannot be drilled\n";
+    }
+    const std::int64_t levels = (questions + perLevel - 1) / perLevel;
+    out << Plural(questions, "question", "questions") << " in " << Plural(levels, "level", "levels")
+        << " of " << perLevel << '\n';
+    return kCheckReported;
+}
+
 }  // namespace
 
 std::string UnreadableReason(const std::string& path, bool allowDevices) {
@@ -568,7 +595,12 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
         err << "drusk2-term: " << path << ": " << reason << '\n';
         return kCheckUnreadable;
     }
-    VocabStream stream;
+    if (const ListConverter* converter = InstalledListConverter()) {
+        if (const std::unique_ptr<ListSource> list = converter->Open(path)) {
+            return CheckConvertedList(path, questionsPerLevel, *list, out);
+        }
+    }
+    VocabStream stream(VocabStream::Lists::kAsWritten);
     stream.Open(path, FileReading::kToTheEnd);
     if (stream.HasFailed()) {
         err << "drusk2-term: " << path << ": cannot be opened for reading\n";

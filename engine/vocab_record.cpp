@@ -26,16 +26,6 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-bool SplitPair(std::string_view piece, PairSides& sides) {
-    const std::size_t plus = piece.find('+');
-    if (plus == std::string_view::npos) {
-        return false;
-    }
-    sides.side1 = piece.substr(0, plus);
-    sides.side2 = piece.substr(plus + 1);
-    return true;
-}
-
 std::size_t CompleteCharPrefix(const char* text, std::size_t length) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     std::size_t start = length;

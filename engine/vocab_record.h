@@ -30,18 +30,6 @@ struct VocabRecord {
     char side2[kSideCapacity] = {};
 };
 
-// The two sides of a question, as views into its line piece.
-struct PairSides {
-    std::string_view side1;  // before the first plus sign
-    std::string_view side2;  // after it; may hold further plus signs
-};
-
-// The format's one rule for a line piece: it is a question when it holds a
-// plus sign, split at the first one, nothing trimmed; a piece without one
-// (an empty piece too) ends the list. Returns false, leaving `sides` as it
-// was, for such a piece.
-bool SplitPair(std::string_view piece, PairSides& sides);
-
 // Length of the longest prefix of text[0, length) that does not end inside a
 // multibyte character: a trailing UTF-8 sequence that is cut short is left out.
 // Other bytes that are not well-formed UTF-8 count as single characters, but a

@@ -63,6 +63,9 @@ void VocabStream::Open(const std::string& path, FileReading reading) {
         overridden_ = false;
         legacy_.Open(codePage_);
     }
+    const ListConverter* converter = InstalledListConverter();
+    converted_ =
+        lists_ == Lists::kConverted && converter != nullptr ? converter->Open(path) : nullptr;
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
@@ -138,8 +141,14 @@ void VocabStream::Close() {
         return;
     }
     file_.Close();
+    converted_.reset();
     ended_ = false;
     failed_ = false;
+}
+
+// The file's own bytes, or those of the list made from it.
+std::size_t VocabStream::ReadBytes(unsigned char* buffer, std::size_t size) {
+    return converted_ != nullptr ? converted_->Read(buffer, size) : file_.Read(buffer, size);
 }
 
 int VocabStream::NextChar() {
@@ -183,7 +192,7 @@ bool VocabStream::FillBlock() {
     if (IsUtf16()) {
         return FillDecodedBlock(0);
     }
-    blockLength_ = file_.Read(block_.get(), kBlockSize);
+    blockLength_ = ReadBytes(block_.get(), kBlockSize);
     if (atStart_) {
         atStart_ = false;
         TakeMark();
@@ -227,12 +236,12 @@ void VocabStream::Sniff() {
     if (blockLength_ == kBlockSize) {
         std::size_t got;
         while (blockLength_ < kSniffBytes &&
-               (got = file_.Read(block_.get() + blockLength_, kSniffBytes - blockLength_)) > 0) {
+               (got = ReadBytes(block_.get() + blockLength_, kSniffBytes - blockLength_)) > 0) {
             blockLength_ += got;
         }
     }
-    if (encoding_ != TextEncoding::kUtf8 || !legacy_.IsOpen()) {
-        return;  // a UTF-8 mark promises UTF-8 throughout
+    if (encoding_ != TextEncoding::kUtf8 || !legacy_.IsOpen() || converted_ != nullptr) {
+        return;  // a UTF-8 mark promises UTF-8 throughout, and so does a converted list
     }
     const char* start = reinterpret_cast<const char*>(block_.get()) + blockPos_;
     const std::size_t length = blockLength_ - blockPos_;
@@ -286,7 +295,7 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
             sourceDone_ = true;
             return false;
         } else {
-            rawLength = file_.Read(raw_, kUtf16BlockSize);
+            rawLength = ReadBytes(raw_, kUtf16BlockSize);
             if (rawLength == 0) {
                 rawDone_ = true;
                 blockLength_ = utf16_.Finish(block_.get());
@@ -359,7 +368,7 @@ bool VocabStream::HasBytesAfterEndMark() {
     }
     // Kept in the block, so that asking again gives the same answer.
     blockPos_ = 0;
-    blockLength_ = file_.Read(block_.get(), 1);
+    blockLength_ = ReadBytes(block_.get(), 1);
     return blockLength_ == 1;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "list_source.h"
 #include "raw_file.h"
 #include "text_decoder.h"
 #include "vocab_record.h"
@@ -22,9 +23,14 @@ namespace drusk {
 // UTF-8 passes through unchanged, and a later piece that is not valid UTF-8
 // is decoded from the code page. The file is read on demand: those first
 // 64 KiB at the first read, then blocks of up to 512 bytes (1024 for UTF-16).
-// It is never written.
+// It is never written. A file that names another trainer's format is read as
+// the list the installed ListConverter makes of it.
 class VocabStream {
 public:
+    // Whether Open hands a file in another trainer's format to the installed converter.
+    enum class Lists { kConverted, kAsWritten };
+    explicit VocabStream(Lists lists = Lists::kConverted) : lists_(lists) {}
+
     // How the piece stored by the last ReadLine ended.
     enum class PieceEnd {
         kNone,       // nothing was read: a flag was set or no file is open
@@ -100,6 +106,7 @@ private:
     bool IsUtf16() const {
         return encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
     }
+    std::size_t ReadBytes(unsigned char* buffer, std::size_t size);
     int NextChar();
     int NextByte();
     int PeekByte();
@@ -111,7 +118,9 @@ private:
     std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored);
     void PutBack(const char* bytes, std::size_t count);
 
+    Lists lists_;
     RawFile file_;
+    std::unique_ptr<ListSource> converted_;    // set while a converted list is read
     std::unique_ptr<unsigned char[]> block_;   // kSniffBytes, made at the first Open
     unsigned char raw_[kUtf16BlockSize] = {};  // a UTF-16 file's bytes before decoding
     std::size_t blockLength_ = 0;

@@ -12,6 +12,7 @@ libgtest-dev
 libgmock-dev
 googletest
 libbenchmark-dev
+libexpat1-dev
 qt6-base-dev
 qt6-base-private-dev
 libx11-dev
@@ -44,7 +45,13 @@ for package in $PACKAGES; do
     fi
 done
 
+# The converter's tests also read the example lists of another trainer.
+fetch_examples() {
+    sh "$(dirname "$0")/fetch-kvtml-examples.sh" "$(dirname "$0")/../.cache/kvtml-examples"
+}
+
 if [ -z "$missing" ]; then
+    fetch_examples
     exit 0
 fi
 
@@ -58,3 +65,4 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
 # shellcheck disable=SC2086
 $SUDO apt-get install -y --no-install-recommends $missing
+fetch_examples

@@ -6,7 +6,8 @@ namespace drusk {
 
 const char* const kTermUsage =
     "Usage: drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random] FILE\n"
-    "       drusk2-term --check [--per-level N] FILE\n";
+    "       drusk2-term --check [--per-level N] FILE\n"
+    "       drusk2-term --convert [--from FORMAT] [--separator C] FILE\n";
 
 std::string TermHelp() {
     const auto range = [](const SettingRange& r) {
@@ -25,6 +26,11 @@ std::string TermHelp() {
            "  --reverse      ask side 2 and expect side 1\n"
            "  --random       shuffle the questions of each level\n"
            "  --check        report faulty lines as FILE:LINE: message, then the totals\n"
+           "  --convert      write another trainer's list in FILE as side1+side2 lines\n"
+           "                 to standard output, and what is left out to standard error\n"
+           "  --from FORMAT  the list's format: kvtml, anki, csv, tsv, quizlet or\n"
+           "                 mnemosyne (KVTML, Anki and sep= CSV files name their own)\n"
+           "  --separator C  the character between the sides (a character, or tab)\n"
            "  --help         show this text\n"
            "  --version      show the program's version\n"
            "  --             end the options: FILE may then start with '-'\n"
@@ -32,7 +38,9 @@ std::string TermHelp() {
            "Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
            "or a file that cannot be drilled, 3 input ended or interrupted.\n"
            "Exit status of --check: 0 nothing to report, 1 something reported, 2 the\n"
-           "file cannot be read.\n";
+           "file cannot be read.\n"
+           "Exit status of --convert: 0 all converted, 1 something left out or warned,\n"
+           "2 the file cannot be read or parsed (nothing written).\n";
 }
 
 std::string TermVersion(const std::string& version) {
@@ -75,20 +83,65 @@ std::string SetNumber(const NumberOption& option, const std::string& value,
     return "";
 }
 
+// The --convert options that take a text: --from and --separator.
+struct TextOption {
+    const char* name;
+    std::string TermOptions::*field;
+};
+
+constexpr TextOption kTextOptions[] = {
+    {"--from", &TermOptions::from},
+    {"--separator", nullptr},
+};
+
+std::string SetText(const TextOption& option, const std::string& value, TermOptions& options) {
+    if (option.field != nullptr) {
+        options.*option.field = value;
+        return "";
+    }
+    if (value == "tab") {
+        options.separator = '\t';
+    } else if (value.size() == 1 && value != "\n" && value != "\r") {
+        options.separator = value[0];
+    } else {
+        return std::string(option.name) + ": '" + value +
+               "' is not one character (or the word tab)";
+    }
+    return "";
+}
+
+// Finds the option `arg` names, as "--name" or "--name=value".
+template <typename Option, std::size_t N>
+const Option* MatchOption(const Option (&table)[N], const std::string& arg, std::string& value,
+                          bool& hasValue) {
+    for (const Option& option : table) {
+        const std::string name = option.name;
+        if (arg == name) {
+            return &option;
+        }
+        if (arg.compare(0, name.size() + 1, name + "=") == 0) {
+            value = arg.substr(name.size() + 1);
+            hasValue = true;
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     TermOptions& options = parsed.options;
     bool haveFile = false;
-    bool onlyFiles = false;  // after "--" every argument is a file name
+    bool onlyFiles = false;         // after "--" every argument is a file name
+    std::string usedConvertOption;  // the first of --from and --separator given
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help") {
-            return ParsedOptions{TermOptions{TermTask::kHelp, {}, {}}, ""};
-        }
-        if (arg == "--version") {
-            return ParsedOptions{TermOptions{TermTask::kVersion, {}, {}}, ""};
+        if (arg == "--help" || arg == "--version") {
+            ParsedOptions only;
+            only.options.task = arg == "--help" ? TermTask::kHelp : TermTask::kVersion;
+            return only;
         }
     }
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
@@ -109,28 +162,32 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
             options.settings.randomOrder = true;
         } else if (arg == "--check") {
             options.task = TermTask::kCheck;
+        } else if (arg == "--convert") {
+            options.task = TermTask::kConvert;
         } else {
-            const NumberOption* match = nullptr;
             std::string value;
             bool hasValue = false;
-            for (const NumberOption& option : kNumberOptions) {
-                const std::string name = option.name;
-                if (arg == name) {
-                    match = &option;
-                } else if (arg.compare(0, name.size() + 1, name + "=") == 0) {
-                    match = &option;
-                    value = arg.substr(name.size() + 1);
-                    hasValue = true;
-                }
-            }
-            if (match == nullptr) {
+            const NumberOption* number = MatchOption(kNumberOptions, arg, value, hasValue);
+            const TextOption* text =
+                number == nullptr ? MatchOption(kTextOptions, arg, value, hasValue) : nullptr;
+            const char* name = number != nullptr ? number->name
+                               : text != nullptr ? text->name
+                                                 : nullptr;
+            if (name == nullptr) {
                 parsed.error = "'" + arg + "': unknown option";
             } else if (!hasValue && i + 1 == args.size()) {
-                parsed.error = std::string(match->name) + ": a number must follow it";
+                parsed.error = std::string(name) + (number != nullptr ? ": a number must follow it"
+                                                                      : ": a value must follow it");
+            } else if (number != nullptr) {
+                parsed.error = SetNumber(*number, hasValue ? value : args[++i], options.settings);
             } else {
-                parsed.error = SetNumber(*match, hasValue ? value : args[++i], options.settings);
+                parsed.error = SetText(*text, hasValue ? value : args[++i], options);
+                usedConvertOption = usedConvertOption.empty() ? text->name : usedConvertOption;
             }
         }
+    }
+    if (parsed.error.empty() && !usedConvertOption.empty() && options.task != TermTask::kConvert) {
+        parsed.error = usedConvertOption + ": only with --convert";
     }
     if (parsed.error.empty() && !haveFile) {
         parsed.error = "no FILE given";

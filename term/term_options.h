@@ -8,12 +8,14 @@
 namespace drusk {
 
 // What the command line of drusk2-term asks for.
-enum class TermTask { kDrill, kCheck, kHelp, kVersion };
+enum class TermTask { kDrill, kCheck, kConvert, kHelp, kVersion };
 
 struct TermOptions {
     TermTask task = TermTask::kDrill;
     DrillSettings settings;  // the window's defaults unless an option changes them
     std::string path;
+    std::string from;    // --convert: the format named by --from, "" when none was
+    char separator = 0;  // --convert: the --separator character, 0 when none was given
 };
 
 struct ParsedOptions {
@@ -23,7 +25,9 @@ struct ParsedOptions {
 
 // Parses the arguments after the program's name. `--help` and `--version` win
 // over everything else; a value out of its range, an unknown option, a missing
-// or second FILE all give an error.
+// or second FILE, `--from` or `--separator` without `--convert`, and a
+// separator that is not one character (or "tab") all give an error. The
+// format's name is left for the conversion to judge.
 ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 
 // The one-line synopsis printed under an error.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace drusk {
+
+// Lets the engine drill the lists of other trainers (a file that names its own
+// format is drilled as converted). Where the program is built without the
+// converter, files are drilled as they are written.
+void InstallListFormats();
+
+// drusk2-term --convert of `path`, in the format named `from` ("": the file
+// names its own), with `separator` (0: the format's own). Returns its exit
+// status: 2 when nothing could be written.
+int ConvertCommand(const std::string& path, const std::string& from, char separator,
+                   std::ostream& out, std::ostream& err);
+
+}  // namespace drusk

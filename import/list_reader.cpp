@@ -1,0 +1,86 @@
+#include "list_reader.h"
+
+#include "pair_line.h"
+#include "readers.h"
+#include "vocab_record.h"
+
+namespace drusk {
+
+namespace {
+
+void BreaksToSpaces(std::string& text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+}
+
+void Trim(std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(text.find_last_not_of(" \t") + 1);
+    text.erase(0, first);
+}
+
+}  // namespace
+
+void Side::Append(std::string_view text) {
+    const std::size_t room = kKeptBytes - std::min(kKeptBytes, text_.size());
+    const std::size_t kept = std::min(room, text.size());
+    text_.append(text.substr(0, kept));
+    dropped_ += text.size() - kept;
+}
+
+void HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
+    std::string& text1 = side1.Text();
+    std::string& text2 = side2.Text();
+    BreaksToSpaces(text1);
+    BreaksToSpaces(text2);
+    Trim(text1);
+    Trim(text2);
+    if (text1.empty() && text2.empty() && side1.Dropped() == 0 && side2.Dropped() == 0) {
+        // A row of empty cells, as spreadsheets write below a table, or an
+        // entry with no text: nothing in it is lost.
+        return;
+    }
+    if (text1.empty() || text2.empty()) {
+        sink.LeftOut(line, text1.empty() ? "side 1 is empty" : "side 2 is empty");
+        return;
+    }
+    if (side1.Dropped() > 0 || side2.Dropped() > 0) {
+        sink.LeftOut(line, "side " + std::string(side1.Dropped() > 0 ? "1" : "2") +
+                               " takes more than " + std::to_string(Side::kKeptBytes) +
+                               " bytes: a line of a list holds far less");
+        return;
+    }
+    switch (FitPairLine(text1, text2)) {
+        case PairLineFault::kNone:
+            sink.Pair(line, text1, text2);
+            return;
+        case PairLineFault::kSeparatorInSide1:
+            sink.LeftOut(line, "side 1 holds '" + std::string(1, kSideSeparator) + "'");
+            return;
+        case PairLineFault::kTooLong:
+            sink.LeftOut(line, "the pair takes " + std::to_string(text1.size() + 1 + text2.size()) +
+                                   " bytes as a line; a line of " + std::to_string(kPieceBytes) +
+                                   " or more ends the list");
+            return;
+        case PairLineFault::kEndsText:
+            sink.LeftOut(line, "a side holds a zero byte or byte 0x1A, which would end the list");
+            return;
+    }
+}
+
+std::unique_ptr<ListReader> OpenListReader(const std::string& path, const ListOptions& options,
+                                           std::string& error) {
+    if (options.format == ListFormat::kKvtml) {
+        return OpenKvtmlReader(path, error);
+    }
+    return OpenTextListReader(path, options, error);
+}
+
+}  // namespace drusk

@@ -1,0 +1,280 @@
+// Telling a file's format, converting it for the terminal, and drilling it
+// through the engine as the list it converts to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "drill_engine.h"
+#include "engine_test_support.h"
+#include "list_convert.h"
+#include "named_case.h"
+
+namespace drusk {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kKvtml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+    "<kvtml version=\"2.0\">\n<identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+    "</identifiers>\n<entries>\n"
+    "<entry id=\"0\"><translation id=\"0\"><text>one</text></translation>"
+    "<translation id=\"1\"><text>eins</text></translation></entry>\n"
+    "<entry id=\"1\"><translation id=\"0\"><text>two</text></translation>"
+    "<translation id=\"1\"><text>zwei</text></translation></entry>\n"
+    "</entries>\n</kvtml>\n";
+
+struct DetectCase : NamedCase {
+    std::string bytes;
+    std::optional<ListFormat> format;
+    bool firstLineDrills;
+};
+
+const DetectCase kDetectCases[] = {
+    {{"plain_list"}, "a+b\n", std::nullopt, true},
+    {{"plain_list_with_a_comma"}, "Hund, Hunde+dogs\nsep=;\n", std::nullopt, true},
+    {{"plain_list_above_anki_headers"}, "a+b\n#separator:tab\n", std::nullopt, true},
+    {{"csv_sep_line"}, "sep=;\na;b\n", ListFormat::kCsv, false},
+    {{"csv_sep_line_after_mark"}, "\xEF\xBB\xBFsep=,\r\na,b\r\n", ListFormat::kCsv, false},
+    {{"csv_without_sep_line"}, "a,b\n", std::nullopt, false},
+    {{"anki_separator_header"}, "#separator:tab\n#html:true\na\tb\n", ListFormat::kAnki, false},
+    {{"anki_html_header_after_others"},
+     "#notetype:Basic\n#html:false\na\tb\n",
+     ListFormat::kAnki,
+     false},
+    {{"hash_lines_that_are_no_anki_header"}, "#deck:x\nwords\n", std::nullopt, false},
+    {{"kvtml_after_declaration_and_doctype"}, kKvtml, ListFormat::kKvtml, false},
+    {{"kvtml_utf16"}, "\xFF\xFE<\0k\0v\0t\0m\0l\0/\0>\0"s, ListFormat::kKvtml, false},
+    {{"xml_of_another_root"}, "<?xml version=\"1.0\"?>\n<html/>\n", std::nullopt, false},
+    {{"kvtml_whose_first_line_holds_plus"}, "<kvtml><!-- a+b --></kvtml>\n", std::nullopt, true},
+    {{"empty_file"}, "", std::nullopt, false},
+    {{"plain_text"}, "just words\n", std::nullopt, false},
+};
+
+class Detect : public testing::TestWithParam<DetectCase> {};
+
+TEST_P(Detect, NamesTheFormatOnlyWithoutPlusInTheFirstLine) {
+    const DetectCase& row = GetParam();
+    TempDir dir;
+    const DetectedFormat detected = DetectListFormat(dir.Write("list", row.bytes));
+    EXPECT_EQ(detected.format, row.format);
+    EXPECT_EQ(detected.firstLineDrills, row.firstLineDrills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Detect, testing::ValuesIn(kDetectCases), CaseName());
+
+struct ConvertCase : NamedCase {
+    std::string bytes;
+    std::optional<ListFormat> from;
+    int status;
+    std::string out;
+    std::string err;  // "F" stands for the file's path
+};
+
+const ConvertCase kConvertCases[] = {
+    {{"all_converted"},
+     kKvtml,
+     std::nullopt,
+     kConvertClean,
+     "one+eins\ntwo+zwei\n",
+     "2 pairs written, 0 left out\n"},
+    {{"left_out_and_reported"},
+     "sep=,\na+b,c\nd,e\n",
+     std::nullopt,
+     kConvertReported,
+     "d+e\n",
+     "F:2: left out: side 1 holds '+'\n1 pairs written, 1 left out\n"},
+    {{"warning_alone_reports"},
+     "#separator:odd\na\tb\n",
+     std::nullopt,
+     kConvertReported,
+     "a+b\n",
+     "F:1: warning: unknown separator 'odd': a tab is used\n1 pairs written, 0 left out\n"},
+    {{"not_well_formed_writes_nothing"},
+     kKvtml.substr(0, kKvtml.size() - 9),
+     std::nullopt,
+     kConvertFailed,
+     "",
+     "F:9: not well-formed XML: no element found: nothing written\n"},
+    {{"format_not_named"},
+     "a,b\n",
+     std::nullopt,
+     kConvertFailed,
+     "",
+     "drusk2-term: F: the file does not name its format: --from FORMAT says which it is "
+     "(FORMAT: kvtml, anki, csv, tsv, quizlet, mnemosyne)\n"},
+    {{"plain_list_is_never_taken_for_csv"},
+     "Hund, Hunde+dogs\n",
+     std::nullopt,
+     kConvertFailed,
+     "",
+     "drusk2-term: F: its first line holds '+', so it drills as it is; --from FORMAT converts "
+     "it all the same (FORMAT: kvtml, anki, csv, tsv, quizlet, mnemosyne)\n"},
+    {{"from_names_the_format"},
+     "a,b\n",
+     ListFormat::kCsv,
+     kConvertClean,
+     "a+b\n",
+     "1 pairs written, 0 left out\n"},
+};
+
+class Convert : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(Convert, StatusOutputAndReport) {
+    const ConvertCase& row = GetParam();
+    TempDir dir;
+    const std::string path = dir.Write("list", row.bytes);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ConvertListFile(ConvertRequest{path, row.from, 0}, out, err), row.status);
+    EXPECT_EQ(out.str(), row.out);
+    std::string expectedErr = row.err;
+    for (std::size_t at = 0; (at = expectedErr.find("F:", at)) != std::string::npos;) {
+        expectedErr.replace(at, 1, path);
+        at += path.size();
+    }
+    EXPECT_EQ(err.str(), expectedErr);
+    EXPECT_EQ(ReadBytes(path), row.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Convert, testing::ValuesIn(kConvertCases), CaseName());
+
+TEST(Convert, MissingFileIsNeverCreated) {
+    TempDir dir;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string path = dir.Path("missing.csv");
+    EXPECT_EQ(ConvertListFile(ConvertRequest{path, ListFormat::kCsv, 0}, out, err), kConvertFailed);
+    EXPECT_EQ(err.str(), "drusk2-term: " + path + ": no such file\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The engine with the converter installed, as the front ends run it.
+class DrillConverted : public testing::Test {
+protected:
+    void SetUp() override { SetListConverter(&converter_); }
+    void TearDown() override { SetListConverter(nullptr); }
+
+    ImportingConverter converter_;
+    RecordingDisplay display_;
+    DrillEngine engine_{display_};
+    TempDir dir_;
+};
+
+TEST_F(DrillConverted, SelfNamingFileDrillsToTheEndAndIsNeverWritten) {
+    const std::string path = dir_.Write("words.kvtml", kKvtml);
+    engine_.Start(path);
+    EXPECT_EQ(display_.shown.question, "one");
+    AnswerAndNext(engine_, display_, "eins");
+    EXPECT_EQ(display_.shown.question, "two");
+    AnswerAndNext(engine_, display_, "zwei");
+    EXPECT_EQ(display_.mastered.size(), 1u);
+    engine_.Reset();
+    EXPECT_EQ(ReadBytes(path), kKvtml);
+}
+
+TEST_F(DrillConverted, EachStartReadsTheFileAnew) {
+    const std::string path = dir_.Write("words.csv", "sep=;\nHund;dog\n");
+    engine_.Start(path);
+    EXPECT_EQ(display_.shown.question, "Hund");
+    engine_.Reset();
+    dir_.Write("words.csv", "sep=;\nKatze;cat\n");
+    engine_.Start(path);
+    EXPECT_EQ(display_.shown.question, "Katze");
+    AnswerAndNext(engine_, display_, "cat");
+    EXPECT_EQ(display_.mastered.size(), 1u);
+}
+
+// A KVTML file is read in the encoding it declares, whatever code page the
+// environment names; the list made of it is not decoded a second time.
+TEST_F(DrillConverted, ConvertedListIsNotDecodedAgainUnderACodePage) {
+    std::string kvtml = kKvtml;
+    kvtml.replace(kvtml.find("one"), 3, "K\xC3\xA4tzchen");
+    setenv("DRUSK_CODEPAGE", "1251", 1);
+    engine_.Start(dir_.Write("words.kvtml", kvtml));
+    unsetenv("DRUSK_CODEPAGE");
+    EXPECT_EQ(display_.shown.question, "K\xC3\xA4tzchen");
+}
+
+TEST_F(DrillConverted, FileWhoseFirstLineHoldsPlusDrillsAsWritten) {
+    engine_.Start(dir_.Write("list.txt", "a+b\n#separator:tab\nc\td\n"));
+    EXPECT_EQ(display_.shown.question, "a");
+    AnswerAndNext(engine_, display_, "b");
+    EXPECT_EQ(display_.mastered.size(), 1u);
+}
+
+TEST_F(DrillConverted, NotWellFormedGivesTheFileErrorAndNoQuestion) {
+    engine_.Start(dir_.Write("broken.kvtml", kKvtml.substr(0, kKvtml.size() - 9)));
+    EXPECT_EQ(display_.shown.comments,
+              "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
+    EXPECT_FALSE(display_.answerEnabled);
+}
+
+TEST_F(DrillConverted, NoPairsGivesNoQuestionsFound) {
+    engine_.Start(dir_.Write("empty.csv", "sep=;\na+b;c\n"));
+    EXPECT_EQ(display_.shown.comments.rfind("No questions found!", 0), 0u)
+        << display_.shown.comments;
+}
+
+// The examples KWordQuiz ships convert to the rows it shows: first, second
+// and last pair, and how many (its empty rows are no pairs).
+struct ExampleCase : NamedCase {
+    const char* file;
+    int pairs;
+    const char* first;
+    const char* second;
+    const char* last;
+};
+
+const ExampleCase kExamples[] = {
+    {{"example"}, "example.kvtml", 9, "one+ein", "two+zwei", "nine+neun"},
+    {{"fill_in_the_blank"},
+     "fill_in_the_blank.kvtml",
+     15,
+     "the lawyer reads the newspaper+der Rechtsanwalt liest [die Zeitung]",
+     "kids like ice-cream+Kinder m\xC3\xB6gen [Eis]",
+     "we own a computer+wir besitzen [einen Computer]"},
+    {{"french_verbs"},
+     "french_verbs.kvtml",
+     32,
+     "je suis+I am",
+     "tu es+you are (fam)",
+     "elles seraient+they would be (f)"},
+    {{"us_states_and_capitals"},
+     "us_states_and_capitals.kvtml",
+     50,
+     "Alabama+Montgomery",
+     "Alaska+Juneau",
+     "Wyoming+Cheyenne"},
+};
+
+class KWordQuizExample : public testing::TestWithParam<ExampleCase> {};
+
+TEST_P(KWordQuizExample, ConvertsToTheRowsShown) {
+    const ExampleCase& row = GetParam();
+    const std::string path = std::string(DRUSK_KVTML_EXAMPLES) + "/" + row.file;
+    if (!std::filesystem::exists(path)) {
+        GTEST_SKIP() << path << " is fetched by scripts/install-deps.sh";
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ConvertListFile(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
+        << err.str();
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(row.pairs));
+    EXPECT_EQ(lines[0], row.first);
+    EXPECT_EQ(lines[1], row.second);
+    EXPECT_EQ(lines.back(), row.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KWordQuizExample, testing::ValuesIn(kExamples), CaseName());
+
+}  // namespace
+}  // namespace drusk

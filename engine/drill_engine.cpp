@@ -4,29 +4,14 @@
 #include <cstring>
 
 #include "answer_match.h"
+#include "drill_texts.h"
+#include "pair_line.h"
 
 namespace drusk {
 
 namespace {
 
-const char* const kBlank = "   ";
-const char* const kOpenAFile = "Open a file.";
-const char* const kFileError = "FILE ERROR!!";
-const char* const kReadMe =
-    "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !";
-const char* const kNoQuestions =
-    "No questions found! Every line needs a plus sign (+) between its two sides.  PRESS RESET !";
-const char* const kCorrect = "Correct!";
-const char* const kIncorrect = "Incorrect!";
-const char* const kCorrectAnswerIs = "The correct answer is: ";
-const char* const kPassed = "You passed! Try the next level....";
-// The two mastered comments differ in their apostrophe; both are shown as written.
-const char* const kMasteredAtCheck = "Congratulations! You`ve mastered everything in the file!";
-const char* const kMasteredAtEmptyLevel =
-    "Congratulations! You've mastered everything in the file!";
-const char* const kFailed = "You failed. Better luck next time!";
 const char* const kShuffleFree = "empty";
-constexpr int kRunEndedOnEmptyLevel = 999;
 
 void CopyRecord(VocabRecord& to, const VocabRecord& from) {
     std::memcpy(&to, &from, sizeof(VocabRecord));
@@ -34,7 +19,8 @@ void CopyRecord(VocabRecord& to, const VocabRecord& from) {
 
 }  // namespace
 
-DrillEngine::DrillEngine(DrillDisplay& display) : display_(display) {}
+DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading)
+    : display_(display), reading_(reading) {}
 
 void DrillEngine::Start(const std::string& path) {
     if (!CanStart()) {
@@ -43,15 +29,15 @@ void DrillEngine::Start(const std::string& path) {
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
-        state_.display.comments = kOpenAFile;
+        state_.display.comments = kOpenAFileText;
         display_.Refresh(state_.display);
         return;
     }
     runSettings_ = settings_;
-    state_.stream.Open(state_.filePath);
+    state_.stream.Open(state_.filePath, reading_);
     ResetCounters();
     BeginLevel();
-    state_.display.comments = kBlank;
+    state_.display.comments = std::string(kBlankText);
     const bool readable = ReadLevel();
     state_.canReset = true;
     state_.canStart = false;
@@ -60,7 +46,7 @@ void DrillEngine::Start(const std::string& path) {
         // Nothing of this file can be asked: never show or judge records left
         // over from an earlier run.
         if (readable) {
-            state_.display.comments = kNoQuestions;
+            state_.display.comments = kNoQuestionsText;
         }
         AskNothing();
         return;
@@ -73,7 +59,7 @@ void DrillEngine::Start(const std::string& path) {
 }
 
 void DrillEngine::AskNothing() {
-    state_.display.question = kBlank;
+    state_.display.question = std::string(kBlankText);
     SetAnswerEnabled(false);
     SetButtonEnabled(false);
     display_.Refresh(state_.display);
@@ -83,7 +69,7 @@ void DrillEngine::PressButton() {
     if (!state_.buttonEnabled) {
         return;
     }
-    if (state_.display.result != kBlank && !state_.awaitingFirstCheck) {
+    if (state_.display.result != kBlankText && !state_.awaitingFirstCheck) {
         Next();
     } else {
         Check();
@@ -113,8 +99,9 @@ DrillSettings DrillEngine::GetSettings() const {
 
 void DrillEngine::ApplySettings(const DrillSettings& settings) {
     settings_ = settings;
-    settings_.questionsPerLevel = std::clamp(settings.questionsPerLevel, 1, kMaxQuestionsPerLevel);
-    settings_.direction = std::clamp(settings.direction, 0, 1);
+    settings_.questionsPerLevel = std::clamp(
+        settings.questionsPerLevel, kQuestionsPerLevelRange.min, kQuestionsPerLevelRange.max);
+    settings_.direction = std::clamp(settings.direction, int{kSide1Asked}, int{kSide2Asked});
 }
 
 bool DrillEngine::CanStart() const {
@@ -145,13 +132,13 @@ std::string_view DrillEngine::CorrectAnswerIntro() {
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
-        state_.display.comments = kFileError;
+        state_.display.comments = kFileErrorText;
         display_.Refresh(state_.display);
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
-            state_.display.comments = kReadMe;
+            state_.display.comments = kReadMeText;
             display_.Refresh(state_.display);
             readable = false;
             break;
@@ -171,40 +158,40 @@ bool DrillEngine::ReadLevel() {
 
 bool DrillEngine::SplitLine(int i) {
     VocabRecord& record = state_.records[i];
-    const char* plus = std::strchr(record.line, '+');
-    if (plus == nullptr) {
+    PairSides sides;
+    if (!SplitPair(record.line, sides)) {
         return false;
     }
     // A side longer than its field keeps what fits; questions and answers use
     // the whole side from the line.
-    CopyText(record.side1, kSideCapacity, std::string_view(record.line, plus - record.line));
-    CopyText(record.side2, kSideCapacity, std::string_view(plus + 1));
+    CopyText(record.side1, kSideCapacity, sides.side1);
+    CopyText(record.side2, kSideCapacity, sides.side2);
     return true;
 }
 
-std::string_view DrillEngine::WholeSide(const VocabRecord& record, int side) const {
-    const std::string_view line(record.line);
-    const std::size_t plus = line.find('+');
-    if (plus == std::string_view::npos) {
-        return side == 1 ? record.side1 : record.side2;
+std::string_view DrillEngine::WholeSide(const VocabRecord& record, bool firstSide) const {
+    PairSides sides;
+    if (!SplitPair(record.line, sides)) {
+        return firstSide ? record.side1 : record.side2;
     }
-    return side == 1 ? line.substr(0, plus) : line.substr(plus + 1);
+    return firstSide ? sides.side1 : sides.side2;
 }
 
 void DrillEngine::ShowQuestion() {
-    state_.mode = runSettings_.direction == 0 ? 1 : 2;
-    state_.display.question = std::string(WholeSide(state_.records[0], state_.mode));
+    state_.mode = runSettings_.direction == kSide1Asked ? QuestionMode::kSide1Asked
+                                                        : QuestionMode::kSide2Asked;
+    state_.display.question =
+        std::string(WholeSide(state_.records[0], state_.mode == QuestionMode::kSide1Asked));
     ++state_.asked;
     display_.Refresh(state_.display);
 }
 
-// Moves the head into the holding slot and the rest of the queue up by one.
-// Needs a question queued.
+// Moves the head into the holding slot and the rest of the queue up by one,
+// all of it in one move rather than record by record. Needs a question queued.
 void DrillEngine::LiftHead() {
     CopyRecord(state_.records[kHoldingSlot], state_.records[0]);
-    for (int i = 0; i < state_.remaining - 1; ++i) {
-        CopyRecord(state_.records[i], state_.records[i + 1]);
-    }
+    std::memmove(&state_.records[0], &state_.records[1],
+                 sizeof(VocabRecord) * static_cast<std::size_t>(state_.remaining - 1));
 }
 
 void DrillEngine::DropHead() {
@@ -248,21 +235,24 @@ void DrillEngine::Shuffle() {
     }
 }
 
-int DrillEngine::CompareAnswer(const std::string& typed) {
-    CopyText(state_.answerCopy, kAnswerCapacity, typed);
-    const std::string_view expected = WholeSide(state_.records[0], state_.mode == 1 ? 2 : 1);
-    // Judged against the whole side, also one decoded past the copy's size.
-    if (AnswerMatches(typed, expected)) {
+// Judged against the whole side, also one decoded past the copy's size.
+CheckResult DrillEngine::CompareAnswer(const std::string& typed) const {
+    const std::string_view expected =
+        WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
+    return AnswerMatches(typed, expected) ? CheckResult::kCorrect : CheckResult::kIncorrect;
+}
+
+void DrillEngine::ScoreAnswer(CheckResult result) {
+    if (result == CheckResult::kCorrect) {
         ++state_.correct;
-        state_.resultText = kCorrect;
-        RecomputePercent();
-        return 0;
+        state_.resultText = kCorrectText;
+    } else {
+        state_.resultText = kIncorrectText;
+        state_.correctAnswerText = kCorrectAnswerIsText;
+        state_.correctAnswerText +=
+            WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
     }
-    state_.resultText = kIncorrect;
-    state_.correctAnswerText = kCorrectAnswerIs;
-    state_.correctAnswerText += expected;
     RecomputePercent();
-    return 1;
 }
 
 // Integer arithmetic keeps the score exact however long the run is.
@@ -292,10 +282,10 @@ void DrillEngine::BeginLevel() {
 }
 
 void DrillEngine::ClearTexts() {
-    state_.display.question = kBlank;
+    state_.display.question = std::string(kBlankText);
     display_.SetAnswerText("");
-    state_.display.result = kBlank;
-    state_.display.comments = kBlank;
+    state_.display.result = std::string(kBlankText);
+    state_.display.comments = std::string(kBlankText);
     display_.Refresh(state_.display);
 }
 
@@ -303,32 +293,34 @@ void DrillEngine::Check() {
     state_.awaitingFirstCheck = false;
     const std::string typed = display_.GetAnswerText();
     SetAnswerEnabled(false);
-    const int result = CompareAnswer(typed);
+    CopyText(state_.answerCopy, kAnswerCapacity, typed);
+    const CheckResult result = CompareAnswer(typed);
+    ScoreAnswer(result);
     state_.lastResult = result;
     state_.display.result = state_.resultText;
-    if (result == 1) {
+    if (result == CheckResult::kIncorrect) {
         state_.display.comments = state_.correctAnswerText;
     }
     state_.display.score = state_.percent;
     state_.display.level = state_.level;
     display_.Refresh(state_.display);
-    if (result == 0 && state_.remaining == 1) {
+    if (result == CheckResult::kCorrect && state_.remaining == 1) {
         // The level's last queued question is answered: the level is over.
         // A run that ends here resets itself but keeps its closing comment shown.
         const bool passed = PassesMark();
         if (passed && !state_.lastLevel) {
-            state_.display.comments = kPassed;
+            state_.display.comments = kPassedText;
         } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
-            state_.display.comments = kMasteredAtCheck;
+            state_.display.comments = kMasteredAtCheckText;
         } else {
             display_.ShowFailedDialog();
             Reset();
-            state_.display.comments = kFailed;
+            state_.display.comments = kFailedText;
         }
     }
-    display_.SetButtonText("Next");
+    display_.SetButtonText(kNextButtonText);
     display_.FocusButton();
     display_.Refresh(state_.display);
 }
@@ -336,10 +328,10 @@ void DrillEngine::Check() {
 void DrillEngine::Next() {
     SetAnswerEnabled(true);
     display_.FocusAnswer();
-    display_.SetButtonText("OK");
-    if (state_.lastResult == 0) {
+    display_.SetButtonText(kCheckButtonText);
+    if (state_.lastResult == CheckResult::kCorrect) {
         DropHead();
-    } else if (state_.lastResult == 1) {
+    } else if (state_.lastResult == CheckResult::kIncorrect) {
         RotateHead();
     }
     AfterAdvance();
@@ -358,10 +350,10 @@ void DrillEngine::AfterAdvance() {
     if (state_.remaining == 0) {
         // The file ended with the previous level: everything is mastered.
         display_.ShowMasteredDialog();
-        state_.lastResult = kRunEndedOnEmptyLevel;
+        state_.lastResult = CheckResult::kRunEndedOnEmptyLevel;
         SetButtonEnabled(false);
         Reset();
-        state_.display.comments = kMasteredAtEmptyLevel;
+        state_.display.comments = kMasteredAtEmptyLevelText;
         display_.Refresh(state_.display);
         return;
     }

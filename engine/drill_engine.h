@@ -8,18 +8,37 @@
 
 namespace drusk {
 
+// The range a number setting takes and the value it starts with. The Options
+// dialog, the terminal's options and ApplySettings all hold to these.
+struct SettingRange {
+    int min;
+    int max;
+    int byDefault;
+};
+inline constexpr SettingRange kPassMarkRange{0, 100, 60};
+inline constexpr SettingRange kQuestionsPerLevelRange{1, kMaxQuestionsPerLevel, 10};
+
+// DrillSettings::direction, also the index of the dialog's direction button.
+enum Direction : int {
+    kSide1Asked = 0,  // side 1 asked, side 2 expected
+    kSide2Asked = 1,  // the reverse
+};
+
 // The user's four choices; they last for one program run.
 struct DrillSettings {
-    int passMark = 60;           // 0..100: score needed to pass a level
-    int questionsPerLevel = 10;  // 1..30: lines read per level
-    int direction = 0;           // 0: side 1 asked, side 2 expected; 1: the reverse
-    bool randomOrder = false;    // shuffle each level after reading it
+    int passMark = kPassMarkRange.byDefault;                    // score needed to pass a level
+    int questionsPerLevel = kQuestionsPerLevelRange.byDefault;  // lines read per level
+    int direction = kSide1Asked;                                // a Direction
+    bool randomOrder = false;  // shuffle each level after reading it
 };
 
 // One drill run from Start to its end or Reset. `display` must outlive the engine.
 class DrillEngine {
 public:
-    explicit DrillEngine(DrillDisplay& display);
+    // `reading` says how the vocabulary file is read: on demand and never
+    // waiting (a window), or as a reader that goes to the end, waiting for a
+    // pipe's writer (a terminal).
+    explicit DrillEngine(DrillDisplay& display, FileReading reading = FileReading::kOnDemand);
     // Begins a run on the vocabulary file at `path` (the file's own bytes);
     // with an empty path only asks for a file. A first level that cannot be
     // read asks nothing and leaves only Reset to do. Does nothing while
@@ -58,7 +77,8 @@ private:
     void DropHead();
     void RotateHead();
     void Shuffle();
-    int CompareAnswer(const std::string& typed);
+    CheckResult CompareAnswer(const std::string& typed) const;
+    void ScoreAnswer(CheckResult result);
     int RecomputePercent();
     void ResetCounters();
     void BeginLevel();
@@ -68,11 +88,12 @@ private:
     void AfterAdvance();
     void AskNothing();
     bool PassesMark() const;
-    std::string_view WholeSide(const VocabRecord& record, int side) const;
+    std::string_view WholeSide(const VocabRecord& record, bool firstSide) const;
     void SetAnswerEnabled(bool enable);
     void SetButtonEnabled(bool enable);
 
     DrillDisplay& display_;
+    const FileReading reading_;
     DrillSettings settings_;     // as applied; GetSettings() gives these
     DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;

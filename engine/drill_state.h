@@ -10,6 +10,21 @@
 
 namespace drusk {
 
+// Which side the question on screen shows; set from the settings' direction
+// each time a question is shown.
+enum class QuestionMode : int {
+    kNone = 0,        // no question shown yet
+    kSide1Asked = 1,  // side 1 shown, side 2 expected
+    kSide2Asked = 2,  // the reverse
+};
+
+// The outcome of the last check.
+enum class CheckResult : int {
+    kCorrect = 0,
+    kIncorrect = 1,
+    kRunEndedOnEmptyLevel = 999,  // a run ended because its next level was empty
+};
+
 // Everything a drill run holds, in fixed-capacity buffers. Read it through
 // DrillEngine::State(); only the engine writes it. Invariants the engine keeps:
 // 0 <= remaining <= kMaxQuestionsPerLevel, the queue is records[0, remaining)
@@ -25,8 +40,8 @@ struct DrillState {
     int percent = 0;           // floor(100 * correct / asked) at the last check
     bool lastLevel = false;    // the vocabulary ended while this level was read
     int remaining = 0;         // questions still queued in this level
-    int mode = 0;              // 1: side 1 asked, side 2 expected; 2: the reverse
-    int lastResult = 0;        // 0 correct, 1 incorrect, 999 after a run ended on an empty level
+    QuestionMode mode = QuestionMode::kNone;
+    CheckResult lastResult = CheckResult::kCorrect;
     bool awaitingFirstCheck = false;  // the first press of a run always checks
     bool canStart = true;
     bool canReset = true;

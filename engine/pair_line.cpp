@@ -13,6 +13,16 @@ bool EndsText(std::string_view side) {
 
 }  // namespace
 
+bool SplitPair(std::string_view piece, PairSides& sides) {
+    const std::size_t plus = piece.find(kSideSeparator);
+    if (plus == std::string_view::npos) {
+        return false;
+    }
+    sides.side1 = piece.substr(0, plus);
+    sides.side2 = piece.substr(plus + 1);
+    return true;
+}
+
 PairLineFault FitPairLine(std::string_view side1, std::string_view side2) {
     if (side1.find(kSideSeparator) != std::string_view::npos) {
         return PairLineFault::kSeparatorInSide1;

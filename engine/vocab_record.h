@@ -10,11 +10,16 @@ inline constexpr std::size_t kPieceBytes = 199;  // a line piece takes at most 1
 // A line piece as the engine holds it. A piece decoded from a legacy code page
 // grows: each of its bytes becomes at most three bytes of UTF-8.
 inline constexpr std::size_t kLineCapacity = 3 * kPieceBytes + 1;
-inline constexpr std::size_t kSideCapacity = 100;    // a side field: at most 99 bytes
-inline constexpr std::size_t kAnswerCapacity = 200;  // the typed answer's copy: at most 199 bytes
-inline constexpr int kMaxQuestionsPerLevel = 30;     // line slots, one per question of a level
-inline constexpr int kQueueSlots = 32;               // records of a level's queue
-inline constexpr int kHoldingSlot = kQueueSlots;     // records[32] carries the head while it moves
+inline constexpr std::size_t kSideCapacity = 100;  // a side field: at most 99 bytes
+// The longest answer anyone can type, in bytes of UTF-8: the longest side a
+// line piece can hold (all of it but the plus sign), so that every side that
+// can be asked can also be typed. The answer field, the terminal and the
+// checker all hold answers to it.
+inline constexpr std::size_t kMaxAnswerBytes = kLineCapacity - 2;
+inline constexpr std::size_t kAnswerCapacity = kMaxAnswerBytes + 1;  // the typed answer's copy
+inline constexpr int kMaxQuestionsPerLevel = 30;  // line slots, one per question of a level
+inline constexpr int kQueueSlots = 32;            // records of a level's queue
+inline constexpr int kHoldingSlot = kQueueSlots;  // records[32] carries the head while it moves
 inline constexpr int kRecordSlots = kQueueSlots + 1;
 inline constexpr int kShuffleSlots = 32;
 

@@ -16,10 +16,21 @@ bool IsAscii(std::string_view bytes) {
     }
     return any < 0x80;
 }
+
+// The bytes `text` (UTF-8) takes in UTF-16: four for a character beyond the
+// first plane, two for any other.
+std::size_t Utf16Bytes(const char* text) {
+    std::size_t bytes = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        bytes += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 4 : 2;
+    }
+    return bytes;
+}
 }  // namespace
 
-void VocabStream::Open(const std::string& path) {
-    if (file_.IsOpen() || !file_.Open(path)) {
+void VocabStream::Open(const std::string& path, FileReading reading) {
+    if (file_.IsOpen() || !file_.Open(path, reading)) {
         failed_ = true;
         return;
     }
@@ -61,6 +72,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
     lastEnd_ = PieceEnd::kNone;
     lastHadZeroByte_ = false;
+    lastFileBytes_ = 0;
+    lastLength_ = 0;
+    lastHadCarriageReturn_ = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -79,8 +93,10 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             const unsigned char* from = block_.get() + blockPos_;
             const std::size_t limit = std::min(blockLength_ - blockPos_, kMaxStored - stored);
             std::size_t run = 0;
-            while (run < limit && from[run] != '\n' && from[run] != '\r' &&
-                   from[run] != kEndOfFileByte) {
+            // Every byte above 0x1A is ordinary: one comparison for nearly all.
+            while (run < limit &&
+                   (from[run] > kEndOfFileByte ||
+                    (from[run] != '\n' && from[run] != '\r' && from[run] != kEndOfFileByte))) {
                 ++run;
             }
             std::memcpy(buffer + stored, from, run);
@@ -99,10 +115,14 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             metLineFeed = true;
             break;
         }
+        lastHadCarriageReturn_ = lastHadCarriageReturn_ || c == '\r';
         buffer[stored++] = static_cast<char>(c);
     }
     lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
-    FinishPiece(buffer, stored);
+    lastLength_ = FinishPiece(buffer, stored);
+    // A full piece hands the bytes of a cut character on to the next one.
+    const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
+    lastFileBytes_ = IsUtf16() ? Utf16Bytes(buffer) : stored - handedOn;
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
                            : PieceEnd::kFull;

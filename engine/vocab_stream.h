@@ -53,8 +53,9 @@ public:
     // Opens `path`. Adds the fail flag and changes nothing else when the stream
     // is already open or the file cannot be opened; a missing file is created
     // empty. A successful open clears both flags and resolves the legacy code
-    // page from the environment as it is now.
-    void Open(const std::string& path);
+    // page from the environment as it is now. `reading` is how the file is
+    // read (see FileReading).
+    void Open(const std::string& path, FileReading reading = FileReading::kOnDemand);
     // Reads the next line piece into `buffer`, always zero-terminated and
     // valid UTF-8: up to a line feed (consumed, not stored), the end of the
     // file, or 199 bytes (of the file; of the decoded text in UTF-16). A full
@@ -83,6 +84,14 @@ public:
     bool HasBytesAfterEndMark();
     // Whether the last ReadLine's piece held a zero byte, which cut its text.
     bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
+    // How many bytes of the file the last ReadLine's piece took, its line end
+    // left out: the bytes before decoding (in UTF-16, two or four a character).
+    std::size_t LastPieceFileBytes() const { return lastFileBytes_; }
+    // The length of the text the last ReadLine stored, its zero left out.
+    std::size_t LastPieceLength() const { return lastLength_; }
+    // Whether the last ReadLine's piece held a carriage return that no line
+    // feed followed, which is then part of the text.
+    bool LastPieceHadCarriageReturn() const { return lastHadCarriageReturn_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -132,6 +141,9 @@ private:
     bool metEndMark_ = false;
     PieceEnd lastEnd_ = PieceEnd::kNone;
     bool lastHadZeroByte_ = false;
+    std::size_t lastFileBytes_ = 0;
+    std::size_t lastLength_ = 0;
+    bool lastHadCarriageReturn_ = false;
     TextEncoding encoding_ = TextEncoding::kUtf8;
     std::string codePage_ = "1252";
 };

@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "drill_engine.h"
+#include "drill_texts.h"
 #include "text_decoder.h"
 
 namespace drusk {
@@ -53,7 +54,7 @@ void Require(bool ok, const char* what, const std::string& detail = {}) {
 // field less its terminating zero), and the prefix of the comment after a miss.
 constexpr std::size_t kMaxPiece = kLineCapacity - 1;
 constexpr std::string_view kCorrectAnswerIs = "The correct answer is: ";
-constexpr std::string_view kBlank = "   ";
+constexpr std::string_view kBlank = kBlankText;
 constexpr std::string_view kReadMe =
     "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !";
 
@@ -231,7 +232,7 @@ void RequireSoundState(const DrillEngine& engine) {
 // The answer the head question expects, straight from its line.
 std::string ExpectedAnswer(const DrillEngine& engine) {
     const DrillState& s = engine.State();
-    return std::string(SideOfLine(s.records[0].line, s.mode == 2 ? 1 : 2));
+    return std::string(SideOfLine(s.records[0].line, s.mode == QuestionMode::kSide2Asked ? 1 : 2));
 }
 
 void RequireIdle(const DrillEngine& engine, const CheckingDisplay& display, const char* after) {
@@ -348,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (display.answerEnabled) {
             const DrillState& state = engine.State();
             const std::string question = display.values.question;
-            Require(question == SideOfLine(state.records[0].line, state.mode),
+            Require(question == SideOfLine(state.records[0].line, static_cast<int>(state.mode)),
                     "the question is not the head record's asked side", question);
             const std::string expected = ExpectedAnswer(engine);
             std::string typed;

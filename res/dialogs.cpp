@@ -1,5 +1,6 @@
 // Dialog templates 100, 101, 130, 131 and 132, in template (tab) order.
 // Positions and sizes are dialog units.
+#include "drill_texts.h"
 #include "resource_access.h"
 
 namespace drusk {
@@ -78,19 +79,18 @@ constexpr ControlData kOptionsControls[] = {
 
 constexpr ControlData kMasteredControls[] = {
     {IDOK, ControlKind::DefPushButton, "OK", 15, 55, 55, 10, kTabStop},
-    {IDC_STATIC, ControlKind::StaticText, "Congratulations!", 25, 10, 52, 10, kStaticCentre},
+    {IDC_STATIC, ControlKind::StaticText, kMasteredDialogTitle, 25, 10, 52, 10, kStaticCentre},
     {IDC_STATIC, ControlKind::BlackFrame, "", 5, 5, 75, 45, kBorder},
     {IDC_STATIC, ControlKind::Icon, "", 10, 10, 20, 20, 0},
-    {IDC_STATIC, ControlKind::StaticText, "You have mastered everything in the file!", 10, 25, 65,
-     20, kStaticCentre},
+    {IDC_STATIC, ControlKind::StaticText, kMasteredDialogLine, 10, 25, 65, 20, kStaticCentre},
 };
 
 constexpr ControlData kFailedControls[] = {
     {IDOK, ControlKind::DefPushButton, "OK", 15, 55, 55, 10, kTabStop},
     {IDC_STATIC, ControlKind::BlackFrame, "", 5, 5, 75, 45, kBorder},
     {IDC_STATIC, ControlKind::Icon, "", 65, 10, 11, 11, 0},
-    {IDC_STATIC, ControlKind::StaticText, "You failed...", 10, 15, 40, 10, kStaticCentre},
-    {IDC_STATIC, ControlKind::StaticText, "...so try again!", 25, 35, 50, 8, kStaticCentre},
+    {IDC_STATIC, ControlKind::StaticText, kFailedDialogTitle, 10, 15, 40, 10, kStaticCentre},
+    {IDC_STATIC, ControlKind::StaticText, kFailedDialogLine, 25, 35, 50, 8, kStaticCentre},
 };
 
 // The faces are the design's, spelt as the system names them (the Gothic in

@@ -1,12 +1,16 @@
 #include "term_display.h"
 
+#include "drill_texts.h"
+
 namespace drusk {
 
-namespace {
-const char* const kBlank = "   ";
-}
-
 void TermDisplay::Refresh(const DisplayValues& values) {
+    if (awaitingVerdict_ && (values.result == kCorrectText || values.result == kIncorrectText)) {
+        awaitingVerdict_ = false;
+        right_ += values.result == kCorrectText ? 1 : 0;
+    }
+    shownLevel_ = values.level;
+    shownScore_ = values.score;
     // Read from top to bottom: what is asked, how it was judged, then the counters.
     PrintText("Question", values.question, question_);
     PrintText("Result", values.result, result_);
@@ -17,12 +21,27 @@ void TermDisplay::Refresh(const DisplayValues& values) {
 
 void TermDisplay::ShowMasteredDialog() {
     ending_ = RunEnding::kMastered;
-    out_ << "Congratulations!\nYou have mastered everything in the file!\n";
+    out_ << kMasteredDialogTitle << '\n'
+         << kMasteredDialogLine << '\n'
+         << "Mastered: " << Tally() << '\n';
 }
 
 void TermDisplay::ShowFailedDialog() {
     ending_ = RunEnding::kFailed;
-    out_ << "You failed...\n...so try again!\n";
+    out_ << kFailedDialogTitle << '\n'
+         << kFailedDialogLine << '\n'
+         << "Failed at level " << shownLevel_ << ": " << Tally() << '\n';
+}
+
+std::string TermDisplay::StoppedSummary() const {
+    return "Stopped at level " + std::to_string(shownLevel_) + ": " + Tally();
+}
+
+// "14 of 17 answers right, score 82": the answers judged in this run.
+std::string TermDisplay::Tally() const {
+    return std::to_string(right_) + " of " + std::to_string(answers_) +
+           (answers_ == 1 ? " answer" : " answers") + " right, score " +
+           std::to_string(shownScore_);
 }
 
 void TermDisplay::PrintText(const char* label, const std::string& text, std::string& shown) {
@@ -30,7 +49,7 @@ void TermDisplay::PrintText(const char* label, const std::string& text, std::str
         return;
     }
     shown = text;
-    if (text != kBlank) {
+    if (text != kBlankText) {
         out_ << label << ": " << text << '\n';
     }
 }

@@ -14,13 +14,18 @@ enum class RunEnding { kNone, kMastered, kFailed };
 // The drill form as plain lines of text: every display value is printed on a
 // line of its own, with its field's label, when it changes. The cleared text
 // "   " is not printed. The answer field is a text the caller fills before it
-// presses the button; the two end dialogs print their lines.
+// presses the button; the two end dialogs print their lines and a summary
+// of the run, before the engine's reset prints its own.
 class TermDisplay : public DrillDisplay {
 public:
     explicit TermDisplay(std::ostream& out) : out_(out) {}
 
     void Refresh(const DisplayValues& values) override;
-    std::string GetAnswerText() override { return answer_; }
+    std::string GetAnswerText() override {
+        ++answers_;
+        awaitingVerdict_ = true;
+        return answer_;
+    }
     void SetAnswerText(const std::string& text) override { answer_ = text; }
     void EnableAnswer(bool enable) override { answerEnabled_ = enable; }
     void FocusAnswer() override {}
@@ -33,15 +38,24 @@ public:
     bool AnswerEnabled() const { return answerEnabled_; }
     bool ButtonEnabled() const { return buttonEnabled_; }
     RunEnding Ending() const { return ending_; }
+    // The line a run stopped by its learner ends with, before the reset's
+    // lines: "Stopped at level 2: 14 of 17 answers right, score 82".
+    std::string StoppedSummary() const;
 
 private:
     void PrintText(const char* label, const std::string& text, std::string& shown);
     void PrintNumber(const char* label, int number, std::optional<int>& shown);
+    std::string Tally() const;
 
     std::ostream& out_;
     std::string question_, result_, comments_;  // as last printed, or cleared
     std::optional<int> level_, score_;          // nothing printed yet
     std::string answer_;
+    int answers_ = 0;  // answers judged this run
+    int right_ = 0;    // of them, judged correct
+    bool awaitingVerdict_ = false;
+    int shownLevel_ = 0;
+    int shownScore_ = 0;
     bool answerEnabled_ = false;
     bool buttonEnabled_ = false;
     RunEnding ending_ = RunEnding::kNone;

@@ -1,6 +1,7 @@
 #include "term_drill.h"
 
 #include <algorithm>
+#include <ios>
 #include <string>
 
 #include "drill_engine.h"
@@ -11,27 +12,43 @@ namespace drusk {
 
 namespace {
 
-// An answer longer than this cannot match any side, so the rest of such a
-// line is read and dropped: an endless line must not fill the memory.
-constexpr std::size_t kKeptAnswerBytes = kAnswerCapacity;
+// An answer is held to what the window's answer field takes; the rest of a
+// longer line is read and dropped, so an endless line cannot fill the memory.
+constexpr std::size_t kKeptAnswerBytes = kMaxAnswerBytes;
 
-// Reads one line; false when the input ended (or failed) before any byte of it.
+// Reads one line straight from the stream's buffer: no flush of the output
+// for each byte, as a read through a tied stream would do. False when the
+// input ended (or failed) before any byte of it. An answer cut at its limit
+// never ends inside a character. A read that fails (Ctrl+C closes the
+// input) ends the input as its end would.
 bool ReadAnswer(std::istream& in, std::string& line) {
     line.clear();
+    std::streambuf* const source = in.rdbuf();
+    constexpr int kEnd = std::char_traits<char>::eof();
     bool any = false;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-        any = true;
-        if (c == '\n') {
-            break;
+    bool cut = false;
+    try {
+        for (int c = source->sbumpc(); c != kEnd; c = source->sbumpc()) {
+            any = true;
+            if (c == '\n') {
+                break;
+            }
+            if (line.size() <= kKeptAnswerBytes) {
+                line.push_back(static_cast<char>(c));
+            } else {
+                cut = true;
+            }
         }
-        if (line.size() <= kKeptAnswerBytes) {
-            line.push_back(static_cast<char>(c));
-        }
+    } catch (const std::ios_base::failure&) {
+        // A file buffer reports a failed read by throwing, where a stream
+        // would only set its state.
     }
-    if (!line.empty() && line.back() == '\r') {
+    if (!cut && !line.empty() && line.back() == '\r') {
         line.pop_back();
     }
-    line.resize(std::min(line.size(), kKeptAnswerBytes));
+    if (line.size() > kKeptAnswerBytes) {
+        line.resize(CompleteCharPrefix(line.data(), kKeptAnswerBytes));
+    }
     return any;
 }
 
@@ -40,7 +57,8 @@ bool ReadAnswer(std::istream& in, std::string& line) {
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
              bool echo, const volatile std::sig_atomic_t& interrupted) {
     TermDisplay display(out);
-    DrillEngine engine(display);
+    // A pipe is read as cat reads it, waiting for its writer.
+    DrillEngine engine(display, FileReading::kToTheEnd);
     engine.ApplySettings(options.settings);
     engine.Start(options.path);
     // The terminal has no Next button to wait for: a judged answer moves on at once.
@@ -49,7 +67,7 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             out << "Your answer: " << std::flush;
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
-                out << '\n';
+                out << '\n' << display.StoppedSummary() << '\n';
                 engine.Reset();
                 out << std::flush;
                 return kExitInputEnded;

@@ -9,43 +9,60 @@ const char* const kTermUsage =
     "       drusk2-term --check [--per-level N] FILE\n"
     "       drusk2-term --convert [--from FORMAT] [--separator C] FILE\n";
 
-const char* const kTermHelp =
-    "Drills the word pairs of a vocabulary FILE line by line in the terminal, or\n"
-    "checks FILE for lines that will not drill as meant.\n"
-    "\n"
-    "  --pass-mark N  score a level must reach to go on, 0 to 100 (60)\n"
-    "  --per-level N  questions per level, 1 to 30 (10)\n"
-    "  --reverse      ask side 2 and expect side 1\n"
-    "  --random       shuffle the questions of each level\n"
-    "  --check        report faulty lines as FILE:LINE: message, then the totals\n"
-    "  --convert      write another trainer's list in FILE as side1+side2 lines\n"
-    "                 to standard output, and what is left out to standard error\n"
-    "  --from FORMAT  the list's format: kvtml, anki, csv, tsv, quizlet or\n"
-    "                 mnemosyne (KVTML, Anki and sep= CSV files name their own)\n"
-    "  --separator C  the character between the sides (a character, or tab)\n"
-    "  --help         show this text\n"
-    "  --version      show the program's version\n"
-    "  --             end the options: FILE may then start with '-'\n"
-    "\n"
-    "Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
-    "or a file that cannot be drilled, 3 input ended or interrupted.\n"
-    "Exit status of --check: 0 nothing to report, 1 something reported, 2 the\n"
-    "file cannot be read.\n"
-    "Exit status of --convert: 0 all converted, 1 something left out or warned,\n"
-    "2 the file cannot be read or parsed (nothing written).\n";
+std::string TermHelp() {
+    const auto range = [](const SettingRange& r) {
+        return std::to_string(r.min) + " to " + std::to_string(r.max) + " (" +
+               std::to_string(r.byDefault) + ")";
+    };
+    return "Drills the word pairs of a vocabulary FILE line by line in the terminal, or\n"
+           "checks FILE for lines that will not drill as meant.\n"
+           "\n"
+           "  --pass-mark N  score a level must reach to go on, " +
+           range(kPassMarkRange) +
+           "\n"
+           "  --per-level N  questions per level, " +
+           range(kQuestionsPerLevelRange) +
+           "\n"
+           "  --reverse      ask side 2 and expect side 1\n"
+           "  --random       shuffle the questions of each level\n"
+           "  --check        report faulty lines as FILE:LINE: message, then the totals\n"
+           "  --convert      write another trainer's list in FILE as side1+side2 lines\n"
+           "                 to standard output, and what is left out to standard error\n"
+           "  --from FORMAT  the list's format: kvtml, anki, csv, tsv, quizlet or\n"
+           "                 mnemosyne (KVTML, Anki and sep= CSV files name their own)\n"
+           "  --separator C  the character between the sides (a character, or tab)\n"
+           "  --help         show this text\n"
+           "  --version      show the program's version\n"
+           "  --             end the options: FILE may then start with '-'\n"
+           "\n"
+           "Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
+           "or a file that cannot be drilled, 3 input ended or interrupted.\n"
+           "Exit status of --check: 0 nothing to report, 1 something reported, 2 the\n"
+           "file cannot be read.\n"
+           "Exit status of --convert: 0 all converted, 1 something left out or warned,\n"
+           "2 the file cannot be read or parsed (nothing written).\n";
+}
+
+std::string TermVersion(const std::string& version) {
+    return "drusk2-term (The Drusk v2.0) " + version +
+           "\n"
+           "Copyright (C) 2026 The Drusk developers\n"
+           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 namespace {
 
 struct NumberOption {
     const char* name;
-    int min;
-    int max;
+    const SettingRange& range;
     int DrillSettings::*field;
 };
 
 constexpr NumberOption kNumberOptions[] = {
-    {"--pass-mark", 0, 100, &DrillSettings::passMark},
-    {"--per-level", 1, 30, &DrillSettings::questionsPerLevel},
+    {"--pass-mark", kPassMarkRange, &DrillSettings::passMark},
+    {"--per-level", kQuestionsPerLevelRange, &DrillSettings::questionsPerLevel},
 };
 
 bool ParseInt(const std::string& text, int& value) {
@@ -58,9 +75,9 @@ bool ParseInt(const std::string& text, int& value) {
 std::string SetNumber(const NumberOption& option, const std::string& value,
                       DrillSettings& settings) {
     int number = 0;
-    if (!ParseInt(value, number) || number < option.min || number > option.max) {
+    if (!ParseInt(value, number) || number < option.range.min || number > option.range.max) {
         return std::string(option.name) + ": '" + value + "' is not a number from " +
-               std::to_string(option.min) + " to " + std::to_string(option.max);
+               std::to_string(option.range.min) + " to " + std::to_string(option.range.max);
     }
     settings.*option.field = number;
     return "";

@@ -30,8 +30,12 @@ struct ParsedOptions {
 // format's name is left for the conversion to judge.
 ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 
-// The one-line synopsis printed under an error, and the --help text.
+// The one-line synopsis printed under an error.
 extern const char* const kTermUsage;
-extern const char* const kTermHelp;
+// The --help text, with the settings' ranges and defaults as the engine has them.
+std::string TermHelp();
+// The --version text as GNU programs write it: name and version, then the
+// copyright and the licence.
+std::string TermVersion(const std::string& version);
 
 }  // namespace drusk

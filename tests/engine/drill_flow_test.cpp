@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drill_engine.h"
+#include "drill_texts.h"
 #include "engine_test_support.h"
 #include "named_case.h"
 
@@ -13,7 +14,7 @@ namespace drusk {
 
 namespace {
 
-const char* const kBlank = "   ";
+const std::string kBlank(kBlankText);
 const char* const kPassed = "You passed! Try the next level....";
 const char* const kReadMe =
     "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !";
@@ -165,7 +166,7 @@ TEST(EmptyNextLevelTest, EndsMastered) {
         for (const auto& values : display.refreshes) {
             EXPECT_NE(values.comments, "FILE ERROR!!");
         }
-        EXPECT_EQ(engine.State().lastResult, 999);
+        EXPECT_EQ(engine.State().lastResult, CheckResult::kRunEndedOnEmptyLevel);
         EXPECT_EQ(display.shown.level, 1);
         EXPECT_EQ(display.shown.comments,
                   "Congratulations! You've mastered everything in the file!");
@@ -211,7 +212,7 @@ TEST_F(DrillFlowTest, FirstPressOfTheNextRunChecksDespiteTheNextLabel) {
     ASSERT_EQ(display.mastered.size(), 1u);
     engine.Start(path);
     EXPECT_EQ(display.buttonText, "Next");
-    EXPECT_EQ(display.shown.comments, "   ");
+    EXPECT_EQ(display.shown.comments, kBlank);
     display.ClearLog();
     engine.PressButton();
     EXPECT_EQ(display.calls.front(), "GetAnswerText");

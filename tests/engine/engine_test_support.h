@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drill_display.h"
@@ -149,6 +150,32 @@ inline std::string PairAnswer(const std::string& question) {
         return question;
     }
     return (question[0] == 'w' ? "t" : "w") + question.substr(1);
+}
+
+// The questions queued in the level, head first, as a learner meets them:
+// each question shown and the answer the comment names after a miss. Every
+// question is missed once, so the queue comes round to the order it had;
+// the score does not. Needs a question on screen, not yet judged.
+inline std::vector<std::pair<std::string, std::string>> WalkQueue(DrillEngine& engine,
+                                                                  RecordingDisplay& display) {
+    const std::string prefix = "The correct answer is: ";
+    std::vector<std::pair<std::string, std::string>> queue;
+    const std::string saved = display.answer;
+    const auto savedFor = display.answerFor;
+    display.answerFor = nullptr;
+    for (int i = engine.State().remaining; i > 0; --i) {
+        const std::string question = display.shown.question;
+        display.answer = "\x01 typed by nobody";
+        engine.PressButton();
+        const std::string& comments = display.shown.comments;
+        queue.emplace_back(question, comments.compare(0, prefix.size(), prefix) == 0
+                                         ? comments.substr(prefix.size())
+                                         : "(no correct answer shown: " + comments + ")");
+        engine.PressButton();
+    }
+    display.answer = saved;
+    display.answerFor = savedFor;
+    return queue;
 }
 
 inline DrillSettings MakeSettings(int passMark, int perLevel, int direction = 0,

@@ -13,13 +13,13 @@ namespace drusk {
 
 namespace {
 
-// Side 1 of the queued questions, head first.
-std::vector<std::string> QueueSides(const DrillEngine& engine) {
-    std::vector<std::string> sides;
-    for (int i = 0; i < engine.State().remaining; ++i) {
-        sides.push_back(engine.State().records[i].side1);
+// The queued questions, head first, as the learner meets them.
+std::vector<std::string> QueueSides(DrillEngine& engine, RecordingDisplay& display) {
+    std::vector<std::string> questions;
+    for (const auto& [question, answer] : WalkQueue(engine, display)) {
+        questions.push_back(question);
     }
-    return sides;
+    return questions;
 }
 
 // Lines "1+a" ... "N+a", so side 1 is the line's number in the file.
@@ -52,9 +52,10 @@ TEST(DrillRandomTest, FreshGeneratorDrawsTheKnownSequence) {
 // A fresh engine, so the generator starts from its first number.
 class ShuffleTest : public ::testing::Test {
 protected:
-    // Starts a run on the pairs "1+a" ... "count+a" in random order.
+    // Starts a run on the pairs "1+a" ... "count+a" in random order. Any
+    // score passes, so that walking the queue with misses ends no level.
     void StartShuffled(int count, int perLevel) {
-        engine.ApplySettings(MakeSettings(60, perLevel, 0, true));
+        engine.ApplySettings(MakeSettings(0, perLevel, 0, true));
         engine.Start(dir.Write("v.txt", NumberedPairs(count)));
     }
 
@@ -72,7 +73,7 @@ TEST_F(ShuffleTest, SuccessiveShufflesOfTenFromAFreshEngine) {
     for (const auto& order : expected) {
         SCOPED_TRACE(::testing::PrintToString(order));
         StartShuffled(10, 10);
-        EXPECT_EQ(QueueSides(engine), order);
+        EXPECT_EQ(QueueSides(engine, display), order);
         EXPECT_EQ(display.shown.question, order.front());
         engine.Reset();
     }
@@ -88,7 +89,7 @@ TEST_F(ShuffleTest, LaterLevelsOfARunAreShuffledInTurn) {
     };
     for (const auto& order : expected) {
         SCOPED_TRACE(::testing::PrintToString(order));
-        EXPECT_EQ(QueueSides(engine), order);
+        EXPECT_EQ(QueueSides(engine, display), order);
         for (int q = 0; q < 10; ++q) {
             AnswerAndNext(engine, display, "a");
         }
@@ -99,7 +100,7 @@ TEST_F(ShuffleTest, LaterLevelsOfARunAreShuffledInTurn) {
 // Thirty questions fill every slot a level has: each is queued exactly once.
 TEST_F(ShuffleTest, FullLevelKeepsEveryQuestionOnce) {
     StartShuffled(30, 30);
-    std::vector<std::string> queue = QueueSides(engine);
+    std::vector<std::string> queue = QueueSides(engine, display);
     ASSERT_EQ(queue.size(), 30u);
     std::vector<std::string> inFileOrder;
     for (int k = 1; k <= 30; ++k) {
@@ -113,12 +114,12 @@ TEST_F(ShuffleTest, FullLevelKeepsEveryQuestionOnce) {
 
 TEST_F(ShuffleTest, ThreeQuestionsFromAFreshEngine) {
     StartShuffled(3, 10);
-    EXPECT_EQ(QueueSides(engine), Order({2, 3, 1}));
+    EXPECT_EQ(QueueSides(engine, display), Order({2, 3, 1}));
 }
 
 TEST_F(ShuffleTest, FileOrderWhenRandomOrderIsOff) {
     engine.Start(dir.Write("ten.txt", NumberedPairs(10)));
-    EXPECT_EQ(QueueSides(engine), Order({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(QueueSides(engine, display), Order({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(engine.State().random.State(), 1u);
 }
 
@@ -158,7 +159,7 @@ TEST(QueueTest, HeadLeavesWhenRightAndGoesToTheBackWhenWrong) {
         for (const auto& answer : c.answers) {
             AnswerAndNext(engine, display, answer);
         }
-        EXPECT_EQ(QueueSides(engine), c.queue);
+        EXPECT_EQ(QueueSides(engine, display), c.queue);
         EXPECT_EQ(display.shown.question, c.queue.front());
     }
 }
@@ -196,13 +197,13 @@ struct DirectionCase {
     int direction;
     std::string question;
     std::string expected;
-    int mode;
+    QuestionMode mode;
 };
 
 TEST(QueueTest, DirectionChoosesTheSideAsked) {
     const DirectionCase cases[] = {
-        {"side_1_asked", 0, "Hund", "dog", 1},
-        {"side_2_asked", 1, "dog", "Hund", 2},
+        {"side_1_asked", kSide1Asked, "Hund", "dog", QuestionMode::kSide1Asked},
+        {"side_2_asked", kSide2Asked, "dog", "Hund", QuestionMode::kSide2Asked},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

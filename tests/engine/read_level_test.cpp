@@ -15,14 +15,6 @@ namespace {
 
 using Sides = std::vector<std::pair<std::string, std::string>>;
 
-Sides QueuedSides(const DrillEngine& engine) {
-    Sides sides;
-    for (int i = 0; i < engine.State().remaining; ++i) {
-        sides.emplace_back(engine.State().records[i].side1, engine.State().records[i].side2);
-    }
-    return sides;
-}
-
 struct LevelCase : NamedCase {
     std::string bytes;
     Sides sides;  // the queue of level 1, head first
@@ -36,7 +28,7 @@ TEST_P(LevelOneTest, QueuesTheLinesBeforeTheFirstLineWithoutPlus) {
     RecordingDisplay display;
     DrillEngine engine(display);
     engine.Start(dir.Write("vocab.txt", GetParam().bytes));
-    EXPECT_EQ(QueuedSides(engine), GetParam().sides);
+    EXPECT_EQ(WalkQueue(engine, display), GetParam().sides);
     EXPECT_EQ(engine.State().lastLevel, GetParam().lastLevel);
     EXPECT_EQ(display.shown.comments, "   ");
     EXPECT_EQ(display.shown.question, GetParam().sides.front().first);
@@ -117,19 +109,19 @@ TEST(ReadLevelTest, LaterLevelsContinueWhereTheLastStopped) {
     DrillEngine engine(display);
     engine.ApplySettings(MakeSettings(60, 2));
     engine.Start(dir.Write("v.txt", "a+1\nb+2\nc+3\n\nd+4\n"));
-    display.answerFor = [&](const std::string&) {
-        return std::string(engine.State().records[0].side2);
+    const auto answers = [](const std::string& question) {
+        return std::string(1, static_cast<char>(question[0] - 'a' + '1'));
     };
+    display.answerFor = answers;
     for (int i = 0; i < 4; ++i) {
         engine.PressButton();
     }
     EXPECT_EQ(engine.State().level, 2);
-    EXPECT_EQ(QueuedSides(engine), (Sides{{"c", "3"}}));
+    EXPECT_EQ(WalkQueue(engine, display), (Sides{{"c", "3"}}));
     EXPECT_TRUE(engine.State().lastLevel);
 }
 
-// A side longer than its 99-byte field is asked and judged whole; the field
-// keeps what fits, never ending inside a character.
+// A side longer than its 99-byte field is asked and judged whole.
 TEST(ReadLevelTest, OverLongSidesAreAskedAndJudgedWhole) {
     const std::string longQuestion = std::string(98, 'x') +
                                      "\xC3\xA4"
@@ -142,8 +134,6 @@ TEST(ReadLevelTest, OverLongSidesAreAskedAndJudgedWhole) {
     DrillEngine engine(display);
     engine.Start(dir.Write("long.txt", longQuestion + "+short\nb+" + longAnswer + "\n"));
 
-    EXPECT_EQ(std::string(engine.State().records[0].side1), std::string(98, 'x'));
-    EXPECT_EQ(std::string(engine.State().records[1].side2), std::string(98, 'z'));
     EXPECT_EQ(display.shown.question, longQuestion);
     AnswerAndNext(engine, display, "short");
 
@@ -156,6 +146,30 @@ TEST(ReadLevelTest, OverLongSidesAreAskedAndJudgedWhole) {
     engine.PressButton();
     ASSERT_EQ(display.mastered.size(), 1u);
     EXPECT_EQ(display.mastered[0].result, "Correct!");
+}
+
+// What a fixed field keeps of a longer text (a side in its 99-byte field):
+// as much as fits, never ending inside a character.
+TEST(CopyTextTest, KeepsWhatFitsNeverEndingInsideACharacter) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {"two_byte_character_across_the_end", std::string(98, 'x') + "\xC3\xA4yyyyy",
+         std::string(98, 'x')},
+        {"three_byte_character_across_the_end", std::string(98, 'z') + "\xE2\x82\xAC!",
+         std::string(98, 'z')},
+        {"character_ending_at_the_end", std::string(97, 'x') + "\xC3\xA4yy",
+         std::string(97, 'x') + "\xC3\xA4"},
+        {"short_text_whole", "Hund", "Hund"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char field[kSideCapacity];
+        EXPECT_EQ(CopyText(field, kSideCapacity, c.text), c.kept.size());
+        EXPECT_EQ(std::string(field), c.kept);
+    }
 }
 
 }  // namespace

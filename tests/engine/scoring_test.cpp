@@ -7,6 +7,7 @@
 #include "drill_engine.h"
 #include "engine_test_support.h"
 #include "named_case.h"
+#include "scoped_environment.h"
 
 namespace drusk {
 
@@ -33,7 +34,9 @@ TEST_P(JudgeTest, ComparesByteForByte) {
     EXPECT_EQ(display.shown.comments, GetParam().comments);
 }
 
-const std::string kLongAnswer = std::string(150, 'a') + std::string(60, 'b');
+// Longer than any answer can be: the field and the terminal hold answers to
+// kMaxAnswerBytes, and a side is never longer.
+const std::string kLongAnswer = std::string(kMaxAnswerBytes, 'a') + std::string(60, 'b');
 // 197 bytes: the longest side 2 a 199-byte line piece can hold after "x+".
 const std::string kLongSide(197, 'a');
 
@@ -51,22 +54,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "Incorrect!", "The correct answer is: \xE7\x8A\xAC"},
         JudgeCase{"answer_longer_than_its_copy_is_wrong", "Hund+Haus", kLongAnswer, "Incorrect!",
                   "The correct answer is: Haus"},
-        // Cut to fit its 200-byte copy at a character boundary, this answer
-        // would read as the side itself; the whole typed text is what counts.
+        // Cut back to a character boundary this answer would read as the
+        // side itself; the whole typed text is what counts.
         JudgeCase{"answer_whose_cut_copy_equals_the_side_is_wrong", "x+" + kLongSide,
                   kLongSide + "\xE2\x82\xAC", "Incorrect!", "The correct answer is: " + kLongSide}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 
-TEST(ScoringTest, AnswerCopyHoldsWhatFitsCutAtACharacter) {
+// An answer past the limit, with a character across it, is judged as typed
+// and the side it missed is shown whole.
+TEST(ScoringTest, AnswerPastTheLimitIsJudgedAsTyped) {
     TempDir dir;
     RecordingDisplay display;
     DrillEngine engine(display);
     engine.Start(dir.Write("vocab.txt", "a+b\nc+d\n"));
-    std::string typed = std::string(197, 'x') + "\xE2\x82\xAC" + std::string(300, 'y');
+    display.answer = std::string(kMaxAnswerBytes - 2, 'x') + "\xE2\x82\xAC" + std::string(300, 'y');
+    engine.PressButton();
+    EXPECT_EQ(display.shown.result, "Incorrect!");
+    EXPECT_EQ(display.shown.comments, "The correct answer is: b");
+    display.answer = "b";
+    engine.PressButton();
+    engine.PressButton();
+    EXPECT_EQ(display.shown.question, "c");
+}
+
+// A side that decoding makes longer than 199 bytes (150 letters of code
+// page 1252, 300 bytes of UTF-8) fits an answer, so it can be typed.
+TEST(ScoringTest, SideGrownByDecodingCanBeAnswered) {
+    const ScopedEnvironment environment("1252", "C.UTF-8");
+    TempDir dir;
+    RecordingDisplay display;
+    DrillEngine engine(display);
+    engine.Start(dir.Write("vocab.txt", "x+" + std::string(150, '\xFC') + "\nnext+line\n"));
+    std::string typed;
+    for (int i = 0; i < 150; ++i) {
+        typed += "\xC3\xBC";  // U+00FC
+    }
+    ASSERT_GT(typed.size(), 199u);
+    ASSERT_LE(typed.size(), kMaxAnswerBytes);
     display.answer = typed;
     engine.PressButton();
-    EXPECT_EQ(std::string(engine.State().answerCopy), std::string(197, 'x'));
-    EXPECT_EQ(display.shown.result, "Incorrect!");
+    EXPECT_EQ(display.shown.result, "Correct!");
 }
 
 TEST(ScoringTest, FirstAnswerWrongScoresZero) {

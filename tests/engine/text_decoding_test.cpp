@@ -13,6 +13,7 @@
 #include "drill_engine.h"
 #include "engine_test_support.h"
 #include "named_case.h"
+#include "scoped_environment.h"
 #include "text_decoder.h"
 #include "unicode_form.h"
 #include "vocab_stream.h"
@@ -22,44 +23,6 @@ namespace drusk {
 namespace {
 
 using Encoding = VocabStream::TextEncoding;
-
-// Sets the variables the code page is taken from for one test, and puts
-// back what was there before.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* codePage, const char* lang) {
-        for (const char* name : {"DRUSK_CODEPAGE", "LC_ALL", "LC_CTYPE", "LANG"}) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(
-                name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-            Set(name, nullptr);
-        }
-        Set("DRUSK_CODEPAGE", codePage);
-        Set("LANG", lang);
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_) {
-            Set(name.c_str(), value ? value->c_str() : nullptr);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-    static void Set(const char* name, const char* value) {
-#ifdef _WIN32
-        _putenv_s(name, value != nullptr ? value : "");
-#else
-        if (value != nullptr) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-#endif
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 // The bytes of `text` in UTF-16, with its byte-order mark first.
 std::string Utf16(std::u16string_view text, bool bigEndian = false, bool mark = true) {
@@ -348,25 +311,6 @@ const char* const kRussian = "ru_RU.UTF-8";
 const char* const kJapanese = "ja_JP.UTF-8";
 const char* const kKazakh = "kk_KZ.UTF-8";
 const char* const kChinese = "zh_CN.UTF-8";
-
-// Whether a row that sets DRUSK_CODEPAGE to `codePageVariable` and LANG to
-// `lang` reads in the code page it expects here. Windows takes the code page
-// from the desktop, not from LANG, so a row relying on LANG (no override, or
-// one the platform's converter does not know) runs there only when the
-// desktop's code page is the one LANG names.
-bool LangPicksTheCodePageHere(const char* codePageVariable, const char* lang) {
-#ifdef _WIN32
-    LegacyDecoder converter;
-    if (codePageVariable != nullptr && converter.Open(codePageVariable)) {
-        return true;
-    }
-    return std::to_string(AnsiCodePageForLocale(lang != nullptr ? lang : "")) == DesktopCodePage();
-#else
-    (void)codePageVariable;
-    (void)lang;
-    return true;
-#endif
-}
 
 struct DecodedReadCase : NamedCase {
     std::string bytes;

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "drill_texts.h"
 #include "modal_watch.h"
 #include "test_program.h"
 
@@ -295,7 +296,7 @@ TEST_P(JudgedText, IsShownAndJudgedWhole) {
 
 const QString kCorrect = QStringLiteral("Correct!");
 const QString kIncorrect = QStringLiteral("Incorrect!");
-const QString kBlank = QStringLiteral("   ");
+const QString kBlank = QString::fromUtf8(kBlankText);
 const QString kLong(198, QLatin1Char('x'));
 const QString kLongJapanese(66, QChar(0x8A9E));  // 66 x "語": 198 bytes
 
@@ -328,7 +329,7 @@ class AnswerLimit : public testing::TestWithParam<LimitCase> {};
 
 // The answer field never holds more bytes than the engine can take; what
 // does not fit is dropped from the end of the piece just typed or pasted.
-TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
+TEST_P(AnswerLimit, HoldsAtMostTheEnginesLimit) {
     const LimitCase& c = GetParam();
     StartedProgram form;
     form.View().EnableAnswer(true);
@@ -348,39 +349,42 @@ TEST_P(AnswerLimit, HoldsAtMost199Bytes) {
     EXPECT_EQ(form.View().GetAnswerText(), form.Answer()->text().toStdString());
 }
 
+// The field's limit, in bytes of UTF-8, and texts that fill it.
+constexpr int kMax = CDrusk2View::kMaxAnswerBytes;
+QString Xs(int count) {
+    return QString(count, QLatin1Char('x'));
+}
+const QString kGo(1, QChar(0x8A9E));                                        // "語": 3 bytes
+const QString kThumbWithTone = QString::fromUcs4(U"\U0001F44D\U0001F3FD");  // 8 bytes
+
 INSTANTIATE_TEST_SUITE_P(
     Form, AnswerLimit,
     testing::Values(
-        LimitCase{"TypedLatin", QString(), false, QString(250, QLatin1Char('x')),
-                  QString(199, QLatin1Char('x'))},
-        LimitCase{"OneMoreKeyWhenFull", QString(199, QLatin1Char('x')), false, QStringLiteral("y"),
-                  QString(199, QLatin1Char('x'))},
-        LimitCase{"JapaneseAtCharacterBoundary", QString(), false, QString(70, QChar(0x8A9E)),
-                  QString(66, QChar(0x8A9E))},
-        LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true, QString(70, QChar(0x8A9E)),
-                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab")},
-        LimitCase{"SurrogatePairKeptWhole", QString(197, QLatin1Char('x')), false,
-                  QString::fromUcs4(U"\U0001F600"), QString(197, QLatin1Char('x'))},
+        LimitCase{"TypedLatin", QString(), false, Xs(kMax + 51), Xs(kMax)},
+        LimitCase{"OneMoreKeyWhenFull", Xs(kMax), false, QStringLiteral("y"), Xs(kMax)},
+        LimitCase{"JapaneseAtCharacterBoundary", QString(), false, kGo.repeated(kMax / 3 + 4),
+                  kGo.repeated(kMax / 3)},
+        LimitCase{"TextAfterTheCursorKept", QStringLiteral("ab"), true, kGo.repeated(kMax / 3 + 4),
+                  kGo.repeated((kMax - 2) / 3) + QStringLiteral("ab")},
+        LimitCase{"SurrogatePairKeptWhole", Xs(kMax - 2), false, QString::fromUcs4(U"\U0001F600"),
+                  Xs(kMax - 2)},
         // e + combining acute: 3 bytes, of which only the e fits.
-        LimitCase{"CombiningSequenceKeptWhole", QString(197, QLatin1Char('x')), false,
-                  QStringLiteral("ae\u0301"), QString(197, QLatin1Char('x')) + QStringLiteral("a")},
+        LimitCase{"CombiningSequenceKeptWhole", Xs(kMax - 2), false, QStringLiteral("ae\u0301"),
+                  Xs(kMax - 2) + QStringLiteral("a")},
         // A mark that would join the full field's last letter is
         // refused; the letter stays.
-        LimitCase{"CombiningMarkTypedOnAFullField",
-                  QString(198, QLatin1Char('x')) + QStringLiteral("e"), false,
-                  QStringLiteral("\u0301"), QString(198, QLatin1Char('x')) + QStringLiteral("e")},
+        LimitCase{"CombiningMarkTypedOnAFullField", Xs(kMax - 1) + QStringLiteral("e"), false,
+                  QStringLiteral("\u0301"), Xs(kMax - 1) + QStringLiteral("e")},
         // Thumbs up with a skin tone: 8 bytes, of which only the
         // thumb fits.
-        LimitCase{"EmojiWithModifierKeptWhole", QString(192, QLatin1Char('x')), false,
-                  QString::fromUcs4(U"\U0001F44D\U0001F3FD"), QString(192, QLatin1Char('x'))},
+        LimitCase{"EmojiWithModifierKeptWhole", Xs(kMax - 7), false, kThumbWithTone, Xs(kMax - 7)},
         // A flag is two regional indicators, 4 bytes each.
-        LimitCase{"FlagKeptWhole", QString(193, QLatin1Char('x')), false,
-                  QString::fromUcs4(U"\U0001F1EF\U0001F1F5"), QString(193, QLatin1Char('x'))},
-        LimitCase{"LongPasteCutOnce", QStringLiteral("ab"), true, QString(64 * 1024, QChar(0x8A9E)),
-                  QString(65, QChar(0x8A9E)) + QStringLiteral("ab"), true},
+        LimitCase{"FlagKeptWhole", Xs(kMax - 6), false, QString::fromUcs4(U"\U0001F1EF\U0001F1F5"),
+                  Xs(kMax - 6)},
+        LimitCase{"LongPasteCutOnce", QStringLiteral("ab"), true, kGo.repeated(64 * 1024),
+                  kGo.repeated((kMax - 2) / 3) + QStringLiteral("ab"), true},
         LimitCase{"LongEmojiPasteCutAtAGrapheme", QString(), false,
-                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(16 * 1024),
-                  QString::fromUcs4(U"\U0001F44D\U0001F3FD").repeated(24), true}),
+                  kThumbWithTone.repeated(16 * 1024), kThumbWithTone.repeated(kMax / 8), true}),
     CaseName());
 
 }  // namespace

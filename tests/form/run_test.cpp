@@ -2,6 +2,7 @@
 // the vocabulary or to a failed level.
 #include <QDialog>
 
+#include "drill_texts.h"
 #include "modal_watch.h"
 #include "test_program.h"
 
@@ -9,7 +10,7 @@ namespace drusk {
 
 namespace {
 
-const QString kBlank = QStringLiteral("   ");
+const QString kBlank = QString::fromUtf8(kBlankText);
 
 // What an end-of-run dialog showed and where, read while it was open.
 struct MessageSeen {

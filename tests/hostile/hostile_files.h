@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "drill_texts.h"
 #include "scratch_folder.h"
 #include "test_program.h"
 
@@ -18,7 +19,7 @@ inline const QString kReadMe =
     QStringLiteral("FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
 inline const QString kNoQuestions = QStringLiteral(
     "No questions found! Every line needs a plus sign (+) between its two sides.  PRESS RESET !");
-inline const QString kBlank = QStringLiteral("   ");
+inline const QString kBlank = QString::fromUtf8(kBlankText);
 inline const QByteArray kGoodFile = "Hund+dog\nKatze+cat\nHaus+house\n";
 
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {

@@ -135,7 +135,7 @@ const CheckRun kChecks[] = {
      kKvtml,
      "F:1: a list in the kvtml format: it is drilled as converted; 'drusk2-term --convert F' "
      "writes its pairs "
-     "and tells which records it leaves out\n2 questions in 1 levels of 10\n"},
+     "and tells which records it leaves out\n2 questions in 1 level of 10\n"},
     {{"tells_why_it_cannot_be_drilled"},
      kBrokenKvtml,
      "F:1: a list in the kvtml format: it is drilled as converted; 'drusk2-term --convert F' "

@@ -12,6 +12,14 @@ namespace {
 const std::string kReadMe =
     "Comments: FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !\n";
 
+std::string Repeat(const std::string& text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) {
+        all += text;
+    }
+    return all;
+}
+
 struct RunCase : NamedCase {
     std::string file;
     std::vector<std::string> options;
@@ -40,6 +48,7 @@ const RunCase kRuns[] = {
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
      "Question: Katze\nYour answer: cat\nResult: Correct!\n"
      "Congratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 2 of 2 answers right, score 100\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"miss_comes_round_again"},
@@ -51,6 +60,7 @@ const RunCase kRuns[] = {
      "Question: Katze\nYour answer: cat\nResult: Correct!\nScore: 50\n"
      "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 66\n"
      "Congratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 2 of 3 answers right, score 66\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"failed"},
@@ -61,6 +71,7 @@ const RunCase kRuns[] = {
      "Comments: The correct answer is: dog\n"
      "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
      "You failed...\n...so try again!\n"
+     "Failed at level 1: 1 of 2 answers right, score 50\n"
      "Score: 0\nComments: You failed. Better luck next time!\n",
      1},
     {{"levels_then_an_empty_one"},
@@ -72,6 +83,7 @@ const RunCase kRuns[] = {
      "Level: 2\nQuestion: c\nYour answer: d\nResult: Correct!\n"
      "Comments: You passed! Try the next level....\n"
      "Level: 3\nCongratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 2 of 2 answers right, score 100\n"
      "Level: 1\nScore: 0\nComments: Congratulations! You've mastered everything in the file!\n",
      0},
     {{"reverse"},
@@ -80,6 +92,7 @@ const RunCase kRuns[] = {
      "Hund\n",
      "Level: 1\nScore: 0\nQuestion: dog\nYour answer: Hund\nResult: Correct!\nScore: 100\n"
      "Congratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 1 of 1 answer right, score 100\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"answer_judged_byte_for_byte"},
@@ -90,6 +103,7 @@ const RunCase kRuns[] = {
      "Comments: The correct answer is: dog \n"
      "Question: Hund\nYour answer: dog \nResult: Correct!\nScore: 50\n"
      "Congratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 1 of 2 answers right, score 50\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"crlf_answer_line_end"},
@@ -98,16 +112,42 @@ const RunCase kRuns[] = {
      "dog\r\n",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
      "Congratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 1 of 1 answer right, score 100\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"endless_answer_is_cut_and_judged"},
      "Hund+dog\n",
      {"--pass-mark", "0"},
      std::string(100000, 'x') + "\ndog\n",
-     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(200, 'x') +
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(kMaxAnswerBytes, 'x') +
          "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
          "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
          "Congratulations!\nYou have mastered everything in the file!\n"
+         "Mastered: 1 of 2 answers right, score 50\n"
+         "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     0},
+    {{"stopped_at_level_two_sums_up_the_run"},
+     "a+b\nc+d\ne+f\n",
+     {"--per-level", "2"},
+     "b\nx\nd\n",
+     "Level: 1\nScore: 0\nQuestion: a\nYour answer: b\nResult: Correct!\nScore: 100\n"
+     "Question: c\nYour answer: x\nResult: Incorrect!\nComments: The correct answer is: d\n"
+     "Score: 50\nQuestion: c\nYour answer: d\nResult: Correct!\nScore: 66\n"
+     "Comments: You passed! Try the next level....\n"
+     "Level: 2\nQuestion: e\nYour answer: \n"
+     "Stopped at level 2: 2 of 3 answers right, score 66\n"
+     "Level: 1\nScore: 0\n",
+     3},
+    // 1 + 297 x 2 bytes fit the limit; the next two-byte letter would not.
+    {{"endless_answer_is_cut_between_characters"},
+     "Hund+dog\n",
+     {"--pass-mark", "0"},
+     "x" + Repeat("\xC3\xA9", 1000) + "\ndog\n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: x" + Repeat("\xC3\xA9", 297) +
+         "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
+         "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
+         "Congratulations!\nYou have mastered everything in the file!\n"
+         "Mastered: 1 of 2 answers right, score 50\n"
          "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"last_answer_without_line_end"},
@@ -116,6 +156,7 @@ const RunCase kRuns[] = {
      "dog",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
      "Congratulations!\nYou have mastered everything in the file!\n"
+     "Mastered: 1 of 1 answer right, score 100\n"
      "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
      0},
     {{"input_ends_before_the_run"},
@@ -123,13 +164,15 @@ const RunCase kRuns[] = {
      {},
      "dog\n",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
-     "Question: Katze\nYour answer: \nScore: 0\n",
+     "Question: Katze\nYour answer: \nStopped at level 1: 1 of 1 answer right, score 100\n"
+     "Score: 0\n",
      3},
     {{"no_input_at_all"},
      "Hund+dog\n",
      {},
      "",
-     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n",
+     "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n"
+     "Stopped at level 1: 0 of 0 answers right, score 0\n",
      3},
     {{"empty_file"}, "", {}, "", "Level: 1\nScore: 0\n" + kReadMe, 2},
     {{"blank_first_line"}, "\nHund+dog\n", {}, "", "Level: 1\nScore: 0\n" + kReadMe, 2},
@@ -261,7 +304,7 @@ TEST(TermProgram, DoubleDashEndsTheOptions) {
     EXPECT_NE(drill.out.find("Question: dog\n"), std::string::npos) << drill.out;
     const TermRun check = RunTerm(dir, {"--check", "--", "-words.txt"});
     EXPECT_EQ(check.status, 0) << check.err;
-    EXPECT_EQ(check.out, "1 questions in 1 levels of 10\n");
+    EXPECT_EQ(check.out, "1 question in 1 level of 10\n");
     const TermRun option = RunTerm(dir, {"-words.txt"});
     EXPECT_EQ(option.status, 2);
     EXPECT_EQ(option.err.rfind("drusk2-term: '-words.txt': unknown option\n", 0), 0u) << option.err;
@@ -274,7 +317,12 @@ TEST(TermProgram, HelpAndVersionExitZero) {
     EXPECT_EQ(help.out.rfind("Usage: drusk2-term", 0), 0u) << help.out;
     const TermRun version = RunTerm(dir, {"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "drusk2-term (The Drusk v2.0) " DRUSK_VERSION "\n");
+    EXPECT_EQ(version.out, "drusk2-term (The Drusk v2.0) " DRUSK_VERSION
+                           "\n"
+                           "Copyright (C) 2026 The Drusk developers\n"
+                           "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 TEST(TermProgram, DrillLeavesTheFileAsItWas) {
@@ -289,7 +337,18 @@ TEST(TermProgram, CtrlCEndsTheRunWithStatus3) {
     TempDir dir;
     const TermRun run = InterruptAtFirstPrompt({dir.Write("words.txt", "Hund+dog\n")});
     EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.out, "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n");
+    EXPECT_EQ(run.out,
+              "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: \n"
+              "Stopped at level 1: 0 of 0 answers right, score 0\n");
+}
+
+// A drill on a pipe whose writer is slow to start waits for its words.
+TEST(TermPipe, SlowWriterIsWaitedFor) {
+    TempDir dir;
+    const TermRun run = RunTermOnSlowPipe(dir, {"--per-level", "1"}, "", "Hund+dog\nKatze+cat\n",
+                                          200, "dog\ncat\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Question: Katze\n"), std::string::npos) << run.out;
 }
 
 }  // namespace

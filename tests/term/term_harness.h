@@ -130,4 +130,39 @@ inline TermRun InterruptAtFirstPrompt(std::vector<std::string> args) {
     return run;
 }
 
+// Runs drusk2-term with `args` and then the name of a pipe, as the shell's
+// <(...) gives it: a writer sends `first`, waits `pauseMs` milliseconds, then
+// sends `second` and ends. `input` is the whole standard input.
+inline TermRun RunTermOnSlowPipe(const TempDir& dir, std::vector<std::string> args,
+                                 const std::string& first, const std::string& second, int pauseMs,
+                                 const std::string& input = "") {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        alarm(term_harness::kChildAlarmSeconds);
+        close(ends[0]);
+        const auto send = [&](const std::string& text) {
+            for (std::size_t sent = 0; sent < text.size();) {
+                const ssize_t got = write(ends[1], text.data() + sent, text.size() - sent);
+                if (got <= 0) {
+                    _exit(1);
+                }
+                sent += static_cast<std::size_t>(got);
+            }
+        };
+        send(first);
+        usleep(static_cast<useconds_t>(pauseMs) * 1000);
+        send(second);
+        _exit(0);
+    }
+    // Only the writer holds the write end, so the pipe ends when it does.
+    close(ends[1]);
+    args.push_back("/dev/fd/" + std::to_string(ends[0]));
+    TermRun run = RunTermWithInputFile(dir, std::move(args), dir.Write("term-stdin", input));
+    close(ends[0]);
+    term_harness::ExitStatus(writer);
+    return run;
+}
+
 }  // namespace drusk

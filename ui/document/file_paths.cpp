@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "document/file_paths_platform.h"
+#include "raw_file.h"
 #include "resource_ids.h"
 #include "templates/string_table.h"
 
@@ -25,11 +26,11 @@ QString DisplayName(const QByteArray& fullPath) {
 }
 
 int TryOpenForReading(const QByteArray& fullPath) {
-    const ReadProbe probe = ProbeReading(fullPath);
-    if (probe.error != 0) {
-        return probe.error;
+    const PathProbe probe = ProbePath(fullPath.toStdString());
+    if (probe.kind == PathKind::kFolder) {
+        return EACCES;  // a folder cannot be read as a file
     }
-    return probe.isFolder ? EACCES : 0;  // a folder cannot be read as a file
+    return probe.openError;
 }
 
 int FileErrorStringId(int error, bool folderExists) {

@@ -14,17 +14,6 @@ namespace drusk {
 // one name.
 bool FileNamesIgnoreCase();
 
-// What opening a file for reading, and closing it again at once, found.
-struct ReadProbe {
-    int error = 0;          // the C library's error number; 0 when nothing failed
-    bool isFolder = false;  // with no error: the name is a folder
-};
-
-// Opens `fullPath` for reading and closes it again, never waiting on it (a
-// named pipe nobody writes to opens at once). A folder may be told as one
-// without being opened.
-ReadProbe ProbeReading(const QByteArray& fullPath);
-
 // Whether `error` is the system's error number for a used-up disk quota;
 // always false where the system has no such number.
 bool IsQuotaError(int error);

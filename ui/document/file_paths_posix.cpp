@@ -1,6 +1,5 @@
 #include "document/file_paths_platform.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,24 +77,6 @@ bool FileNamesIgnoreCase() {
 #else
     return false;
 #endif
-}
-
-ReadProbe ProbeReading(const QByteArray& fullPath) {
-    errno = 0;
-    if (fullPath.contains('\0')) {
-        return {EINVAL, false};
-    }
-    // Without O_NONBLOCK, a named pipe nobody writes to would hold the
-    // program here for good; reading it is the drill's business at Start.
-    const int descriptor =
-        ::open(fullPath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return {errno != 0 ? errno : EIO, false};
-    }
-    struct stat info;
-    const bool isFolder = ::fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode);
-    ::close(descriptor);
-    return {0, isFolder};
 }
 
 bool IsQuotaError(int error) {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdio>
 
 #include "document/file_paths.h"
 
@@ -39,20 +38,6 @@ bool FolderExists(const QByteArray& fullPath) {
 
 bool FileNamesIgnoreCase() {
     return true;
-}
-
-ReadProbe ProbeReading(const QByteArray& fullPath) {
-    errno = 0;
-    const QString path = QFile::decodeName(fullPath);
-    if (QFileInfo(path).isDir()) {
-        return {0, true};
-    }
-    std::FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb");
-    if (file == nullptr) {
-        return {errno != 0 ? errno : EIO, false};
-    }
-    std::fclose(file);
-    return {};
 }
 
 bool IsQuotaError(int) {

@@ -21,9 +21,9 @@ class CDrusk2Doc;
 class CDrusk2View : public QWidget, public CCmdTarget, public DrillDisplay {
     Q_OBJECT
 public:
-    // The answer field holds at most this many bytes in the system's code
-    // page: what the engine's copy of the typed answer can take.
-    static constexpr int kMaxAnswerBytes = 199;
+    // The answer field holds at most this many bytes of UTF-8: the engine's
+    // answer limit, which fits every side it can ask.
+    static constexpr int kMaxAnswerBytes = static_cast<int>(drusk::kMaxAnswerBytes);
 
     explicit CDrusk2View(CDrusk2Doc& document, QWidget* parent = nullptr);
     ~CDrusk2View() override;

@@ -30,8 +30,8 @@ COptionsDlg::COptionsDlg(QWidget* owner) : CTemplateDialog(IDD_OPTIONS, owner) {
 
 void COptionsDlg::OnInitDialog() {
     // The ranges come first: a spin box clamps every value to its range.
-    m_spinPassMark->setRange(0, 100);
-    m_spinQsPerLevel->setRange(1, 30);
+    m_spinPassMark->setRange(kPassMarkRange.min, kPassMarkRange.max);
+    m_spinQsPerLevel->setRange(kQuestionsPerLevelRange.min, kQuestionsPerLevelRange.max);
     DoDataExchange(false);
 }
 

@@ -4,18 +4,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "file_kind.h"
 #include "list_source.h"
 #include "pair_line.h"
+#include "raw_file.h"
 #include "vocab_stream.h"
 
 namespace drusk {
-
 namespace {
 
 using PieceEnd = VocabStream::PieceEnd;
@@ -27,6 +25,38 @@ constexpr std::size_t kMaxRememberedPairs = 100000;
 // Reports of lines after the list's end wait for the count of pairs that end
 // leaves out, up to this many bytes; past them they are written at once.
 constexpr std::size_t kMaxHeldReportBytes = 1 << 20;
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// A 64-bit hash of `text`, eight bytes a step, each step mixed as
+// SplitMix64 mixes: sides are short, and this is several times quicker on
+// them than std::hash while spreading them as well.
+std::uint64_t HashText(std::string_view text) {
+    constexpr std::uint64_t kMul1 = 0xBF58476D1CE4E5B9ull;
+    constexpr std::uint64_t kMul2 = 0x94D049BB133111EBull;
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ (text.size() * kMul2);
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = (hash ^ word) * kMul1;
+        hash ^= hash >> 29;
+    }
+    // The last bytes: a whole word ending with the text when there is one
+    // (a copy of a fixed size, which compiles to a load), else byte by byte.
+    std::uint64_t last = 0;
+    if (at < text.size() && text.size() >= 8) {
+        std::memcpy(&last, text.data() + text.size() - 8, 8);
+    } else {
+        for (std::size_t i = text.size(); i > at; --i) {
+            last = (last << 8) | static_cast<unsigned char>(text[i - 1]);
+        }
+    }
+    hash = (hash ^ last) * kMul2;
+    hash ^= hash >> 31;
+    hash *= kMul1;
+    return hash ^ (hash >> 32);
+}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -43,7 +73,10 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
 // The sides seen so far, by hash, each with the hash of its answer and the
 // line it was first met on. Open addressing in one table that doubles while
 // it is at most half full: a lookup is a probe or two, and the table's size is
-// set by kMaxRememberedPairs alone, however long the file.
+// set by kMaxRememberedPairs alone, however long the file. Once full, most
+// sides looked up are new ones; a filter of a few bits a side, small enough
+// to stay in the processor's cache, turns nearly all of them away before
+// the table, whose slots are spread over megabytes, is touched.
 class SideTable {
 public:
     struct Entry {
@@ -58,7 +91,14 @@ public:
         side = side == 0 ? 1 : side;
         if (slots_.empty()) {
             slots_.resize(kFirstSlots);
+            filter_.resize(kFilterWords);
         }
+        std::uint64_t& word = filter_[(side >> 38) & (kFilterWords - 1)];
+        const std::uint64_t bits = FilterBits(side);
+        if (used_ >= kMaxRememberedPairs && (word & bits) != bits) {
+            return nullptr;  // surely never seen, and there is no room for it
+        }
+        word |= bits;
         Entry& entry = Slot(side);
         if (entry.side == side) {
             return &entry;
@@ -75,6 +115,17 @@ public:
 
 private:
     static constexpr std::size_t kFirstSlots = 1024;
+    // 2^21 bits: about twenty a remembered side, in 256 KiB.
+    static constexpr std::size_t kFilterWords = std::size_t{1} << 15;
+
+    // Four bits of one filter word, from bits of the hash the word's index
+    // and the table's slot do not use.
+    static std::uint64_t FilterBits(std::uint64_t side) {
+        return (std::uint64_t{1} << ((side >> 20) & 63)) |
+               (std::uint64_t{1} << ((side >> 26) & 63)) |
+               (std::uint64_t{1} << ((side >> 32) & 63)) |
+               (std::uint64_t{1} << ((side >> 54) & 63));
+    }
 
     // The slot holding `side`, or the free one where it would go.
     Entry& Slot(std::uint64_t side) {
@@ -97,6 +148,7 @@ private:
     }
 
     std::vector<Entry> slots_;  // a power of two in size
+    std::vector<std::uint64_t> filter_;
     std::size_t used_ = 0;
 };
 
@@ -108,7 +160,9 @@ struct LineSoFar {
     std::size_t firstPieceBytes = 0;
     bool loneCarriageReturn = false;
     bool zeroByte = false;
-    int endingPiece = -1;  // the piece of this line that ended the list, if one did
+    bool notUtf8 = false;             // a piece held bytes that are not UTF-8, shown as U+FFFD
+    const char* separator = nullptr;  // "a tab" or "' = '" when a piece holds one
+    int endingPiece = -1;             // the piece of this line that ended the list, if one did
     bool plusInRest = false;
 };
 
@@ -122,12 +176,14 @@ public:
     bool Run(VocabStream& stream);
 
 private:
-    void Piece(const char* text, PieceEnd end);
+    void Piece(std::string_view piece, PieceEnd end, std::size_t fileBytes);
     void FinishLine(bool lastOfFile);
-    void CheckSides(std::string_view line);
-    void CheckRepeat(std::string_view asked, std::string_view answer, int side);
+    void CheckSides(const PairSides& sides);
+    void CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::uint64_t answerHash,
+                     int side);
     void CheckEncoding(const VocabStream& stream);
     void Report(std::int64_t line, const std::string& message);
+    void Note(std::int64_t line, const std::string& message);
     void Write(std::int64_t line, const std::string& message);
     void FlushHeld(const std::string& countPhrase);
     std::string NeverAskedPhrase() const;
@@ -139,6 +195,7 @@ private:
     bool reported_ = false;
     bool encodingReported_ = false;
     bool zeroByteReported_ = false;
+    bool utf16_ = false;
     std::int64_t questions_ = 0;
     std::int64_t pairsAfterEnd_ = 0;
     bool listEnded_ = false;
@@ -169,7 +226,16 @@ bool Checker::Run(VocabStream& stream) {
             anyPiece = true;
             CheckEncoding(stream);
             line_.zeroByte = line_.zeroByte || stream.LastPieceHadZeroByte();
-            Piece(buffer, end);
+            line_.loneCarriageReturn =
+                line_.loneCarriageReturn || stream.LastPieceHadCarriageReturn();
+            const std::string_view piece(buffer, stream.LastPieceLength());
+            if (stream.Encoding() == TextEncoding::kUtf8Bom &&
+                piece.find(kReplacementCharacter) != std::string_view::npos) {
+                line_.notUtf8 = true;
+            }
+            utf16_ = stream.Encoding() == TextEncoding::kUtf16Le ||
+                     stream.Encoding() == TextEncoding::kUtf16Be;
+            Piece(piece, end, stream.LastPieceFileBytes());
         }
         if (end == PieceEnd::kEndMark && stream.HasBytesAfterEndMark()) {
             Report(lineOfPiece, "byte 0x1A ends the file here: the text after it is never read");
@@ -196,22 +262,30 @@ bool Checker::Run(VocabStream& stream) {
         }
     }
     const std::int64_t levels = (questions_ + perLevel_ - 1) / perLevel_;
-    out_ << questions_ << " questions in " << levels << " levels of " << perLevel_ << '\n';
+    out_ << Plural(questions_, "question", "questions") << " in "
+         << Plural(levels, "level", "levels") << " of " << perLevel_ << '\n';
     return reported_;
 }
 
-void Checker::Piece(const char* text, PieceEnd end) {
-    const std::string_view piece(text);
+// `fileBytes`: what the piece took of the file, which is what a line's
+// length is given in.
+void Checker::Piece(std::string_view piece, PieceEnd end, std::size_t fileBytes) {
     const bool wholeLine = line_.pieces == 0 && end != PieceEnd::kFull;
     if (line_.pieces == 0) {
-        line_.firstPieceBytes = piece.size();
+        line_.firstPieceBytes = fileBytes;
     }
     ++line_.pieces;
-    line_.bytes += piece.size();
-    if (piece.find('\r') != std::string_view::npos) {
-        line_.loneCarriageReturn = true;
+    line_.bytes += fileBytes;
+    PairSides sides;
+    const bool pair = SplitPair(piece, sides);
+    if (!pair && !listEnded_) {
+        // What may have been meant instead of '+', on the line that ends the list.
+        if (piece.find('\t') != std::string_view::npos) {
+            line_.separator = "a tab";
+        } else if (piece.find(" = ") != std::string_view::npos) {
+            line_.separator = "' = '";
+        }
     }
-    const bool pair = piece.find('+') != std::string_view::npos;
     if (pair && line_.pieces > 1) {
         line_.plusInRest = true;
     }
@@ -224,7 +298,7 @@ void Checker::Piece(const char* text, PieceEnd end) {
         ++pairsAfterEnd_;
     }
     if (pair && wholeLine) {
-        CheckSides(piece);
+        CheckSides(sides);
     }
     if (end != PieceEnd::kFull) {
         FinishLine(end == PieceEnd::kEndOfFile || end == PieceEnd::kEndMark);
@@ -240,11 +314,18 @@ void Checker::FinishLine(bool lastOfFile) {
                            : "carriage return without a line feed: it is read as part of the line");
     }
     if (line_.zeroByte && !zeroByteReported_) {
-        // Once: a file with one zero byte usually has them on every line.
+        // Once: a file with one zero byte usually has them on every line. In
+        // UTF-16 the zero comes from a lone surrogate (or a zero character).
         zeroByteReported_ = true;
-        Report(number,
-               "zero byte: the rest of its piece is lost, here and on every later line with one "
-               "(a file saved as UTF-16 needs its byte-order mark)");
+        Report(number, utf16_ ? "lone surrogate (or zero character) in the UTF-16 text: the rest "
+                                "of its piece is lost, here and on every later line with one"
+                              : "zero byte: the rest of its piece is lost, here and on every later "
+                                "line with one (a file saved as UTF-16 needs its byte-order mark)");
+    }
+    if (line_.notUtf8) {
+        Report(
+            number,
+            "bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD");
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
@@ -270,6 +351,12 @@ void Checker::FinishLine(bool lastOfFile) {
             endIsFault_ = true;
         } else if (line_.bytes == 0) {
             endMessage_ = "blank line ends the list";
+        } else if (line_.separator != nullptr) {
+            // Said once: nothing after the list's end is looked at for it.
+            endMessage_ = std::string("line without '+' ends the list, and ") + line_.separator +
+                          " seems to split its sides: convert the list to one '+' between the "
+                          "two sides of each line";
+            endIsFault_ = true;
         } else {
             endMessage_ = "line without '+' ends the list";
         }
@@ -280,10 +367,9 @@ void Checker::FinishLine(bool lastOfFile) {
     line_.number = number + 1;
 }
 
-void Checker::CheckSides(std::string_view line) {
-    const std::size_t plus = line.find('+');
-    const std::string_view side1 = line.substr(0, plus);
-    const std::string_view side2 = line.substr(plus + 1);
+void Checker::CheckSides(const PairSides& sides) {
+    const std::string_view side1 = sides.side1;
+    const std::string_view side2 = sides.side2;
     const std::int64_t number = line_.number;
     if (side1.empty() && side2.empty()) {
         Report(number, "both sides are empty");
@@ -311,26 +397,16 @@ void Checker::CheckSides(std::string_view line) {
         Report(number, "trailing " + std::string(BlankName(side2.back())) +
                            " is part of side 2 (it must be typed)");
     }
-    // Decoding a code page can make a side longer than the answer field
-    // holds; such a side is asked but its answer can never be typed in full.
-    constexpr std::size_t kAnswerBytes = kAnswerCapacity - 1;
-    for (const auto& [side, text] : {std::pair{1, side1}, std::pair{2, side2}}) {
-        if (text.size() > kAnswerBytes) {
-            Report(number, "side " + std::to_string(side) + " takes " +
-                               std::to_string(text.size()) + " bytes as UTF-8, more than the " +
-                               std::to_string(kAnswerBytes) +
-                               " an answer holds: it can never be typed");
-        }
-    }
-    CheckRepeat(side1, side2, 1);
-    CheckRepeat(side2, side1, 2);
+    // Each side is hashed once, for both directions.
+    const std::uint64_t hash1 = HashText(side1);
+    const std::uint64_t hash2 = HashText(side2);
+    CheckRepeat(side1, hash1, hash2, 1);
+    CheckRepeat(side2, hash2, hash1, 2);
 }
 
-void Checker::CheckRepeat(std::string_view asked, std::string_view answer, int side) {
-    const std::hash<std::string_view> hash;
-    const std::uint64_t answerHash = hash(answer);
-    const SideTable::Entry* seen =
-        asked_[side - 1].FindOrAdd(hash(asked), answerHash, line_.number);
+void Checker::CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::uint64_t answerHash,
+                          int side) {
+    const SideTable::Entry* seen = asked_[side - 1].FindOrAdd(askedHash, answerHash, line_.number);
     if (seen != nullptr && seen->answer != answerHash) {
         Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
                                  "' is asked again" + (side == 2 ? " with --reverse" : "") +
@@ -377,11 +453,16 @@ void Checker::CheckEncoding(const VocabStream& stream) {
         }
     }
     encodingReported_ = true;
-    Report(line_.number, message);
+    Note(line_.number, message);
 }
 
 void Checker::Report(std::int64_t line, const std::string& message) {
     reported_ = true;
+    Note(line, message);
+}
+
+// Written as a report is, but not a fault: the exit status stays clean.
+void Checker::Note(std::int64_t line, const std::string& message) {
     if (!endPending_) {
         Write(line, message);
         return;
@@ -417,6 +498,47 @@ std::string Checker::NeverAskedPhrase() const {
     return questions_ == 0 ? "nothing is asked" : "";
 }
 
+// Whether the first block of a file shows it is no text at all (an image,
+// an archive, a program): a control byte that no text file holds, or zero
+// bytes other than those of UTF-16 saved without its mark, where they all
+// stand on one side of the character pairs.
+bool LooksBinary(const unsigned char* bytes, std::size_t size) {
+    if ((size >= 2 &&
+         ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) ||
+        (size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)) {
+        return false;
+    }
+    bool zeroAt[2] = {false, false};
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = bytes[i];
+        if (byte == 0) {
+            zeroAt[i % 2] = true;
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\v' &&
+                   byte != '\f' && byte != 0x1A && byte != 0x1B) {
+            return true;
+        }
+    }
+    return zeroAt[0] && zeroAt[1];
+}
+
+// The first block of the file at `path` when it is a file on disk; a pipe
+// is not looked at ahead, since what is read of it is gone.
+bool FileLooksBinary(const std::string& path) {
+    if (ProbePath(path).kind != PathKind::kFile) {
+        return false;
+    }
+    RawFile file;
+    if (!file.Open(path)) {
+        return false;
+    }
+    unsigned char block[4096];
+    std::size_t size = 0;
+    for (std::size_t got = 1; got > 0 && size < sizeof block; size += got) {
+        got = file.Read(block + size, sizeof block - size);
+    }
+    return LooksBinary(block, size);
+}
+
 // A file in another trainer's format is drilled as the list it converts to:
 // the checker names the format, points to the conversion, which reports on
 // each record, and counts the pairs (or tells why there are none).
@@ -437,11 +559,34 @@ int CheckConvertedList(const std::string& path, int perLevel, ListSource& list, 
             << ": it cannot be drilled\n";
     }
     const std::int64_t levels = (questions + perLevel - 1) / perLevel;
-    out << questions << " questions in " << levels << " levels of " << perLevel << '\n';
+    out << Plural(questions, "question", "questions") << " in " << Plural(levels, "level", "levels")
+        << " of " << perLevel << '\n';
     return kCheckReported;
 }
 
 }  // namespace
+
+std::string UnreadableReason(const std::string& path, bool allowDevices) {
+    const PathProbe probe = ProbePath(path);
+    switch (probe.kind) {
+        case PathKind::kMissing:
+            // The engine would create a missing file empty: a mistyped name
+            // must not leave a file behind.
+            return "no such file";
+        case PathKind::kFolder:
+            return "is a folder";
+        case PathKind::kFile:
+        case PathKind::kPipe:
+            return "";
+        case PathKind::kDevice:
+            return allowDevices ? "" : "is a device, not a file";
+        case PathKind::kOther:
+            return "is not a regular file";
+        case PathKind::kUnknown:
+            break;
+    }
+    return probe.problem.empty() ? "cannot be read" : probe.problem;
+}
 
 int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ostream& out,
                         std::ostream& err) {
@@ -456,10 +601,17 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
         }
     }
     VocabStream stream(VocabStream::Lists::kAsWritten);
-    stream.Open(path);
+    stream.Open(path, FileReading::kToTheEnd);
     if (stream.HasFailed()) {
         err << "drusk2-term: " << path << ": cannot be opened for reading\n";
         return kCheckUnreadable;
+    }
+    if (FileLooksBinary(path)) {
+        // Nothing of such a file drills as anyone meant, and the advice for
+        // text in another encoding would not help.
+        stream.Close();
+        out << path << ":1: not a text file\n";
+        return kCheckReported;
     }
     Checker checker(path, questionsPerLevel, out);
     const bool reported = checker.Run(stream);

@@ -1,0 +1,36 @@
+#include "console.h"
+
+#include <unistd.h>
+
+namespace drusk {
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+    g_interrupted = 1;
+    // A read waiting for an answer fails at once, and so does one that was
+    // just about to start: Ctrl+C never leaves the drill waiting for a line.
+    close(STDIN_FILENO);
+}
+
+}  // namespace
+
+const volatile std::sig_atomic_t& InterruptFlag() {
+    return g_interrupted;
+}
+
+void CatchInterrupt() {
+    // Installed without restarting interrupted calls, so a waiting read ends.
+    struct sigaction action = {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool InputIsTerminal() {
+    return isatty(STDIN_FILENO) != 0;
+}
+
+}  // namespace drusk

@@ -120,11 +120,7 @@ std::string_view DrillEngine::ExpectedAnswer() const {
     if (!state_.answerEnabled || state_.remaining <= 0) {
         return {};
     }
-    return WholeSide(state_.records[0], state_.mode == 1 ? 2 : 1);
-}
-
-std::string_view DrillEngine::CorrectAnswerIntro() {
-    return kCorrectAnswerIs;
+    return WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
 }
 
 // Fills the queue with the level's lines. Returns false when level 1 could not

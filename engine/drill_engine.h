@@ -61,9 +61,6 @@ public:
     // The side the question on show is judged against, while its answer can
     // be typed; empty otherwise. Valid until the next engine operation.
     std::string_view ExpectedAnswer() const;
-    // The comments of an incorrect check are this text followed by the
-    // expected side.
-    static std::string_view CorrectAnswerIntro();
 
     // Read-only view of the whole run for checks and tests; see DrillState
     // for the invariants it keeps. The settings are GetSettings().

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "document/drusk2_doc.h"
+#include "drill_texts.h"
 #include "form/announcer.h"
 #include "form/answer_excerpt.h"
 #include "form/answer_validator.h"
@@ -77,7 +78,7 @@ void ShowText(QLineEdit* field, const QString& text) {
 // text stays the tooltip and the description). Other comments show from
 // their start.
 QString CommentsShown(const QLineEdit& field, const QString& comments, const QString& typed) {
-    const QString intro = FromEngine(std::string(DrillEngine::CorrectAnswerIntro()));
+    const QString intro = FromEngine(kCorrectAnswerIsText);
     if (!comments.startsWith(intro)) {
         return comments;
     }

@@ -1,6 +1,8 @@
 #include "vocab_stream.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -9,12 +11,35 @@ namespace drusk {
 namespace {
 constexpr int kEndOfFileByte = 0x1A;
 
-bool IsAscii(std::string_view bytes) {
-    unsigned char any = 0;
-    for (const char c : bytes) {
-        any |= static_cast<unsigned char>(c);
+// The length of the run at `from`, up to `limit`, of bytes above 0x1A, and
+// below 0x80 too while `ascii`: eight bytes a step, since nearly every byte
+// of a list is one of them.
+std::size_t OrdinaryRun(const unsigned char* from, std::size_t limit, bool ascii) {
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        const std::uint64_t high = ascii ? ~std::uint64_t{0} : 0;
+        for (; at + 8 <= limit; at += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from + at, 8);
+            // The high bit of each byte that ends the run; bits above the
+            // lowest may be wrong, the lowest never is.
+            const std::uint64_t stop =
+                (((eight - kOnes * (kEndOfFileByte + 1)) & ~eight) | (eight & high)) &
+                (kOnes * 0x80);
+            if (stop != 0) {
+                return at + static_cast<std::size_t>(std::countr_zero(stop)) / 8;
+            }
+        }
     }
-    return any < 0x80;
+    while (at < limit && from[at] > kEndOfFileByte && (!ascii || from[at] < 0x80)) {
+        ++at;
+    }
+    return at;
+}
+
+bool IsRuleByte(unsigned char byte) {
+    return byte == '\n' || byte == '\r' || byte == kEndOfFileByte;
 }
 
 // The bytes `text` (UTF-8) takes in UTF-16: four for a character beyond the
@@ -79,13 +104,17 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         failed_ = true;
         return;
     }
-    if (atLineStart_) {
+    // A mark can only start where the next byte is 0xEF.
+    if (atLineStart_ && (putBackPos_ != putBackLength_ || sourceDone_ ||
+                         blockPos_ == blockLength_ || block_[blockPos_] == 0xEF)) {
         SkipLineMark();
     }
     constexpr std::size_t kMaxStored = kPieceBytes;
     std::size_t stored = 0;
     bool metEnd = false;
     bool metLineFeed = false;
+    bool ascii = true;
+    bool zeroByte = false;
     while (stored < kMaxStored) {
         if (putBackPos_ == putBackLength_ && !sourceDone_ && blockPos_ < blockLength_) {
             // Ordinary bytes are copied straight from the block, up to the next
@@ -93,15 +122,31 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             const unsigned char* from = block_.get() + blockPos_;
             const std::size_t limit = std::min(blockLength_ - blockPos_, kMaxStored - stored);
             std::size_t run = 0;
-            // Every byte above 0x1A is ordinary: one comparison for nearly all.
-            while (run < limit &&
-                   (from[run] > kEndOfFileByte ||
-                    (from[run] != '\n' && from[run] != '\r' && from[run] != kEndOfFileByte))) {
+            for (;;) {
+                run += OrdinaryRun(from + run, limit - run, ascii);
+                if (run == limit || IsRuleByte(from[run])) {
+                    break;
+                }
+                // A byte above 0x7F, a tab, a zero byte: no rule is about it.
+                ascii = ascii && from[run] < 0x80;
+                zeroByte = zeroByte || from[run] == 0;
                 ++run;
             }
             std::memcpy(buffer + stored, from, run);
             stored += run;
             blockPos_ += run;
+            // A line end met in the block is taken here, as NextChar would.
+            if (run < limit && from[run] == '\n') {
+                ++blockPos_;
+                metLineFeed = true;
+                break;
+            }
+            if (run < limit && from[run] == '\r' && blockPos_ + 1 < blockLength_ &&
+                from[run + 1] == '\n') {
+                blockPos_ += 2;
+                metLineFeed = true;
+                break;
+            }
             if (run > 0) {
                 continue;
             }
@@ -116,10 +161,18 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             break;
         }
         lastHadCarriageReturn_ = lastHadCarriageReturn_ || c == '\r';
+        ascii = ascii && c < 0x80;
+        zeroByte = zeroByte || c == 0;
         buffer[stored++] = static_cast<char>(c);
     }
-    lastHadZeroByte_ = std::memchr(buffer, '\0', stored) != nullptr;
-    lastLength_ = FinishPiece(buffer, stored);
+    lastHadZeroByte_ = zeroByte;
+    if (ascii && !zeroByte && stored < kMaxStored) {
+        // Plain ASCII, not cut: the text is the bytes as they are.
+        buffer[stored] = '\0';
+        lastLength_ = stored;
+    } else {
+        lastLength_ = FinishPiece(buffer, stored, zeroByte, ascii);
+    }
     // A full piece hands the bytes of a cut character on to the next one.
     const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
     lastFileBytes_ = IsUtf16() ? Utf16Bytes(buffer) : stored - handedOn;
@@ -310,8 +363,10 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
 // boundary when the piece is full; anything else is decoded from the legacy
 // code page, or repaired when a UTF-8 mark promised UTF-8. Returns the text's
 // length.
-std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored) {
-    const char* zero = static_cast<const char*>(std::memchr(buffer, '\0', stored));
+std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored,
+                                     bool zeroByte, bool ascii) {
+    const char* zero =
+        zeroByte ? static_cast<const char*>(std::memchr(buffer, '\0', stored)) : nullptr;
     const std::size_t textLength = zero != nullptr ? zero - buffer : stored;
     const std::string_view text(buffer, textLength);
     // A full piece may end inside a character, whose bytes then begin the
@@ -321,8 +376,8 @@ std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t 
     bool asLegacy = false;
     bool repair = false;
     if (legacyFile_) {
-        asLegacy = !IsAscii(std::string_view(buffer, stored));
-    } else if (!IsUtf16() && !IsValidUtf8(text, full && textLength == stored)) {
+        asLegacy = !ascii;
+    } else if (!IsUtf16() && !ascii && !IsValidUtf8(text, full && textLength == stored)) {
         asLegacy = encoding_ != TextEncoding::kUtf8Bom && legacy_.IsOpen();
         repair = !asLegacy;  // a UTF-8 mark promised UTF-8, or no converter is there to ask
     }

@@ -115,7 +115,9 @@ private:
     void TakeMark();
     void Sniff();
     void SkipLineMark();
-    std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored);
+    // `zeroByte`, `ascii`: whether the stored bytes hold a zero, and only ASCII.
+    std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored, bool zeroByte,
+                            bool ascii);
     void PutBack(const char* bytes, std::size_t count);
 
     Lists lists_;

@@ -181,6 +181,7 @@ private:
     void CheckSides(const PairSides& sides);
     void CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::uint64_t answerHash,
                      int side);
+    void ReportRepeat(std::string_view asked, int side, std::int64_t firstLine);
     void CheckEncoding(const VocabStream& stream);
     void Report(std::int64_t line, const std::string& message);
     void Note(std::int64_t line, const std::string& message);
@@ -408,11 +409,16 @@ void Checker::CheckRepeat(std::string_view asked, std::uint64_t askedHash, std::
                           int side) {
     const SideTable::Entry* seen = asked_[side - 1].FindOrAdd(askedHash, answerHash, line_.number);
     if (seen != nullptr && seen->answer != answerHash) {
-        Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
-                                 "' is asked again" + (side == 2 ? " with --reverse" : "") +
-                                 ", with another answer than at line " +
-                                 std::to_string(seen->line));
+        ReportRepeat(asked, side, seen->line);
     }
+}
+
+// Apart from CheckRepeat, which runs for every side, so that the lookup
+// pays nothing for the report's strings.
+void Checker::ReportRepeat(std::string_view asked, int side, std::int64_t firstLine) {
+    Report(line_.number, "side " + std::to_string(side) + " '" + std::string(asked) +
+                             "' is asked again" + (side == 2 ? " with --reverse" : "") +
+                             ", with another answer than at line " + std::to_string(firstLine));
 }
 
 void Checker::CheckEncoding(const VocabStream& stream) {

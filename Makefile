@@ -70,8 +70,9 @@ fuzz-build: deps
 
 # `make fuzz` explores for FUZZ_SECONDS with each fuzzer (new inputs are kept
 # in fuzz/corpus-work/ and fuzz/import-corpus-work/); `make test` runs a
-# one-minute pass of each over its seeds.
-IMPORT_FUZZ_ARGS = fuzz/import-corpus fuzz/import-regressions
+# one-minute pass of each over its seeds. Import inputs may run past the
+# 4096 bytes a reader keeps of a side, so that the cap itself is exercised.
+IMPORT_FUZZ_ARGS = fuzz/import-corpus fuzz/import-regressions 12000
 
 fuzz: fuzz-build
 	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/drill_fuzzer $(FUZZ_SECONDS) fuzz/corpus-work

@@ -4,9 +4,10 @@
 # input that crashes is written next to it and the run fails.
 #
 # Usage: scripts/run-fuzz.sh <fuzzer> <seconds> <working corpus folder>
-#            [<seed folder> <regressions folder>]
+#            [<seed folder> <regressions folder> [<longest input>]]
 # The seed and regressions folders default to the drill fuzzer's,
-# fuzz/corpus and fuzz/regressions.
+# fuzz/corpus and fuzz/regressions; inputs are at most 4096 bytes long
+# unless a longest input is given.
 set -eu
 
 fuzzer=${1:?usage: $0 fuzzer seconds workdir [seeds regressions]}
@@ -15,6 +16,7 @@ work=${3:?usage: $0 fuzzer seconds workdir [seeds regressions]}
 here=$(cd "$(dirname "$0")/.." && pwd)
 seeds=${4:-$here/fuzz/corpus}
 regressions=${5:-$here/fuzz/regressions}
+maxlen=${6:-4096}
 
 mkdir -p "$work"
 artifacts="$(dirname "$work")/fuzz-artifacts"
@@ -32,7 +34,7 @@ done
 # memory bounded whatever the input.
 ASAN_OPTIONS=detect_leaks=1 "$fuzzer" \
     -max_total_time="$seconds" \
-    -max_len=4096 \
+    -max_len="$maxlen" \
     -timeout=10 \
     -rss_limit_mb=2048 \
     -malloc_limit_mb=64 \

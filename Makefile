@@ -68,13 +68,21 @@ fuzz-build: deps
 		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# `make fuzz` explores for FUZZ_SECONDS (new inputs are kept in
-# fuzz/corpus-work/); `make test` runs a one-minute pass over the seeds.
+# `make fuzz` explores for FUZZ_SECONDS with each fuzzer (new inputs are kept
+# in fuzz/corpus-work/ and fuzz/import-corpus-work/); `make test` runs a
+# one-minute pass of each over its seeds. Import inputs may run past the
+# 4096 bytes a reader keeps of a side, so that the cap itself is exercised.
+IMPORT_FUZZ_ARGS = fuzz/import-corpus fuzz/import-regressions 12000
+
 fuzz: fuzz-build
 	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/drill_fuzzer $(FUZZ_SECONDS) fuzz/corpus-work
+	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/import_fuzzer $(FUZZ_SECONDS) \
+		fuzz/import-corpus-work $(IMPORT_FUZZ_ARGS)
 
 test-fuzz: fuzz-build
 	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/drill_fuzzer 60 $(FUZZ_BUILD)/corpus
+	sh scripts/run-fuzz.sh $(FUZZ_BUILD)/fuzz/import_fuzzer 60 $(FUZZ_BUILD)/import-corpus \
+		$(IMPORT_FUZZ_ARGS)
 
 # The Debian package, built from its own release tree.
 package: deps

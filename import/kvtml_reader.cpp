@@ -297,8 +297,9 @@ void KvtmlReader::End() {
     places_.pop_back();
     if (place == Place::kEntry || place == Place::kOldEntry) {
         if (Failure().empty()) {
-            HandRecord(*sink_, entryLine_, sides_[0], sides_[1]);
-            handed_ = true;
+            if (HandRecord(*sink_, entryLine_, sides_[0], sides_[1])) {
+                handed_ = true;
+            }
         }
         sides_[0].Clear();
         sides_[1].Clear();

@@ -35,7 +35,7 @@ void Side::Append(std::string_view text) {
     dropped_ += text.size() - kept;
 }
 
-void HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
+bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
     std::string& text1 = side1.Text();
     std::string& text2 = side2.Text();
     BreaksToSpaces(text1);
@@ -45,34 +45,35 @@ void HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
     if (text1.empty() && text2.empty() && side1.Dropped() == 0 && side2.Dropped() == 0) {
         // A row of empty cells, as spreadsheets write below a table, or an
         // entry with no text: nothing in it is lost.
-        return;
+        return false;
     }
     if (text1.empty() || text2.empty()) {
         sink.LeftOut(line, text1.empty() ? "side 1 is empty" : "side 2 is empty");
-        return;
+        return true;
     }
     if (side1.Dropped() > 0 || side2.Dropped() > 0) {
         sink.LeftOut(line, "side " + std::string(side1.Dropped() > 0 ? "1" : "2") +
                                " takes more than " + std::to_string(Side::kKeptBytes) +
                                " bytes: a line of a list holds far less");
-        return;
+        return true;
     }
     switch (FitPairLine(text1, text2)) {
         case PairLineFault::kNone:
             sink.Pair(line, text1, text2);
-            return;
+            return true;
         case PairLineFault::kSeparatorInSide1:
             sink.LeftOut(line, "side 1 holds '" + std::string(1, kSideSeparator) + "'");
-            return;
+            return true;
         case PairLineFault::kTooLong:
             sink.LeftOut(line, "the pair takes " + std::to_string(text1.size() + 1 + text2.size()) +
                                    " bytes as a line; a line of " + std::to_string(kPieceBytes) +
                                    " or more ends the list");
-            return;
+            return true;
         case PairLineFault::kEndsText:
             sink.LeftOut(line, "a side holds a zero byte or byte 0x1A, which would end the list");
-            return;
+            return true;
     }
+    return true;
 }
 
 std::unique_ptr<ListReader> OpenListReader(const std::string& path, const ListOptions& options,

@@ -85,7 +85,8 @@ private:
 
 // Turns a record's two sides into a pair or a left-out record: line breaks
 // become spaces, spaces and tabs at either end are trimmed, and the pair must
-// drill back as it is. A record whose sides are both empty is no record.
-void HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2);
+// drill back as it is. A record whose sides are both empty is no record:
+// returns whether the sink was handed anything.
+bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2);
 
 }  // namespace drusk

@@ -347,8 +347,9 @@ void TextListReader::EndRecord(PairSink& sink) {
             side.Text() = HtmlToText(side.Text());
         }
     }
-    HandRecord(sink, recordLine_, sides_[0], sides_[1]);
-    handed_ = true;
+    if (HandRecord(sink, recordLine_, sides_[0], sides_[1])) {
+        handed_ = true;
+    }
     sides_[0].Clear();
     sides_[1].Clear();
     column_ = 0;

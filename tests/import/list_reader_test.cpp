@@ -374,6 +374,55 @@ TEST_P(ReadFormat, PairsReportsAndFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReadFormat, testing::ValuesIn(kReadCases), CaseName());
 
+// Rows and entries that are no record (every cell empty) hand the sink
+// nothing, so a Step that reads one must read on: one that goes on has
+// always handed over something.
+struct StepCase : NamedCase {
+    ListFormat format;
+    std::string bytes;
+    int steps;  // Steps that go on
+};
+
+const StepCase kStepCases[] = {
+    {{"csv_empty_rows_between_pairs"}, ListFormat::kCsv, "a,b\n,\n,,\n\nc,d\n,\n", 2},
+    {{"csv_only_empty_rows"}, ListFormat::kCsv, ",\n,\n\" \",\n", 0},
+    {{"tsv_empty_quoted_cells"}, ListFormat::kTsv, "\"\"\t\"\"\na\tb\n", 1},
+    {{"anki_row_with_only_tags"},
+     ListFormat::kAnki,
+     "#separator:tab\n#tags column:3\n\t\tsome tags\na\tb\ttag\n",
+     1},
+    {{"mnemosyne_markup_only"}, ListFormat::kMnemosyne, "<br>\t[sound:x.mp3]\n", 0},
+    {{"kvtml_entries_without_text"},
+     ListFormat::kKvtml,
+     kKvtmlHead + kTwoIdentifiers +
+         "<entries><entry id=\"0\"/><entry id=\"1\"/></entries></kvtml>\n",
+     0},
+};
+
+class StepHandsOver : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StepHandsOver, SomethingWheneverItGoesOn) {
+    const StepCase& row = GetParam();
+    TempDir dir;
+    const std::string path = dir.Write("list", row.bytes);
+    std::string error;
+    std::unique_ptr<ListReader> reader = OpenListReader(path, ListOptions{row.format, 0}, error);
+    ASSERT_NE(reader, nullptr) << error;
+    TextSink sink;
+    std::size_t before = 0;
+    int steps = 0;
+    while (reader->Step(sink)) {
+        const std::size_t now = sink.pairs.size() + sink.reports.size();
+        EXPECT_GT(now, before) << "step " << steps;
+        before = now;
+        ++steps;
+    }
+    EXPECT_EQ(reader->Failure(), "");
+    EXPECT_EQ(steps, row.steps) << sink.pairs << sink.reports;
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyRecords, StepHandsOver, testing::ValuesIn(kStepCases), CaseName());
+
 TEST(ReadFormat, MissingFileCannotBeOpened) {
     TempDir dir;
     std::string error;

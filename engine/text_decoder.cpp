@@ -1,6 +1,7 @@
 #include "text_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -232,6 +233,61 @@ std::size_t CopyRepairedUtf8(std::string_view text, char* dest, std::size_t capa
     return CopyWellFormed(text, dest, capacity, false);
 }
 
+// Decodes from `in[0, size)` for as long as whole blocks of eight code
+// units are left and no high surrogate is carried, into `out` from `written`
+// on (moved on past what it writes). Returns the input bytes used. Needs a
+// little-endian machine.
+std::size_t Utf16Decoder::DecodeRun(const unsigned char* in, std::size_t size, unsigned char* out,
+                                    std::size_t& written) {
+    // The bits of a unit that must be clear for it to be ASCII: the whole
+    // high byte and the low byte's top bit. A big-endian file has the high
+    // byte first.
+    const std::uint64_t mask = bigEndian_ ? 0x80FF80FF80FF80FFu : 0xFF80FF80FF80FF80u;
+    const unsigned shift = bigEndian_ ? 8 : 0;
+    // The low bytes of four units, moved together into the lowest four bytes.
+    const auto pack = [shift](std::uint64_t units) {
+        units = (units >> shift) & 0x00FF00FF00FF00FFu;
+        units = (units | (units >> 8)) & 0x0000FFFF0000FFFFu;
+        return (units | (units >> 16)) & 0xFFFFFFFFu;
+    };
+    const std::size_t high = bigEndian_ ? 0 : 1;
+    const std::size_t low = 1 - high;
+    std::size_t i = 0;
+    while (i + 16 <= size && highSurrogate_ == 0) {
+        std::uint64_t first;
+        std::uint64_t second;
+        std::memcpy(&first, in + i, 8);
+        std::memcpy(&second, in + i + 8, 8);
+        // All eight low bytes are written; only those of the leading ASCII
+        // units are kept, the rest is written over. The output has room: each
+        // unit may take up to three bytes.
+        const std::uint64_t eight = pack(first) | (pack(second) << 32);
+        std::memcpy(out + written, &eight, 8);
+        const std::uint64_t firstStop = first & mask;
+        const std::uint64_t secondStop = second & mask;
+        if ((firstStop | secondStop) == 0) {
+            i += 16;
+            written += 8;
+            continue;
+        }
+        const std::size_t ascii =
+            firstStop != 0 ? static_cast<std::size_t>(std::countr_zero(firstStop)) / 16
+                           : 4 + static_cast<std::size_t>(std::countr_zero(secondStop)) / 16;
+        i += 2 * ascii;
+        written += ascii;
+        const unsigned unit = (in[i + high] << 8) | in[i + low];
+        if (unit < 0x800) {
+            out[written] = static_cast<unsigned char>(0xC0 | (unit >> 6));
+            out[written + 1] = static_cast<unsigned char>(0x80 | (unit & 0x3F));
+            written += 2;
+        } else {
+            written += Put(unit, out + written);
+        }
+        i += 2;
+    }
+    return i;
+}
+
 void Utf16Decoder::Reset(bool bigEndian) {
     bigEndian_ = bigEndian;
     carriedByte_ = -1;
@@ -253,7 +309,13 @@ std::size_t Utf16Decoder::Decode(const unsigned char* in, std::size_t size, unsi
     const std::size_t low = 1 - high;
     while (i + 1 < size) {
         // Most text is ASCII, and the rest mostly below U+0800: those are
-        // written without the general case's questions, ASCII four at a time.
+        // written without the general case's questions, ASCII eight at a time.
+        if constexpr (std::endian::native == std::endian::little) {
+            i += DecodeRun(in + i, size - i, out, written);
+            if (i + 1 >= size) {
+                break;
+            }
+        }
         if (highSurrogate_ == 0) {
             if (i + 7 < size &&
                 (in[i + high] | in[i + 2 + high] | in[i + 4 + high] | in[i + 6 + high]) == 0 &&

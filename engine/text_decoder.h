@@ -67,6 +67,8 @@ public:
     std::size_t Finish(unsigned char* out);
 
 private:
+    std::size_t DecodeRun(const unsigned char* in, std::size_t size, unsigned char* out,
+                          std::size_t& written);
     std::size_t Put(unsigned unit, unsigned char* out);
 
     bool bigEndian_ = false;

@@ -303,6 +303,72 @@ TEST(Utf16DecoderTest, GivesTheSameTextFedAByteAtATime) {
     EXPECT_EQ(decoded, "a\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80\n");
 }
 
+// Long runs are decoded several units a step; whatever unit ends a run, at
+// any place within a step, comes out as it does fed a byte at a time.
+struct RunEndCase : NamedCase {
+    std::u16string unit;
+    std::string utf8;
+};
+
+class Utf16RunEndTest : public ::testing::TestWithParam<RunEndCase> {};
+
+TEST_P(Utf16RunEndTest, DecodesAsAByteAtATimeAtEveryPlace) {
+    const RunEndCase& c = GetParam();
+    for (const bool bigEndian : {false, true}) {
+        for (std::size_t before = 0; before <= 18; ++before) {
+            SCOPED_TRACE(testing::Message() << (bigEndian ? "big" : "little") << " endian, "
+                                            << before << " units before");
+            const std::u16string text =
+                std::u16string(before, u'a') + c.unit + std::u16string(20, u'z');
+            const std::string expected = std::string(before, 'a') + c.utf8 + std::string(20, 'z');
+            const std::string bytes = Utf16(text, bigEndian, false);
+            unsigned char out[Utf16Decoder::MaxOutput(128)];
+            Utf16Decoder whole;
+            whole.Reset(bigEndian);
+            const std::size_t length = whole.Decode(
+                reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(out), length), expected);
+            EXPECT_EQ(whole.Finish(out), 0u);
+
+            Utf16Decoder bytewise;
+            bytewise.Reset(bigEndian);
+            std::string decoded;
+            for (const char byte : bytes) {
+                const auto in = static_cast<unsigned char>(byte);
+                decoded.append(reinterpret_cast<char*>(out), bytewise.Decode(&in, 1, out));
+            }
+            EXPECT_EQ(decoded, expected);
+
+            // A byte carried over: the rest starts inside a unit.
+            Utf16Decoder split;
+            split.Reset(bigEndian);
+            const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+            decoded.assign(reinterpret_cast<char*>(out), split.Decode(in, 1, out));
+            decoded.append(reinterpret_cast<char*>(out),
+                           split.Decode(in + 1, bytes.size() - 1, out));
+            EXPECT_EQ(decoded, expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, Utf16RunEndTest,
+    ::testing::Values(
+        RunEndCase{"last_ascii", u"\u007F", "\x7F"},
+        RunEndCase{"zero_unit", std::u16string(1, u'\0'), std::string(1, '\0')},
+        RunEndCase{"first_of_two_bytes", u"\u0080", "\xC2\x80"},
+        RunEndCase{"u_umlaut", u"\u00FC", "\xC3\xBC"},
+        RunEndCase{"last_of_two_bytes", u"\u07FF", "\xDF\xBF"},
+        RunEndCase{"first_of_three_bytes", u"\u0800", "\xE0\xA0\x80"},
+        RunEndCase{"ascii_low_byte_under_a_high_one", u"\u0161", "\xC5\xA1"},
+        RunEndCase{"euro_sign", u"\u20AC", "\xE2\x82\xAC"},
+        RunEndCase{"surrogate_pair", u"\U0001F600", "\xF0\x9F\x98\x80"},
+        RunEndCase{"lone_low_surrogate", std::u16string(1, char16_t{0xDC00}), std::string(1, '\0')},
+        RunEndCase{"lone_high_surrogate", std::u16string(1, char16_t{0xD800}),
+                   std::string(1, '\0')},
+        RunEndCase{"two_pairs", u"\U0001F600\U00010000", "\xF0\x9F\x98\x80\xF0\x90\x80\x80"}),
+    CaseName());
+
 // ---- Reading files ----
 
 const char* const kGerman = "de_DE.UTF-8";

@@ -31,24 +31,21 @@
 
 #include "drill_engine.h"
 #include "drill_texts.h"
+#include "fuzz_support.h"
 #include "text_decoder.h"
 
 namespace drusk {
+
+namespace fuzz {
+const char* const kFuzzerName = "drill_fuzzer";
+}  // namespace fuzz
+
 namespace {
 
-void RemoveScratchFile();
-
-[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
-    RemoveScratchFile();  // abort() runs no destructors
-    std::fprintf(stderr, "drill_fuzzer: %s%s%s\n", what, detail.empty() ? "" : ": ",
-                 detail.c_str());
-    std::abort();
-}
-
-void Require(bool ok, const char* what, const std::string& detail = {}) {
-    if (!ok)
-        Fail(what, detail);
-}
+using fuzz::Fail;
+using fuzz::FilePath;
+using fuzz::Require;
+using fuzz::WriteFile;
 
 // The longest text a line piece can hold once decoded (the record's line
 // field less its terminating zero), and the prefix of the comment after a miss.
@@ -113,60 +110,6 @@ public:
 private:
     std::uint32_t state_;
 };
-
-// The vocabulary file every input is written to: one per process, made
-// unique in TMPDIR, and removed again when the process ends, whether the run
-// is over or a broken rule aborts it.
-class ScratchFile {
-public:
-    ScratchFile() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/drill_fuzzer.XXXXXX";
-        const int fd = mkstemp(path_.data());
-        if (fd < 0) {
-            path_.clear();
-            Fail("cannot create the vocabulary file");
-        }
-        close(fd);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile() { Remove(); }
-
-    const std::string& Path() const { return path_; }
-    void Remove() {
-        if (!path_.empty()) {
-            unlink(path_.c_str());
-            path_.clear();
-        }
-    }
-
-private:
-    std::string path_;
-};
-
-ScratchFile* g_scratch = nullptr;
-
-void RemoveScratchFile() {
-    if (g_scratch != nullptr) {
-        g_scratch->Remove();
-    }
-}
-
-const std::string& FilePath() {
-    static ScratchFile file;
-    g_scratch = &file;
-    return file.Path();
-}
-
-void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        Fail("cannot write the vocabulary file", path);
-    if (size && std::fwrite(data, 1, size, file) != size)
-        Fail("short write", path);
-    std::fclose(file);
-}
 
 bool Terminated(const char* buffer, std::size_t capacity) {
     return std::memchr(buffer, '\0', capacity) != nullptr;

@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "list_convert.h"
 #include "list_reader.h"
 #include "pair_line.h"
@@ -37,80 +38,23 @@
 #include "vocab_record.h"
 
 namespace drusk {
+
+namespace fuzz {
+const char* const kFuzzerName = "import_fuzzer";
+}  // namespace fuzz
+
 namespace {
 
-void RemoveScratchFile();
-
-[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
-    RemoveScratchFile();  // abort() runs no destructors
-    std::fprintf(stderr, "import_fuzzer: %s%s%s\n", what, detail.empty() ? "" : ": ",
-                 detail.c_str());
-    std::abort();
-}
-
-void Require(bool ok, const char* what, const std::string& detail = {}) {
-    if (!ok)
-        Fail(what, detail);
-}
-
-// The list file every input is written to: one per process, made unique in
-// TMPDIR, and removed again when the process ends or a broken rule aborts it.
-class ScratchFile {
-public:
-    ScratchFile() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/import_fuzzer.XXXXXX";
-        const int fd = mkstemp(path_.data());
-        if (fd < 0) {
-            path_.clear();
-            Fail("cannot create the list file");
-        }
-        close(fd);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile() { Remove(); }
-
-    const std::string& Path() const { return path_; }
-    void Remove() {
-        if (!path_.empty()) {
-            unlink(path_.c_str());
-            path_.clear();
-        }
-    }
-
-private:
-    std::string path_;
-};
-
-ScratchFile* g_scratch = nullptr;
-
-void RemoveScratchFile() {
-    if (g_scratch != nullptr) {
-        g_scratch->Remove();
-    }
-}
-
-const std::string& FilePath() {
-    static ScratchFile file;
-    g_scratch = &file;
-    return file.Path();
-}
-
-void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        Fail("cannot write the list file", path);
-    if (size && std::fwrite(data, 1, size, file) != size)
-        Fail("short write", path);
-    std::fclose(file);
-}
+using fuzz::Fail;
+using fuzz::FilePath;
+using fuzz::Require;
+using fuzz::WriteFile;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// What the issue promises of every pair, whoever hands it out.
+// What every pair must be, whoever hands it out: a line that drills back as its two sides.
 void RequireDrillablePair(std::string_view side1, std::string_view side2, const char* from) {
     const std::string line = std::string(side1) + '+' + std::string(side2);
     Require(!side1.empty() && !side2.empty(), "an empty side", from);

@@ -230,22 +230,6 @@ TEST(DrillForm, FieldsThatTakeNoTypingAreLightBlue) {
 
 namespace {
 
-// Types `text` into the focused widget: Latin text key by key, anything else
-// as an input method commits it.
-void TypeText(TestProgram& form, const QString& text) {
-    bool latin = true;
-    for (QChar c : text) {
-        latin = latin && c.unicode() < 0x80;
-    }
-    if (latin) {
-        form.Type(text);
-        return;
-    }
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(form.Focus(), &commit);
-}
-
 struct JudgeCase : NamedCase {
     QByteArray line;  // UTF-8
     QString question;
@@ -270,7 +254,7 @@ TEST_P(JudgedText, IsShownAndJudgedWhole) {
     form.KeyCommand(ID_BUTTONS_START);
     EXPECT_EQ(form.Text("questionEdit"), c.question);
     ASSERT_EQ(form.Focus(), form.Answer());
-    TypeText(form, c.typed);
+    form.TypeText(c.typed);
     EXPECT_EQ(form.Answer()->text(), c.typed);
     QString result, comments;
     const auto readJudgement = [&] {
@@ -334,7 +318,7 @@ TEST_P(AnswerLimit, HoldsAtMostTheEnginesLimit) {
     StartedProgram form;
     form.View().EnableAnswer(true);
     form.View().FocusAnswer();
-    TypeText(form, c.before);
+    form.TypeText(c.before);
     if (c.atStart) {
         QTest::keyClick(form.Answer(), Qt::Key_Home);
     }
@@ -342,7 +326,7 @@ TEST_P(AnswerLimit, HoldsAtMostTheEnginesLimit) {
         QApplication::clipboard()->setText(c.typed);
         QTest::keyClick(form.Answer(), Qt::Key_V, Qt::ControlModifier);
     } else {
-        TypeText(form, c.typed);
+        form.TypeText(c.typed);
     }
     EXPECT_EQ(form.Answer()->text(), c.kept);
     EXPECT_LE(form.Answer()->text().toUtf8().size(), CDrusk2View::kMaxAnswerBytes);

@@ -15,21 +15,6 @@ namespace {
 const QString kIntro = QStringLiteral("The correct answer is: ");
 const QChar kEllipsis(0x2026);
 
-// Latin text key by key, anything else as an input method commits it.
-void TypeAnswer(TestProgram& form, const QString& text) {
-    bool latin = true;
-    for (QChar c : text) {
-        latin = latin && c.unicode() < 0x80;
-    }
-    if (latin) {
-        form.Type(text);
-        return;
-    }
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(form.Focus(), &commit);
-}
-
 // The room a line edit leaves for its text.
 int TextRoom(const QLineEdit& field) {
     const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
@@ -43,7 +28,7 @@ void MissOnce(TestProgram& form, ScratchFolder& folder, const QString& answer,
     form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "q+" + answer.toUtf8() + "\nnext+one\n"));
     form.KeyCommand(ID_BUTTONS_START);
     ASSERT_EQ(form.Focus(), form.Answer());
-    TypeAnswer(form, typed);
+    form.TypeText(typed);
     form.Enter();
     ASSERT_EQ(form.Text("resultEdit"), QStringLiteral("Incorrect!"));
 }
@@ -151,7 +136,7 @@ TEST_P(MixedDirection, SideTypedAndCorrectAnswerShareTheSidesDirection) {
     form.KeyOpen(folder.Write(QStringLiteral("v.txt"), (c.side + "+" + c.side + "\n").toUtf8()));
     form.KeyCommand(ID_BUTTONS_START);
     ASSERT_EQ(form.Text("questionEdit"), c.side);
-    TypeAnswer(form, c.typed);
+    form.TypeText(c.typed);
     EXPECT_EQ(RunsRightToLeft(*form.Answer(), c.typed, c.typedLast), c.rightToLeft) << "typing";
     form.Enter();
     ASSERT_EQ(form.Text("resultEdit"), QStringLiteral("Incorrect!"));

@@ -1,6 +1,7 @@
 #include "test_program.h"
 
 #include <QFile>
+#include <QInputMethodEvent>
 
 #include "resource_access.h"
 
@@ -110,6 +111,20 @@ void TestProgram::AnswerWith(const QString& typed) {
     ASSERT_TRUE(Answer()->isEnabled());
     QTest::keyClicks(Answer(), typed);
     QTest::keyClick(Answer(), Qt::Key_Return);
+}
+
+void TestProgram::TypeText(const QString& text) {
+    bool latin = true;
+    for (QChar c : text) {
+        latin = latin && c.unicode() < 0x80;
+    }
+    if (latin) {
+        Type(text);
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(Focus(), &commit);
 }
 
 }  // namespace drusk

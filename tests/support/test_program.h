@@ -89,6 +89,9 @@ public:
     QWidget* Focus();
     // Types into whatever has the focus, as a keyboard does.
     void Type(const QString& latin1) { QTest::keyClicks(Focus(), latin1); }
+    // Types any text into whatever has the focus: Latin text key by key,
+    // anything else committed whole, as an input method does.
+    void TypeText(const QString& text);
     void Enter() { QTest::keyClick(Focus(), Qt::Key_Return); }
     // Types `typed` into the answer field and presses Enter there.
     void AnswerWith(const QString& typed);

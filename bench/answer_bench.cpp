@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "bench_support.h"
 #include "form/answer_validator.h"
 #include "form/drusk2_view.h"
 
@@ -60,9 +61,7 @@ BENCHMARK(BM_PasteIntoLineEdit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicros
 using namespace drusk;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PreferOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -61,6 +61,14 @@ inline double BenchRatio(const BenchResults& results, const char* measured, cons
     return top->second.*time / bottom->second.*time;
 }
 
+// Offscreen unless QT_QPA_PLATFORM names a platform, so that a run on an X
+// server (Xvfb) stays possible. Call before the QApplication is made.
+inline void PreferOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 // The offscreen platform warns on every fixed-size window that it cannot pass
 // size hints on; printing that would be measured too.
 inline void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}

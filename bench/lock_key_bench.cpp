@@ -170,9 +170,7 @@ BENCHMARK(BM_MainWindowCapsLock)
 using namespace drusk;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PreferOffscreen();
     qInstallMessageHandler(IgnoreMessages);
     QApplication application(argc, argv);
     ShownFrame frame;

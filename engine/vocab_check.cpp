@@ -70,6 +70,13 @@ std::string Plural(std::int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// The report's last line: how many questions, in how many levels of `perLevel`.
+void WriteTotals(std::ostream& out, std::int64_t questions, int perLevel) {
+    const std::int64_t levels = (questions + perLevel - 1) / perLevel;
+    out << Plural(questions, "question", "questions") << " in " << Plural(levels, "level", "levels")
+        << " of " << perLevel << '\n';
+}
+
 // The sides seen so far, by hash, each with the hash of its answer and the
 // line it was first met on. Open addressing in one table that doubles while
 // it is at most half full: a lookup is a probe or two, and the table's size is
@@ -262,9 +269,7 @@ bool Checker::Run(VocabStream& stream) {
             }
         }
     }
-    const std::int64_t levels = (questions_ + perLevel_ - 1) / perLevel_;
-    out_ << Plural(questions_, "question", "questions") << " in "
-         << Plural(levels, "level", "levels") << " of " << perLevel_ << '\n';
+    WriteTotals(out_, questions_, perLevel_);
     return reported_;
 }
 
@@ -564,9 +569,7 @@ int CheckConvertedList(const std::string& path, int perLevel, ListSource& list, 
         out << path << ':' << list.FailureLine() << ": " << list.Failure()
             << ": it cannot be drilled\n";
     }
-    const std::int64_t levels = (questions + perLevel - 1) / perLevel;
-    out << Plural(questions, "question", "questions") << " in " << Plural(levels, "level", "levels")
-        << " of " << perLevel << '\n';
+    WriteTotals(out, questions, perLevel);
     return kCheckReported;
 }
 

@@ -83,7 +83,8 @@ toolchain_args="-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
 -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY -DCMAKE_BUILD_TYPE=Release"
 
 # Only what the window uses: Core, Gui, Widgets and Test, with the windows
-# and offscreen platforms (the tests run offscreen under wine). OpenGL is off
+# and offscreen platforms (the tests run offscreen under wine), not the
+# Direct2D one. OpenGL is off
 # in both its forms (the window plugin needs a GL context for one without
 # the other); Debian's source drops the Wacom tablet library, so tablet
 # events are off; the third-party libraries are Qt's bundled copies, as the
@@ -91,7 +92,7 @@ toolchain_args="-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
 qt_options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
--DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_network=OFF
+-DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_network=OFF
 -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
 -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_openssl=OFF
 -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
@@ -100,6 +101,36 @@ qt_options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 
 expat_options="-DBUILD_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF
 -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_SHARED_LIBS=OFF"
+
+# Debian builds expat with its autotools, whose configure defines XML_DTD and
+# XML_NS as 1, and its security fixes test "XML_DTD == 1"; the CMake build
+# (autotools would need autoreconf first) defines them empty. They are given
+# the autotools' value.
+after_configure() {
+    if [ "$1" = expat ]; then
+        sed -i 's/^#define \(XML_DTD\|XML_NS\)$/#define \1 1/' "$2/expat_config.h"
+    fi
+}
+
+# Copies the licence texts of library $1 from its source $2 into folder $3.
+licences() {
+    case $1 in
+    qt)
+        # Qt's (LGPL 3 and the GPL it builds on) and those of the libraries
+        # bundled with it, which debian/copyright assigns file by file.
+        for text in "$2"/LICENSES/*.txt; do
+            case $text in
+            */LicenseRef-*) ;;
+            *) cp "$text" "$3/Qt-$(basename "$text")" ;;
+            esac
+        done
+        cp "$2/debian/copyright" "$3/Qt-copyright.txt"
+        ;;
+    expat)
+        cp "$2/expat/COPYING" "$3/expat-COPYING.txt"
+        ;;
+    esac
+}
 
 # build NAME PACKAGE SOURCE_SUBDIR OPTIONS: prints the prefix it installed to.
 build() {
@@ -119,6 +150,7 @@ build() {
         tail -n 40 "$work/configure.log" >&2
         exit 1
     }
+    after_configure "$name" "$work/build"
     rm -rf "$prefix"
     start=$(date +%s)
     cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || {
@@ -130,9 +162,12 @@ build() {
         exit 1
     }
     say "$package built in $(($(date +%s) - start)) s with $jobs jobs"
-    # The source of what ships goes with it; the build tree is large.
-    mkdir -p "$prefix/share/drusk2-source"
-    cp "$work"/source/*.dsc "$prefix/share/drusk2-source/" 2>/dev/null || true
+    # The licence texts go with what ships (the installer takes them from
+    # here), and the record of the source they were built from.
+    mkdir -p "$prefix/share/drusk2-licences"
+    licences "$name" "$source" "$prefix/share/drusk2-licences"
+    cp "$work"/source/*.dsc "$prefix/share/drusk2-licences/"
+    # The build tree is large; the cache keeps only what was installed.
     touch "$prefix/.complete"
     rm -rf "$work"
     echo "$prefix"

@@ -7,7 +7,8 @@
 #   wine-run.sh PROGRAM [ARGS]    run PROGRAM, passing on its exit status
 #
 # WINEPREFIX names the prefix and must be set; WINE_TIMEOUT (seconds, default
-# 300) bounds each step.
+# 300) bounds each step; WINE_DLL_DIRS, colon-separated folders of this
+# system, is where a program's DLLs are found (wine's path).
 set -eu
 
 : "${WINEPREFIX:?WINEPREFIX must name a private wine prefix}"
@@ -18,6 +19,10 @@ unset DISPLAY WAYLAND_DISPLAY
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 limit=${WINE_TIMEOUT:-300}
+if [ -n "${WINE_DLL_DIRS:-}" ]; then
+    WINEPATH=$(printf '%s\n' "$WINE_DLL_DIRS" | tr ':' '\n' | sed 's|^|Z:|' | paste -sd ';' -)
+    export WINEPATH
+fi
 
 find_tool() {
     for candidate in "$@"; do

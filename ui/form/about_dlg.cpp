@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "form/about_dlg_platform.h"
 #include "resource_access.h"
 
 namespace drusk {
@@ -10,6 +11,10 @@ namespace drusk {
 namespace {
 
 constexpr int kSmallestPointSize = 6;
+
+// The "Homepage:" line as the template writes it: the folder of the
+// installed README, which the platform may name otherwise.
+constexpr char kTemplateReadmeFolder[] = "/usr/share/doc/drusk2";
 
 // A credit line wider than its one-line box would wrap onto the line below
 // it; it is set in a smaller size of the same face instead, so every line
@@ -22,6 +27,14 @@ void FitOnOneLine(QLabel& label) {
     }
     label.setFont(font);
     label.setWordWrap(false);
+    // A folder too long even so (an install folder on Windows) keeps its
+    // start and its end; the whole of it is the tip.
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(label.text()) > label.width()) {
+        label.setToolTip(label.text());
+        label.setAccessibleName(label.text());
+        label.setText(metrics.elidedText(label.text(), Qt::ElideMiddle, label.width()));
+    }
 }
 
 }  // namespace
@@ -30,6 +43,9 @@ CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
     for (QWidget* widget : m_built.widgets) {
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && label->pixmap().isNull()) {
+            if (label->text() == QLatin1String(kTemplateReadmeFolder)) {
+                label->setText(ReadmeFolder(label->text()));
+            }
             FitOnOneLine(*label);
         }
     }

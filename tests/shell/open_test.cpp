@@ -199,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SlashAfterAFileName", "words.txt/", "%1 contains an invalid path."}),
     CaseName());
 
+#ifndef Q_OS_WIN
+// Windows has no permission bits that deny reading.
 TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not deny root";
@@ -209,6 +211,7 @@ TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     EXPECT_EQ(Messages().LastText(), QStringLiteral("Access to %1 was denied.").arg(path));
     EXPECT_EQ(Title(), AppTitle("Untitled"));
 }
+#endif
 
 TEST_F(OpenCommand, AFileOpenedDuringARunLeavesTheRunAlone) {
     const QString first = m_folder.Write("first.txt", "Hund+dog\n");

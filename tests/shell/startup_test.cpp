@@ -164,7 +164,9 @@ TEST(CommandLineBytes, ANameThatIsNoValidTextOpensItsFile) {
     EXPECT_EQ(FirstQuestion(app), "Hund");
 }
 
-// Standard input replaced by a pipe for as long as the object lives.
+#ifndef Q_OS_WIN
+// Standard input replaced by a pipe for as long as the object lives. (On
+// Windows there is no /dev/stdin to name.)
 class PipedStdin {
 public:
     explicit PipedStdin(const char* text) {
@@ -194,6 +196,7 @@ TEST(CommandLineBytes, StandardInputFromAPipeIsKeptAsNamed) {
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("stdin"));
     EXPECT_EQ(FirstQuestion(run.App()), "Hund");
 }
+#endif
 
 TEST(StartUp, SwitchesAloneStartUntitled) {
     TestProgram run({"-dde", "-Embedding", "-p"});

@@ -27,13 +27,10 @@ void FitOnOneLine(QLabel& label) {
     }
     label.setFont(font);
     label.setWordWrap(false);
-    // A folder too long even so (an install folder on Windows) keeps its
-    // start and its end; the whole of it is the tip.
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(label.text()) > label.width()) {
+    // A line too long even so (an install folder on Windows) keeps its whole
+    // text, for a screen reader and for copying, and shows it whole as its tip.
+    if (QFontMetrics(font).horizontalAdvance(label.text()) > label.width()) {
         label.setToolTip(label.text());
-        label.setAccessibleName(label.text());
-        label.setText(metrics.elidedText(label.text(), Qt::ElideMiddle, label.width()));
     }
 }
 

@@ -90,8 +90,8 @@ std::string Fill(const char* format, std::initializer_list<std::string> args) {
 std::string DrillTextShown(DrillText id, const std::string& english, const std::string& answer) {
     if (id == DrillText::kCorrectAnswerIs) {
         // The engine's intro, then the answer.
-        static_assert(SameText("The correct answer is: %1$s",
-                               (std::string(kCorrectAnswerIsText) + "%1$s").c_str()));
+        constexpr std::string_view kSentence = "The correct answer is: %1$s";
+        static_assert(kSentence.substr(0, kSentence.size() - 4) == kCorrectAnswerIsText);
         return Fill(Tr("The correct answer is: %1$s"), {answer});
     }
     const char* const source = EntryText(id);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "drill_texts.h"
+#include "engine/drill_texts.h"
 
 namespace drusk {
 

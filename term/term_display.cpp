@@ -1,6 +1,6 @@
-#include "term_display.h"
+#include "term/term_display.h"
 
-#include "term_text.h"
+#include "term/term_text.h"
 
 namespace drusk {
 

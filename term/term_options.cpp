@@ -1,8 +1,8 @@
-#include "term_options.h"
+#include "term/term_options.h"
 
 #include <charconv>
 
-#include "term_text.h"
+#include "term/term_text.h"
 
 namespace drusk {
 

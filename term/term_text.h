@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "drill_texts.h"
+#include "engine/drill_texts.h"
 
 // The terminal's texts in the learner's language. The catalogue is gettext's
 // "drusk2-term"; the language comes from LANGUAGE, LC_ALL, LC_MESSAGES and

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "term_text.h"
+#include "term/term_text.h"
 
 namespace drusk {
 

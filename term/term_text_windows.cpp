@@ -1,6 +1,6 @@
 // The Windows build has no gettext (the cross toolchain carries no libintl):
 // the terminal speaks its English source there.
-#include "term_text.h"
+#include "term/term_text.h"
 
 namespace drusk {
 

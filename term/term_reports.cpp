@@ -1,9 +1,9 @@
 #include "term/term_reports.h"
 
 #include <array>
-#include <vector>
 
 #include "engine/vocab_check.h"
+#include "term/term_text.h"
 
 namespace drusk {
 namespace {
@@ -27,147 +27,167 @@ struct IssueText {
 
 constexpr IssueText kIssueTexts[] = {
     {CheckIssue::kUtf8Mark,
-     "the file starts with a UTF-8 byte-order mark, which is skipped",
+     DRUSK_N_("the file starts with a UTF-8 byte-order mark, which is skipped"),
      nullptr,
      {}},
     {CheckIssue::kUtf16LittleEndian,
-     "the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read",
+     DRUSK_N_(
+         "the file is UTF-16, little-endian with a byte-order mark: it is decoded as it is read"),
      nullptr,
      {}},
     {CheckIssue::kUtf16BigEndian,
-     "the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read",
+     DRUSK_N_("the file is UTF-16, big-endian with a byte-order mark: it is decoded as it is read"),
      nullptr,
      {}},
     {CheckIssue::kCodePageOfVariable,
-     "not UTF-8: the file is read in code page %1$s, as DRUSK_CODEPAGE says",
+     DRUSK_N_("not UTF-8: the file is read in code page %1$s, as DRUSK_CODEPAGE says"),
      nullptr,
      {Value::kText}},
     {CheckIssue::kCodePageOfDesktop,
-     "not UTF-8: the file is read in code page %1$s, after the desktop's language; set "
-     "DRUSK_CODEPAGE if it was saved in another",
+     DRUSK_N_("not UTF-8: the file is read in code page %1$s, after the desktop's language; set "
+              "DRUSK_CODEPAGE if it was saved in another"),
      nullptr,
      {Value::kText}},
     {CheckIssue::kCodePageVariableUnknown,
-     "not UTF-8: the file is read in code page %1$s, after the desktop's language: "
-     "DRUSK_CODEPAGE '%2$s' is not a code page this system knows",
+     DRUSK_N_("not UTF-8: the file is read in code page %1$s, after the desktop's language: "
+              "DRUSK_CODEPAGE '%2$s' is not a code page this system knows"),
      nullptr,
      {Value::kText, Value::kRefused}},
     {CheckIssue::kTextAfterEndMark,
-     "byte 0x1A ends the file here: the text after it is never read",
+     DRUSK_N_("byte 0x1A ends the file here: the text after it is never read"),
      nullptr,
      {}},
-    {CheckIssue::kNoLine, "the file holds no line: nothing is asked", nullptr, {}},
+    {CheckIssue::kNoLine, DRUSK_N_("the file holds no line: nothing is asked"), nullptr, {}},
     {CheckIssue::kCarriageReturnsOnly,
-     "carriage returns without line feeds: the whole file is read as one line",
+     DRUSK_N_("carriage returns without line feeds: the whole file is read as one line"),
      nullptr,
      {}},
     {CheckIssue::kCarriageReturn,
-     "carriage return without a line feed: it is read as part of the line",
+     DRUSK_N_("carriage return without a line feed: it is read as part of the line"),
      nullptr,
      {}},
     {CheckIssue::kUtf16ZeroCharacter,
-     "lone surrogate (or zero character) in the UTF-16 text: the rest of its piece is lost, here "
-     "and on every later line with one",
+     DRUSK_N_("lone surrogate (or zero character) in the UTF-16 text: the rest of its piece is "
+              "lost, here "
+              "and on every later line with one"),
      nullptr,
      {}},
     {CheckIssue::kZeroByte,
-     "zero byte: the rest of its piece is lost, here and on every later line with one (a file "
-     "saved as UTF-16 needs its byte-order mark)",
+     DRUSK_N_(
+         "zero byte: the rest of its piece is lost, here and on every later line with one (a file "
+         "saved as UTF-16 needs its byte-order mark)"),
      nullptr,
      {}},
     {CheckIssue::kNotUtf8UnderMark,
-     "bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD",
+     DRUSK_N_(
+         "bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD"),
      nullptr,
      {}},
     {CheckIssue::kLineCut,
-     "line of %1$s byte is cut after %2$s: its rest is read as the next line",
-     "line of %1$s bytes is cut after %2$s: its rest is read as the next line",
+     DRUSK_N_("line of %1$s byte is cut after %2$s: its rest is read as the next line"),
+     DRUSK_N_("line of %1$s bytes is cut after %2$s: its rest is read as the next line"),
      {Value::kLineBytes, Value::kKeptBytes}},
     {CheckIssue::kListEndsAfterFullPiece,
-     "line of %1$s byte fills a whole piece: the empty line read after it ends the list",
-     "line of %1$s bytes fills a whole piece: the empty line read after it ends the list",
+     DRUSK_N_("line of %1$s byte fills a whole piece: the empty line read after it ends the list"),
+     DRUSK_N_("line of %1$s bytes fills a whole piece: the empty line read after it ends the list"),
      {Value::kLineBytes}},
     {CheckIssue::kListEndsAtCutRest,
-     "line of %1$s byte is cut after %2$s: its rest is read as the next line, and that rest holds "
-     "no '+': it ends the list",
-     "line of %1$s bytes is cut after %2$s: its rest is read as the next line, and that rest holds "
-     "no '+': it ends the list",
+     DRUSK_N_("line of %1$s byte is cut after %2$s: its rest is read as the next line, and that "
+              "rest holds "
+              "no '+': it ends the list"),
+     DRUSK_N_("line of %1$s bytes is cut after %2$s: its rest is read as the next line, and that "
+              "rest holds "
+              "no '+': it ends the list"),
      {Value::kLineBytes, Value::kKeptBytes}},
     {CheckIssue::kListEndsAtCutStart,
-     "line of %1$s byte is cut after %2$s, and that first piece holds no '+': it ends the list",
-     "line of %1$s bytes is cut after %2$s, and that first piece holds no '+': it ends the list",
+     DRUSK_N_("line of %1$s byte is cut after %2$s, and that first piece holds no '+': it ends the "
+              "list"),
+     DRUSK_N_("line of %1$s bytes is cut after %2$s, and that first piece holds no '+': it ends "
+              "the list"),
      {Value::kLineBytes, Value::kKeptBytes}},
-    {CheckIssue::kListEndsAtBlankLine, "blank line ends the list", nullptr, {}},
+    {CheckIssue::kListEndsAtBlankLine, DRUSK_N_("blank line ends the list"), nullptr, {}},
     {CheckIssue::kListEndsTabSplit,
-     "line without '+' ends the list, and a tab seems to split its sides: convert the list to one "
-     "'+' between the two sides of each line",
+     DRUSK_N_("line without '+' ends the list, and a tab seems to split its sides: convert the "
+              "list to one "
+              "'+' between the two sides of each line"),
      nullptr,
      {}},
     {CheckIssue::kListEndsEqualsSplit,
-     "line without '+' ends the list, and ' = ' seems to split its sides: convert the list to one "
-     "'+' between the two sides of each line",
+     DRUSK_N_("line without '+' ends the list, and ' = ' seems to split its sides: convert the "
+              "list to one "
+              "'+' between the two sides of each line"),
      nullptr,
      {}},
-    {CheckIssue::kListEndsWithoutPlus, "line without '+' ends the list", nullptr, {}},
-    {CheckIssue::kBothSidesEmpty, "both sides are empty", nullptr, {}},
-    {CheckIssue::kSide1Empty, "side 1 is empty", nullptr, {}},
-    {CheckIssue::kSide2Empty, "side 2 is empty", nullptr, {}},
+    {CheckIssue::kListEndsWithoutPlus, DRUSK_N_("line without '+' ends the list"), nullptr, {}},
+    {CheckIssue::kBothSidesEmpty, DRUSK_N_("both sides are empty"), nullptr, {}},
+    {CheckIssue::kSide1Empty, DRUSK_N_("side 1 is empty"), nullptr, {}},
+    {CheckIssue::kSide2Empty, DRUSK_N_("side 2 is empty"), nullptr, {}},
     {CheckIssue::kSpaceStartsSide1,
-     "space at the start of the line is part of side 1 (it must be typed)",
+     DRUSK_N_("space at the start of the line is part of side 1 (it must be typed)"),
      nullptr,
      {}},
     {CheckIssue::kTabStartsSide1,
-     "tab at the start of the line is part of side 1 (it must be typed)",
+     DRUSK_N_("tab at the start of the line is part of side 1 (it must be typed)"),
      nullptr,
      {}},
     {CheckIssue::kSpaceEndsSide1,
-     "space before '+' is part of side 1 (it must be typed)",
+     DRUSK_N_("space before '+' is part of side 1 (it must be typed)"),
      nullptr,
      {}},
-    {CheckIssue::kTabEndsSide1, "tab before '+' is part of side 1 (it must be typed)", nullptr, {}},
+    {CheckIssue::kTabEndsSide1,
+     DRUSK_N_("tab before '+' is part of side 1 (it must be typed)"),
+     nullptr,
+     {}},
     {CheckIssue::kSpaceStartsSide2,
-     "space after '+' is part of side 2 (it must be typed)",
+     DRUSK_N_("space after '+' is part of side 2 (it must be typed)"),
      nullptr,
      {}},
     {CheckIssue::kTabStartsSide2,
-     "tab after '+' is part of side 2 (it must be typed)",
+     DRUSK_N_("tab after '+' is part of side 2 (it must be typed)"),
      nullptr,
      {}},
     {CheckIssue::kSpaceEndsSide2,
-     "trailing space is part of side 2 (it must be typed)",
+     DRUSK_N_("trailing space is part of side 2 (it must be typed)"),
      nullptr,
      {}},
-    {CheckIssue::kTabEndsSide2, "trailing tab is part of side 2 (it must be typed)", nullptr, {}},
+    {CheckIssue::kTabEndsSide2,
+     DRUSK_N_("trailing tab is part of side 2 (it must be typed)"),
+     nullptr,
+     {}},
     {CheckIssue::kSide1AskedAgain,
-     "side 1 '%1$s' is asked again, with another answer than at line %2$s",
+     DRUSK_N_("side 1 '%1$s' is asked again, with another answer than at line %2$s"),
      nullptr,
      {Value::kText, Value::kFirstLine}},
     {CheckIssue::kSide2AskedAgain,
-     "side 2 '%1$s' is asked again with --reverse, with another answer than at line %2$s",
+     DRUSK_N_("side 2 '%1$s' is asked again with --reverse, with another answer than at line %2$s"),
      nullptr,
      {Value::kText, Value::kFirstLine}},
-    {CheckIssue::kNotText, "not a text file", nullptr, {}},
+    {CheckIssue::kNotText, DRUSK_N_("not a text file"), nullptr, {}},
     {CheckIssue::kConvertedList,
-     "a list in the %1$s format: it is drilled as converted; 'drusk2-term --convert %2$s' writes "
-     "its pairs and tells which records it leaves out",
+     DRUSK_N_("a list in the %1$s format: it is drilled as converted; 'drusk2-term --convert %2$s' "
+              "writes "
+              "its pairs and tells which records it leaves out"),
      nullptr,
      {Value::kText, Value::kPath}},
-    {CheckIssue::kConvertedListFails, "%1$s: it cannot be drilled", nullptr, {Value::kText}},
+    {CheckIssue::kConvertedListFails,
+     DRUSK_N_("%1$s: it cannot be drilled"),
+     nullptr,
+     {Value::kText}},
 };
 
 // The finding that ends a list, with what that end does to the pairs after it.
-constexpr const char* kEndWithTail = "%1$s: %2$s";
-constexpr const char* kPairAfterNeverAsked = "the %1$s pair after it is never asked";
-constexpr const char* kPairsAfterNeverAsked = "the %1$s pairs after it are never asked";
-constexpr const char* kNothingAsked = "nothing is asked";
-constexpr const char* kUncountedNeverAsked = "the pairs after it are never asked";
+constexpr const char* kEndWithTail = DRUSK_N_("%1$s: %2$s");
+constexpr const char* kPairAfterNeverAsked = DRUSK_N_("the %1$s pair after it is never asked");
+constexpr const char* kPairsAfterNeverAsked = DRUSK_N_("the %1$s pairs after it are never asked");
+constexpr const char* kNothingAsked = DRUSK_N_("nothing is asked");
+constexpr const char* kUncountedNeverAsked = DRUSK_N_("the pairs after it are never asked");
 
 // The checker's last line; the levels are a phrase of their own, so that
 // each count has its own plural form.
-constexpr const char* kQuestionInLevels = "%1$s question in %2$s";
-constexpr const char* kQuestionsInLevels = "%1$s questions in %2$s";
-constexpr const char* kLevelOf = "%1$s level of %2$s";
-constexpr const char* kLevelsOf = "%1$s levels of %2$s";
+constexpr const char* kQuestionInLevels = DRUSK_N_("%1$s question in %2$s");
+constexpr const char* kQuestionsInLevels = DRUSK_N_("%1$s questions in %2$s");
+constexpr const char* kLevelOf = DRUSK_N_("%1$s level of %2$s");
+constexpr const char* kLevelsOf = DRUSK_N_("%1$s levels of %2$s");
 
 struct RefusalText {
     PathRefusal refusal;
@@ -175,12 +195,12 @@ struct RefusalText {
 };
 
 constexpr RefusalText kRefusalTexts[] = {
-    {PathRefusal::kMissing, "no such file"},
-    {PathRefusal::kFolder, "is a folder"},
-    {PathRefusal::kDevice, "is a device, not a file"},
-    {PathRefusal::kNotRegular, "is not a regular file"},
-    {PathRefusal::kUnknown, "cannot be read"},
-    {PathRefusal::kUnopenable, "cannot be opened for reading"},
+    {PathRefusal::kMissing, DRUSK_N_("no such file")},
+    {PathRefusal::kFolder, DRUSK_N_("is a folder")},
+    {PathRefusal::kDevice, DRUSK_N_("is a device, not a file")},
+    {PathRefusal::kNotRegular, DRUSK_N_("is not a regular file")},
+    {PathRefusal::kUnknown, DRUSK_N_("cannot be read")},
+    {PathRefusal::kUnopenable, DRUSK_N_("cannot be opened for reading")},
 };
 
 // How a conversion's refusal is put: its line's front, and its sentence
@@ -196,26 +216,30 @@ struct ConvertText {
 };
 
 constexpr ConvertText kConvertTexts[] = {
-    {ConvertRefusal::kMissing, Front::kProgramAndPath, "no such file", {}},
-    {ConvertRefusal::kNotRegular, Front::kProgramAndPath, "is not a regular file", {}},
+    {ConvertRefusal::kMissing, Front::kProgramAndPath, DRUSK_N_("no such file"), {}},
+    {ConvertRefusal::kNotRegular, Front::kProgramAndPath, DRUSK_N_("is not a regular file"), {}},
     {ConvertRefusal::kFormatUnnamed,
      Front::kProgramAndPath,
-     "the file does not name its format: --from FORMAT says which it is (FORMAT: %1$s)",
+     DRUSK_N_("the file does not name its format: --from FORMAT says which it is (FORMAT: %1$s)"),
      {ConvertValue::kFormats}},
     {ConvertRefusal::kFirstLineDrills,
      Front::kProgramAndPath,
-     "its first line holds '+', so it drills as it is; --from FORMAT converts it all the same "
-     "(FORMAT: %1$s)",
+     DRUSK_N_(
+         "its first line holds '+', so it drills as it is; --from FORMAT converts it all the same "
+         "(FORMAT: %1$s)"),
      {ConvertValue::kFormats}},
     {ConvertRefusal::kUnknownFormat,
      Front::kProgram,
-     "--from: '%1$s' is not a format; the formats are %2$s",
+     DRUSK_N_("--from: '%1$s' is not a format; the formats are %2$s"),
      {ConvertValue::kReason, ConvertValue::kFormats}},
-    {ConvertRefusal::kUnavailable, Front::kProgram, "--convert is not available in this build", {}},
+    {ConvertRefusal::kUnavailable,
+     Front::kProgram,
+     DRUSK_N_("--convert is not available in this build"),
+     {}},
     {ConvertRefusal::kUnopenable, Front::kProgramAndPath, "%1$s", {ConvertValue::kReason}},
     {ConvertRefusal::kUnparsable,
      Front::kPathAndLine,
-     "%1$s: nothing written",
+     DRUSK_N_("%1$s: nothing written"),
      {ConvertValue::kReason}},
     {ConvertRefusal::kStopped, Front::kPathAndLine, "%1$s", {ConvertValue::kReason}},
 };
@@ -244,35 +268,16 @@ constexpr bool InRefusalOrder() {
 }
 static_assert(InRefusalOrder());
 
-constexpr const char* kLeftOut = "left out: %1$s";
-constexpr const char* kWarning = "warning: %1$s";
-constexpr const char* kConvertSummary = "%1$s pairs written, %2$s left out";
+constexpr const char* kLeftOut = DRUSK_N_("left out: %1$s");
+constexpr const char* kWarning = DRUSK_N_("warning: %1$s");
+constexpr const char* kConvertSummary = DRUSK_N_("%1$s pairs written, %2$s left out");
 
 constexpr const char* kProgramFront = "drusk2-term: ";
 
-// The form of a sentence for the count `n`.
+// The sentence in the learner's language, in its form for the count `n`
+// where it has one for each.
 const char* ForCount(const char* one, const char* many, std::int64_t n) {
-    return many == nullptr || n == 1 ? one : many;
-}
-
-// `format` with %1$s, %2$s, ... replaced by `values` (and %% by %).
-std::string Fill(const char* format, const std::vector<std::string>& values) {
-    std::string out;
-    for (const char* at = format; *at != '\0'; ++at) {
-        if (at[0] == '%' && at[1] == '%') {
-            out += '%';
-            ++at;
-            continue;
-        }
-        if (at[0] == '%' && at[1] >= '1' && at[1] <= '9' && at[2] == '$' && at[3] == 's') {
-            const std::size_t index = static_cast<std::size_t>(at[1] - '1');
-            out += index < values.size() ? values[index] : std::string();
-            at += 3;
-            continue;
-        }
-        out += *at;
-    }
-    return out;
+    return many == nullptr ? Tr(one) : TrN(one, many, static_cast<unsigned long>(n));
 }
 
 const IssueText& TextOf(CheckIssue issue) {
@@ -301,25 +306,22 @@ std::string ValueOf(Value value, const CheckFinding& finding, const std::string&
 
 std::string FindingText(const CheckFinding& finding, const std::string& path) {
     const IssueText& row = TextOf(finding.issue);
-    std::vector<std::string> values;
-    for (const Value value : row.values) {
-        if (value != Value::kNone) {
-            values.push_back(ValueOf(value, finding, path));
-        }
-    }
-    const std::string text = Fill(ForCount(row.one, row.many, finding.lineBytes), values);
+    // A sentence names no more than two; one without a second leaves it unread.
+    const std::string text =
+        Fill(ForCount(row.one, row.many, finding.lineBytes),
+             {ValueOf(row.values[0], finding, path), ValueOf(row.values[1], finding, path)});
     switch (finding.tail) {
         case ListTail::kNone:
             return text;
         case ListTail::kPairsNeverAsked:
-            return Fill(kEndWithTail,
+            return Fill(Tr(kEndWithTail),
                         {text, Fill(ForCount(kPairAfterNeverAsked, kPairsAfterNeverAsked,
                                              finding.pairsAfter),
                                     {std::to_string(finding.pairsAfter)})});
         case ListTail::kNothingAsked:
-            return Fill(kEndWithTail, {text, kNothingAsked});
+            return Fill(Tr(kEndWithTail), {text, Tr(kNothingAsked)});
         case ListTail::kPairsUncounted:
-            return Fill(kEndWithTail, {text, kUncountedNeverAsked});
+            return Fill(Tr(kEndWithTail), {text, Tr(kUncountedNeverAsked)});
     }
     return text;
 }
@@ -353,7 +355,7 @@ std::string PathRefusalText(const PathCheck& check) {
     }
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == check.refusal) {
-            return row.text;
+            return Tr(row.text);
         }
     }
     return "";
@@ -374,16 +376,16 @@ int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostrea
 }
 
 void TermConvertReports::LeftOut(std::int64_t line, const std::string& reason) {
-    err_ << path_ << ':' << line << ": " << Fill(kLeftOut, {reason}) << '\n';
+    err_ << path_ << ':' << line << ": " << Fill(Tr(kLeftOut), {reason}) << '\n';
 }
 
 void TermConvertReports::Warning(std::int64_t line, const std::string& message) {
-    err_ << path_ << ':' << line << ": " << Fill(kWarning, {message}) << '\n';
+    err_ << path_ << ':' << line << ": " << Fill(Tr(kWarning), {message}) << '\n';
 }
 
 int TermConvertReports::Finish(const ConvertResult& result) {
     if (result.status != ConvertStatus::kFailed) {
-        err_ << Fill(kConvertSummary,
+        err_ << Fill(Tr(kConvertSummary),
                      {std::to_string(result.pairs), std::to_string(result.leftOut)})
              << '\n';
         return result.status == ConvertStatus::kClean ? kConvertClean : kConvertReported;
@@ -392,12 +394,11 @@ int TermConvertReports::Finish(const ConvertResult& result) {
         if (row.refusal != result.refusal) {
             continue;
         }
-        std::vector<std::string> values;
-        for (const ConvertValue value : row.values) {
-            if (value != ConvertValue::kNone) {
-                values.push_back(value == ConvertValue::kReason ? result.reason : result.formats);
-            }
-        }
+        const auto value = [&result](ConvertValue named) {
+            return named == ConvertValue::kReason    ? result.reason
+                   : named == ConvertValue::kFormats ? result.formats
+                                                     : std::string();
+        };
         switch (row.front) {
             case Front::kProgram:
                 err_ << kProgramFront;
@@ -409,7 +410,7 @@ int TermConvertReports::Finish(const ConvertResult& result) {
                 err_ << path_ << ':' << result.line << ": ";
                 break;
         }
-        err_ << Fill(row.text, values) << '\n';
+        err_ << Fill(Tr(row.text), {value(row.values[0]), value(row.values[1])}) << '\n';
     }
     return kConvertFailed;
 }

@@ -80,7 +80,7 @@ PathCheck CheckPath(const std::string& path, bool allowDevices) {
 }
 
 CheckOutcome CheckVocabularyFile(const std::string& path, int questionsPerLevel,
-                                CheckReports& reports) {
+                                 CheckReports& reports) {
     PathCheck readable = CheckPath(path, false);
     if (readable.refusal != PathRefusal::kNone) {
         return Unreadable(std::move(readable));

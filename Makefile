@@ -53,7 +53,8 @@ test-asan: deps
 # wine, headless, in a prefix of the build's own (scripts/wine-run.sh).
 test-windows: deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_UI=OFF -DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest
+		-DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_UI=OFF -DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest \
+		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 
@@ -65,7 +66,7 @@ bench: deps
 # The libFuzzer target, with the engine built under the same sanitizers.
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON
+		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON -DDRUSK_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # `make fuzz` explores for FUZZ_SECONDS with each fuzzer (new inputs are kept

@@ -41,9 +41,10 @@ test check: WERROR = ON
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The engine's tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every suite again, the window's too (offscreen), with AddressSanitizer,
+# its leak check, and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=OFF \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=ON \
 		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -26,17 +26,10 @@ std::size_t LeadLength(unsigned char lead) {
     return 1;
 }
 
-}  // namespace
-
-void AppendUtf8(std::string& out, char32_t codePoint) {
-    char bytes[kMaxUtf8Bytes];
-    out.append(bytes, EncodeUtf8(codePoint, bytes));
-}
-
-std::size_t Utf8SequenceLength(std::string_view text, bool cutEndAllowed) {
-    if (text.empty()) {
-        return 0;
-    }
+// The length of the well-formed sequence at text[0] of a text that is not
+// empty, as Utf8SequenceLength gives it: apart, so that the loops over a
+// whole text inline it.
+std::size_t SequenceAt(std::string_view text, bool cutEndAllowed) {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80) {
         return 1;
@@ -71,6 +64,17 @@ std::size_t Utf8SequenceLength(std::string_view text, bool cutEndAllowed) {
     return length;
 }
 
+}  // namespace
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    char bytes[kMaxUtf8Bytes];
+    out.append(bytes, EncodeUtf8(codePoint, bytes));
+}
+
+std::size_t Utf8SequenceLength(std::string_view text, bool cutEndAllowed) {
+    return text.empty() ? 0 : SequenceAt(text, cutEndAllowed);
+}
+
 long DecodeFirstUtf8(std::string_view text) {
     const std::size_t length = Utf8SequenceLength(text);
     if (length == 0) {
@@ -100,7 +104,7 @@ bool IsValidUtf8(std::string_view text, bool cutEndAllowed) {
             ++i;
             continue;
         }
-        const std::size_t length = Utf8SequenceLength(text.substr(i), cutEndAllowed);
+        const std::size_t length = SequenceAt(text.substr(i), cutEndAllowed);
         if (length == 0) {
             return false;
         }
@@ -114,7 +118,7 @@ std::size_t CopyRepairedUtf8(std::string_view text, char* dest, std::size_t capa
     std::size_t stored = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        const std::size_t length = SequenceAt(text.substr(i), false);
         const bool control = controls == C1Controls::kReplaced && length == 2 &&
                              static_cast<unsigned char>(text[i]) == 0xC2 &&
                              static_cast<unsigned char>(text[i + 1]) <= 0x9F;

@@ -306,6 +306,9 @@ std::string ValueOf(Value value, const CheckFinding& finding, const std::string&
 
 std::string FindingText(const CheckFinding& finding, const std::string& path) {
     const IssueText& row = TextOf(finding.issue);
+    if (row.values[0] == Value::kNone && finding.tail == ListTail::kNone) {
+        return ForCount(row.one, row.many, finding.lineBytes);  // nothing to fill in
+    }
     // A sentence names no more than two; one without a second leaves it unread.
     const std::string text =
         Fill(ForCount(row.one, row.many, finding.lineBytes),

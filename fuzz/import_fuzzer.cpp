@@ -209,7 +209,8 @@ void CheckConverter(const std::string& path, std::optional<ListFormat> from, cha
     Require(read, "the converter succeeded where its reader failed");
     Require(SamePairs(pairs, sink.pairs), "the converter wrote other pairs than its reader",
             written);
-    const std::string count = std::to_string(pairs.size()) + " pairs written, " +
+    const std::string count = std::to_string(pairs.size()) +
+                              (pairs.size() == 1 ? " pair written, " : " pairs written, ") +
                               std::to_string(sink.leftOut) + " left out\n";
     Require(report.size() >= count.size() &&
                 report.compare(report.size() - count.size(), count.size(), count) == 0,

@@ -1,5 +1,6 @@
 #include "list_convert.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace {
 // Anki writes its header lines first; a file whose first lines are not
 // among them is not taken for one.
 constexpr int kMaxHeaderLines = 16;
+// Header lines are short: what is read of them to tell the format.
+constexpr std::size_t kHeadBytes = 4096;
 constexpr std::size_t kOutputBytes = 1 << 16;
 // The list a file without a pair converts to: its one line holds no '+', so
 // the drill finds no question in it, as in any list whose first line has none.
@@ -24,6 +27,10 @@ constexpr std::string_view kNoPairs = "(no pairs)\n";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -173,26 +180,38 @@ DetectedFormat DetectListFormat(const std::string& path) {
     }
     const std::size_t start = first.find_first_not_of(" \t\r");
     const bool looksLikeXml = start != std::string_view::npos && first[start] == '<';
-    const bool wholeLine = stream.LastPieceEnd() != VocabStream::PieceEnd::kFull;
-    if (wholeLine && first.size() == 5 && StartsWith(first, "sep=")) {
-        detected.format = ListFormat::kCsv;
-        return detected;
-    }
-    std::string_view line = first;
-    for (int count = 0; count < kMaxHeaderLines && StartsWith(line, "#"); ++count) {
-        if (StartsWith(line, "#separator:") || StartsWith(line, "#html:")) {
-            detected.format = ListFormat::kAnki;
-            return detected;
+    // The lines at the top, which may also end at a lone carriage return
+    // (several to a piece then). Only Anki's header takes more than one.
+    std::string head;
+    for (;;) {
+        head.append(piece);
+        if (stream.LastPieceEnd() == VocabStream::PieceEnd::kLineFeed) {
+            head.push_back('\n');
         }
-        // The rest of a header line longer than a piece is no header line.
-        while (stream.LastPieceEnd() == VocabStream::PieceEnd::kFull) {
-            stream.ReadLine(piece);
-        }
-        if (stream.AtEnd()) {
+        const auto ends = std::count_if(head.begin(), head.end(), IsLineEnd);
+        if (!StartsWith(head, "#") || stream.AtEnd() || ends >= kMaxHeaderLines ||
+            head.size() >= kHeadBytes) {
             break;
         }
         stream.ReadLine(piece);
-        line = piece;
+    }
+    std::string_view rest = head;
+    const std::size_t firstEnd = rest.find_first_of("\r\n");
+    const bool wholeLine = firstEnd != std::string_view::npos || stream.AtEnd();
+    if (wholeLine && rest.substr(0, firstEnd).size() == 5 && StartsWith(rest, "sep=")) {
+        detected.format = ListFormat::kCsv;
+        return detected;
+    }
+    for (int count = 0; count < kMaxHeaderLines && StartsWith(rest, "#"); ++count) {
+        if (StartsWith(rest, "#separator:") || StartsWith(rest, "#html:")) {
+            detected.format = ListFormat::kAnki;
+            return detected;
+        }
+        const std::size_t end = rest.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
     }
     if (looksLikeXml && XmlRootName(path) == "kvtml") {
         detected.format = ListFormat::kKvtml;
@@ -252,7 +271,8 @@ int ConvertListFile(const ConvertRequest& request, std::ostream& out, std::ostre
         err << path << ':' << reader->FailureLine() << ": " << reader->Failure() << '\n';
         return kConvertFailed;
     }
-    err << sink.pairs_ << " pairs written, " << sink.leftOut_ << " left out\n";
+    err << sink.pairs_ << (sink.pairs_ == 1 ? " pair written, " : " pairs written, ")
+        << sink.leftOut_ << " left out\n";
     return sink.leftOut_ > 0 || sink.warnings_ > 0 ? kConvertReported : kConvertClean;
 }
 

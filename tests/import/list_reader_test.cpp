@@ -56,6 +56,14 @@ std::string Entry(const std::string& id0, const std::string& id1) {
            id1 + "</text><grade><currentgrade>2</currentgrade></grade></translation></entry>\n";
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int k = 0; k < times; ++k) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 const std::string kLegacyWarning =
     "not UTF-8: the file is read in code page 1252, as the drill reads it; set DRUSK_CODEPAGE "
     "if it was saved in another";
@@ -378,6 +386,37 @@ const ReadCase kReadCases[] = {
      "",
      "",
      "6: not well-formed XML: no element found"},
+    // Expat keeps an unfinished token whole and scans it again at every
+    // block: one longer than a MiB is refused where it starts.
+    {{"kvtml_comment_under_a_mib_is_read"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<!--" + std::string((1 << 20) - 8, '.') + "-->\n<e><o>a</o><t>b</t></e>\n" +
+         "<e note=\"" + std::string((1 << 20) - 16, 'x') + "\"><o>c</o><t>d</t></e></kvtml>",
+     "a+b\nc+d\n",
+     ""},
+    {{"kvtml_comment_longer_than_a_mib"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<e><o>a</o><t>b</t></e>\n\n<!--" + std::string(3 << 20, '.') + "-->\n</kvtml>",
+     "a+b\n",
+     "",
+     "4: a comment longer than 1 MiB: no list holds one so long"},
+    {{"kvtml_attribute_longer_than_a_mib"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<e note=\"" + std::string(3 << 20, 'x') + "\"><o>a</o><t>b</t></e>\n</kvtml>",
+     "",
+     "",
+     "2: a tag with its attributes longer than 1 MiB: no list holds one so long"},
+    {{"kvtml_million_deep_elements"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<e><o>a</o><t>b</t></e>\n" + Repeated("<x>", 1000000) + "\n" +
+         Repeated("</x>", 1000000) + "</kvtml>",
+     "a+b\n",
+     "",
+     "3: elements nested more than 64 deep: a list needs fewer than 10"},
     {{"kvtml_other_root"},
      ListFormat::kKvtml,
      0,

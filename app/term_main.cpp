@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "list_formats.h"
-#include "term_drill.h"
-#include "term_options.h"
-#include "vocab_check.h"
+#include "app/list_formats.h"
+#include "engine/vocab_check.h"
+#include "term/console.h"
+#include "term/term_drill.h"
+#include "term/term_options.h"
 
 using namespace drusk;
 

@@ -1,11 +1,11 @@
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "answer_match.h"
-#include "drill_texts.h"
-#include "pair_line.h"
+#include "engine/answer_match.h"
+#include "engine/drill_texts.h"
+#include "engine/pair_line.h"
 
 namespace drusk {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "drill_display.h"
-#include "drill_random.h"
-#include "vocab_record.h"
-#include "vocab_stream.h"
+#include "engine/drill_display.h"
+#include "engine/drill_random.h"
+#include "engine/vocab_record.h"
+#include "engine/vocab_stream.h"
 
 namespace drusk {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "raw_file.h"
-#include "readers.h"
-#include "text_decoder.h"
+#include "engine/raw_file.h"
+#include "engine/text_decoder.h"
+#include "import/readers.h"
 
 namespace drusk {
 

@@ -1,6 +1,6 @@
-#include "term_display.h"
+#include "term/term_display.h"
 
-#include "drill_texts.h"
+#include "engine/drill_texts.h"
 
 namespace drusk {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "drill_display.h"
+#include "engine/drill_display.h"
 
 namespace drusk {
 

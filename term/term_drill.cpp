@@ -1,12 +1,12 @@
-#include "term_drill.h"
+#include "term/term_drill.h"
 
 #include <algorithm>
 #include <ios>
 #include <string>
 
-#include "drill_engine.h"
-#include "term_display.h"
-#include "vocab_record.h"
+#include "engine/drill_engine.h"
+#include "engine/vocab_record.h"
+#include "term/term_display.h"
 
 namespace drusk {
 

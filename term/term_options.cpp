@@ -1,4 +1,4 @@
-#include "term_options.h"
+#include "term/term_options.h"
 
 #include <charconv>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 
 namespace drusk {
 

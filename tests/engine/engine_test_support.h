@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "drill_display.h"
-#include "drill_engine.h"
+#include "engine/drill_display.h"
+#include "engine/drill_engine.h"
 
 namespace drusk {
 

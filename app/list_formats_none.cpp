@@ -4,7 +4,9 @@
 
 namespace drusk {
 
-void InstallListFormats() {}
+const ListConverter* ListFormats() {
+    return nullptr;
+}
 
 int ConvertCommand(const std::string&, const std::string&, char, std::ostream&, std::ostream& err) {
     err << "drusk2-term: --convert is not available in this build\n";

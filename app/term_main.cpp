@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
-    InstallListFormats();
+    const ListConverter* const lists = ListFormats();
     switch (options.task) {
         case TermTask::kHelp:
             std::cout << kTermUsage << '\n' << TermHelp();
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
             return 0;
         case TermTask::kCheck:
             return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,
-                                       std::cerr);
+                                       std::cerr, lists);
         case TermTask::kConvert:
             return ConvertCommand(options.path, options.from, options.separator, std::cout,
                                   std::cerr);
@@ -45,5 +45,6 @@ int main(int argc, char* argv[]) {
     // block of input, not a byte at a time through the C library.
     std::ios::sync_with_stdio(false);
     CatchInterrupt();
-    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag());
+    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag(),
+                    lists);
 }

@@ -19,8 +19,8 @@ void CopyRecord(VocabRecord& to, const VocabRecord& from) {
 
 }  // namespace
 
-DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading)
-    : display_(display), reading_(reading) {}
+DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading, const ListConverter* lists)
+    : display_(display), reading_(reading), lists_(lists) {}
 
 void DrillEngine::Start(const std::string& path) {
     if (!CanStart()) {
@@ -34,7 +34,7 @@ void DrillEngine::Start(const std::string& path) {
         return;
     }
     runSettings_ = settings_;
-    state_.stream.Open(state_.filePath, reading_);
+    state_.stream.Open(state_.filePath, reading_, lists_);
     ResetCounters();
     BeginLevel();
     state_.display.comments = std::string(kBlankText);
@@ -87,7 +87,8 @@ void DrillEngine::Reset() {
     ResetCounters();
     BeginLevel();
     // Closing and opening again settles the flags (and creates a missing file
-    // empty) without reading: the file may be huge or never end.
+    // empty) without reading: the file may be huge or never end. So the
+    // converter is not asked, which reads the file's start to tell its format.
     state_.stream.Close();
     state_.stream.Open(state_.filePath);
     state_.stream.Close();
@@ -133,6 +134,13 @@ bool DrillEngine::ReadLevel() {
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
+        if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0' &&
+            state_.stream.ConvertedToNoPairs()) {
+            // As a list whose first line holds no '+': no question, no fault.
+            state_.remaining = 0;
+            state_.lastLevel = true;
+            break;
+        }
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
             state_.display.comments = kReadMeText;
             display_.Refresh(state_.display);

@@ -598,18 +598,18 @@ std::string UnreadableReason(const std::string& path, bool allowDevices) {
 }
 
 int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ostream& out,
-                        std::ostream& err) {
+                        std::ostream& err, const ListConverter* lists) {
     const std::string reason = UnreadableReason(path, false);
     if (!reason.empty()) {
         err << "drusk2-term: " << path << ": " << reason << '\n';
         return kCheckUnreadable;
     }
-    if (const ListConverter* converter = InstalledListConverter()) {
-        if (const std::unique_ptr<ListSource> list = converter->Open(path)) {
+    if (lists != nullptr) {
+        if (const std::unique_ptr<ListSource> list = lists->Open(path)) {
             return CheckConvertedList(path, questionsPerLevel, *list, out);
         }
     }
-    VocabStream stream(VocabStream::Lists::kAsWritten);
+    VocabStream stream;
     stream.Open(path, FileReading::kToTheEnd);
     if (stream.HasFailed()) {
         err << "drusk2-term: " << path << ": cannot be opened for reading\n";

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/list_source.h"
+
 namespace drusk {
 
 // Exit statuses of the checker.
@@ -23,7 +25,9 @@ std::string UnreadableReason(const std::string& path, bool allowDevices);
 // K = questionsPerLevel (1..30). A pipe is read to its end. Memory stays
 // bounded however long the file is; a missing file is reported, never
 // created. Returns a status above; why a file cannot be read goes to `err`.
+// With `lists`, a file in another trainer's format is checked as the list
+// it converts to, as the drill given the same converter reads it.
 int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ostream& out,
-                        std::ostream& err);
+                        std::ostream& err, const ListConverter* lists = nullptr);
 
 }  // namespace drusk

@@ -21,9 +21,6 @@ constexpr int kMaxHeaderLines = 16;
 // Header lines are short: what is read of them to tell the format.
 constexpr std::size_t kHeadBytes = 4096;
 constexpr std::size_t kOutputBytes = 1 << 16;
-// The list a file without a pair converts to: its one line holds no '+', so
-// the drill finds no question in it, as in any list whose first line has none.
-constexpr std::string_view kNoPairs = "(no pairs)\n";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
@@ -117,8 +114,6 @@ public:
                 if (!reader_->Failure().empty()) {
                     failure_ = reader_->Failure();
                     failureLine_ = reader_->FailureLine();
-                } else if (!anyPair_) {
-                    out_ = kNoPairs;
                 }
                 reader_.reset();
             }
@@ -128,6 +123,7 @@ public:
         pos_ += count;
         return count;
     }
+    std::int64_t Pairs() const override { return pairs_; }
     std::string Format() const override { return std::string(ListFormatName(options_.format)); }
     std::string Failure() const override { return failure_; }
     std::int64_t FailureLine() const override { return failureLine_; }
@@ -146,7 +142,7 @@ private:
 
     void Pair(std::int64_t, std::string_view side1, std::string_view side2) override {
         AppendPairLine(out_, side1, side2);
-        anyPair_ = true;
+        ++pairs_;
     }
     void LeftOut(std::int64_t, const std::string&) override {}
     void Warning(std::int64_t, const std::string&) override {}
@@ -154,7 +150,7 @@ private:
     const std::string path_;
     const ListOptions options_;
     bool started_ = false;
-    bool anyPair_ = false;
+    std::int64_t pairs_ = 0;
     std::unique_ptr<ListReader> reader_;
     std::string out_;
     std::size_t pos_ = 0;
@@ -166,7 +162,7 @@ private:
 
 DetectedFormat DetectListFormat(const std::string& path) {
     DetectedFormat detected;
-    VocabStream stream(VocabStream::Lists::kAsWritten);
+    VocabStream stream;
     stream.Open(path);
     char piece[kLineCapacity];
     stream.ReadLine(piece);

@@ -100,7 +100,7 @@ private:
     const bool separatorGiven_;
     const bool quoting_;
     bool html_;
-    VocabStream stream_{VocabStream::Lists::kAsWritten};
+    VocabStream stream_;
     char piece_[kLineCapacity] = {};
     std::int64_t line_ = 1;    // the line the next character is on
     bool atLineStart_ = true;  // the next piece begins a line

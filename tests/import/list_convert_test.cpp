@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -157,15 +159,12 @@ TEST(Convert, MissingFileIsNeverCreated) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// The engine with the converter installed, as the front ends run it.
+// The engine given the converter, as the front ends run it.
 class DrillConverted : public testing::Test {
 protected:
-    void SetUp() override { SetListConverter(&converter_); }
-    void TearDown() override { SetListConverter(nullptr); }
-
     ImportingConverter converter_;
     RecordingDisplay display_;
-    DrillEngine engine_{display_};
+    DrillEngine engine_{display_, FileReading::kOnDemand, &converter_};
     TempDir dir_;
 };
 
@@ -216,6 +215,97 @@ TEST_F(DrillConverted, NotWellFormedGivesTheFileErrorAndNoQuestion) {
     EXPECT_EQ(display_.shown.comments,
               "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
     EXPECT_FALSE(display_.answerEnabled);
+}
+
+// Passes what the engine asks of the converter through, counting the lists
+// it opens and the bytes read of them.
+class CountingConverter : public ListConverter {
+public:
+    std::unique_ptr<ListSource> Open(const std::string& path) const override {
+        ++opens;
+        std::unique_ptr<ListSource> list = inner_.Open(path);
+        if (list == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<CountedList>(std::move(list), bytesRead);
+    }
+    mutable int opens = 0;
+    mutable std::size_t bytesRead = 0;
+
+private:
+    class CountedList : public ListSource {
+    public:
+        CountedList(std::unique_ptr<ListSource> list, std::size_t& bytesRead)
+            : list_(std::move(list)), bytesRead_(bytesRead) {}
+        std::size_t Read(unsigned char* buffer, std::size_t size) override {
+            const std::size_t count = list_->Read(buffer, size);
+            bytesRead_ += count;
+            return count;
+        }
+        std::int64_t Pairs() const override { return list_->Pairs(); }
+        std::string Format() const override { return list_->Format(); }
+        std::string Failure() const override { return list_->Failure(); }
+        std::int64_t FailureLine() const override { return list_->FailureLine(); }
+
+    private:
+        std::unique_ptr<ListSource> list_;
+        std::size_t& bytesRead_;
+    };
+    ImportingConverter inner_;
+};
+
+// Bytes the process has read so far through read() and its kin, as Linux
+// counts them; -1 where that count is not kept.
+long long BytesReadByProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+// A list in another format and a plain one, both larger than what telling a
+// format reads, with the converter the front ends give the engine.
+TEST(ResetWithConverter, ReadsNothingOfTheFile) {
+    std::string entries;
+    for (int k = 0; k < 4000; ++k) {
+        entries += "<e><o>w" + std::to_string(k) + "</o><t>t" + std::to_string(k) + "</t></e>\n";
+    }
+    std::string plain;
+    for (int k = 0; k < 8000; ++k) {
+        plain += "w" + std::to_string(k) + "+t" + std::to_string(k) + "\n";
+    }
+    TempDir dir;
+    const std::string files[] = {dir.Write("words.kvtml", "<kvtml>\n" + entries + "</kvtml>\n"),
+                                 dir.Write("words.txt", plain)};
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        CountingConverter converter;
+        RecordingDisplay display;
+        DrillEngine engine(display, FileReading::kOnDemand, &converter);
+        engine.Start(path);
+        ASSERT_EQ(display.shown.question, "w0");
+        AnswerAndNext(engine, display, "t0");
+        const int opens = converter.opens;
+        const std::size_t listBytes = converter.bytesRead;
+        // Two counts in a row tell what one count itself reads.
+        const long long first = BytesReadByProcess();
+        const long long second = BytesReadByProcess();
+        engine.Reset();
+        const long long third = BytesReadByProcess();
+        EXPECT_EQ(converter.opens, opens);
+        EXPECT_EQ(converter.bytesRead, listBytes);
+        if (first >= 0) {
+            // A count of the file's size may take a digit more than the last.
+            EXPECT_LE((third - second) - (second - first), 2) << "Reset read the file";
+        }
+        EXPECT_TRUE(engine.CanStart());
+        EXPECT_FALSE(engine.State().stream.IsOpen());
+    }
 }
 
 TEST_F(DrillConverted, NoPairsGivesNoQuestionsFound) {

@@ -48,11 +48,13 @@ struct DrillState {
     bool canOpenOptions = true;
     VocabRecord records[kRecordSlots];  // the queue, then the holding slot
     VocabRecord shuffleSlots[kShuffleSlots];
-    std::string resultText;         // "Correct!" or "Incorrect!" from the last check
-    std::string correctAnswerText;  // from the last incorrect check
-    DisplayValues display;          // the five values the form shows
-    bool answerEnabled = false;     // as last set on the form
-    bool buttonEnabled = false;     // as last set on the form
+    std::string resultText;                  // "Correct!" or "Incorrect!" from the last check
+    DrillText resultId = DrillText::kBlank;  // which of the two
+    std::string correctAnswerText;           // from the last incorrect check
+    std::string correctAnswer;               // the expected answer it names
+    DisplayValues display;                   // the five values the form shows
+    bool answerEnabled = false;              // as last set on the form
+    bool buttonEnabled = false;              // as last set on the form
     DrillRandom random;
 };
 

@@ -173,10 +173,26 @@ struct LineSoFar {
     bool plusInRest = false;
 };
 
+// `path` as one word of a POSIX shell's command line.
+std::string ShellWord(const std::string& path) {
+    const bool plain = !path.empty() && path.find_first_not_of(
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                            "0123456789_./+,:@%-") == std::string::npos;
+    if (plain) {
+        return path;
+    }
+    std::string word = "'";
+    for (const char c : path) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
+
 class Checker {
 public:
-    Checker(std::string path, int perLevel, std::ostream& out)
-        : path_(std::move(path)), perLevel_(perLevel), out_(out) {}
+    // `converts`: drusk2-term can convert lists here, so the command is named.
+    Checker(std::string path, int perLevel, std::ostream& out, bool converts)
+        : path_(std::move(path)), perLevel_(perLevel), out_(out), converts_(converts) {}
 
     // Reads the whole stream and writes every report and the totals. Returns
     // whether anything was reported.
@@ -196,9 +212,12 @@ private:
     void FlushHeld(const std::string& countPhrase);
     std::string NeverAskedPhrase() const;
 
+    std::string ConvertAdvice(const char* separator) const;
+
     const std::string path_;
     const int perLevel_;
     std::ostream& out_;
+    const bool converts_;
     LineSoFar line_;
     bool reported_ = false;
     bool encodingReported_ = false;
@@ -219,6 +238,18 @@ private:
 
     SideTable asked_[2];  // by side 1, by side 2
 };
+
+// How a list split by tabs or " = " becomes one of pairs: the command, where
+// this build of drusk2-term can convert.
+std::string Checker::ConvertAdvice(const char* separator) const {
+    if (!converts_) {
+        return ": convert the list to one '+' between the two sides of each line";
+    }
+    const std::string from =
+        std::string_view(separator) == "a tab" ? "--from tsv " : "--from quizlet --separator = ";
+    return " (convert it with: drusk2-term --convert " + from + ShellWord(path_) + " > " +
+           ShellWord(path_ + ".txt") + ")";
+}
 
 bool Checker::Run(VocabStream& stream) {
     char buffer[kLineCapacity];
@@ -360,8 +391,7 @@ void Checker::FinishLine(bool lastOfFile) {
         } else if (line_.separator != nullptr) {
             // Said once: nothing after the list's end is looked at for it.
             endMessage_ = std::string("line without '+' ends the list, and ") + line_.separator +
-                          " seems to split its sides: convert the list to one '+' between the "
-                          "two sides of each line";
+                          " seems to split its sides" + ConvertAdvice(line_.separator);
             endIsFault_ = true;
         } else {
             endMessage_ = "line without '+' ends the list";
@@ -622,7 +652,7 @@ int CheckVocabularyFile(const std::string& path, int questionsPerLevel, std::ost
         out << path << ":1: not a text file\n";
         return kCheckReported;
     }
-    Checker checker(path, questionsPerLevel, out);
+    Checker checker(path, questionsPerLevel, out, lists != nullptr);
     const bool reported = checker.Run(stream);
     stream.Close();
     return reported ? kCheckReported : kCheckClean;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/drill_engine.h"
+#include "engine/vocab_check.h"
 #include "import/list_convert.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
@@ -215,6 +216,51 @@ TEST_F(DrillConverted, NotWellFormedGivesTheFileErrorAndNoQuestion) {
     EXPECT_EQ(display_.shown.comments,
               "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !");
     EXPECT_FALSE(display_.answerEnabled);
+}
+
+// A list split by tabs or " = " is named by the checker with the command
+// that converts it, and that command's conversion gives the pairs meant.
+struct SplitListCase : NamedCase {
+    std::string name;
+    std::string bytes;
+    std::string command;  // "F" stands for the file's path as a shell word
+    ConvertRequest request;
+};
+
+TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
+    const SplitListCase cases[] = {
+        {{"tabs"},
+         "words.txt",
+         "Hund\tdog\nKatze\tcat\n",
+         "drusk2-term --convert --from tsv F > F.txt",
+         {"", ListFormat::kTsv, 0}},
+        {{"equals_and_a_space_in_the_name"},
+         "my words.txt",
+         "Hund = dog\nKatze = cat\n",
+         "drusk2-term --convert --from quizlet --separator = 'F' > 'F.txt'",
+         {"", ListFormat::kQuizlet, '='}},
+    };
+    ImportingConverter converter;
+    for (const SplitListCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::string path = dir.Write(row.name, row.bytes);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(CheckVocabularyFile(path, 10, out, err, &converter), kCheckReported);
+        std::string command = row.command;
+        for (std::size_t at = command.find('F'); at != std::string::npos;
+             at = command.find('F', at + path.size())) {
+            command.replace(at, 1, path);
+        }
+        EXPECT_NE(out.str().find("(convert it with: " + command + ")"), std::string::npos)
+            << out.str();
+        ConvertRequest request = row.request;
+        request.path = path;
+        std::ostringstream pairs;
+        EXPECT_EQ(ConvertListFile(request, pairs, err), kConvertClean) << err.str();
+        EXPECT_EQ(pairs.str(), "Hund+dog\nKatze+cat\n");
+    }
 }
 
 // Passes what the engine asks of the converter through, counting the lists

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/drill_engine.h"
-#include "engine/vocab_check.h"
 #include "import/list_convert.h"
+#include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
 
@@ -18,6 +18,12 @@ namespace drusk {
 namespace {
 
 using namespace std::string_literals;
+
+// A conversion as the terminal reports it: its exit status, and its words on `err`.
+int ConvertAndReport(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
+    TermConvertReports reports(request.path, err);
+    return reports.Finish(ConvertListFile(request, out, reports));
+}
 
 const std::string kKvtml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -137,7 +143,7 @@ TEST_P(Convert, StatusOutputAndReport) {
     const std::string path = dir.Write("list", row.bytes);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, row.from, 0}, out, err), row.status);
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, row.from, 0}, out, err), row.status);
     EXPECT_EQ(out.str(), row.out);
     std::string expectedErr = row.err;
     for (std::size_t at = 0; (at = expectedErr.find("F:", at)) != std::string::npos;) {
@@ -155,7 +161,8 @@ TEST(Convert, MissingFileIsNeverCreated) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string path = dir.Path("missing.csv");
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, ListFormat::kCsv, 0}, out, err), kConvertFailed);
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, ListFormat::kCsv, 0}, out, err),
+              kConvertFailed);
     EXPECT_EQ(err.str(), "drusk2-term: " + path + ": no such file\n");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -247,7 +254,7 @@ TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
         const std::string path = dir.Write(row.name, row.bytes);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(CheckVocabularyFile(path, 10, out, err, &converter), kCheckReported);
+        EXPECT_EQ(CheckCommandLine(path, 10, out, err, &converter), kCheckReported);
         std::string command = row.command;
         for (std::size_t at = command.find('F'); at != std::string::npos;
              at = command.find('F', at + path.size())) {
@@ -258,7 +265,7 @@ TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
         ConvertRequest request = row.request;
         request.path = path;
         std::ostringstream pairs;
-        EXPECT_EQ(ConvertListFile(request, pairs, err), kConvertClean) << err.str();
+        EXPECT_EQ(ConvertAndReport(request, pairs, err), kConvertClean) << err.str();
         EXPECT_EQ(pairs.str(), "Hund+dog\nKatze+cat\n");
     }
 }
@@ -402,7 +409,7 @@ TEST_P(KWordQuizExample, ConvertsToTheRowsShown) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
         << err.str();
     std::vector<std::string> lines;
     std::istringstream in(out.str());

@@ -4,10 +4,10 @@
 #include <QObject>
 #include <memory>
 
+#include "commands/cmd_target.h"
 #include "engine/list_source.h"
 #include "shell/command_line.h"
 #include "shell/profile.h"
-#include "templates/cmd_target.h"
 
 namespace drusk {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "commands/cmd_target.h"
 #include "engine/list_source.h"
 #include "shell/lock_keys.h"
-#include "templates/cmd_target.h"
 #include "templates/frame_builders.h"
 
 class QLabel;

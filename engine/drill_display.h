@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "drill_texts.h"
+
 namespace drusk {
 
 // The five values the drill form shows. The engine writes them; the form
@@ -10,6 +12,14 @@ struct DisplayValues {
     std::string question, result, comments;
     int level = 0;
     int score = 0;
+    // Which drill texts the result and the comments are (drill_texts.h),
+    // for a front end that words them in another language: result and
+    // comments are always EnglishText() of these, except that after a miss
+    // the comments are EnglishText(kCorrectAnswerIs) followed by
+    // `correctAnswer`. Both kBlank where the texts are empty at the start.
+    DrillText resultText = DrillText::kBlank;
+    DrillText commentsText = DrillText::kBlank;
+    std::string correctAnswer;  // the expected side a kCorrectAnswerIs comment names
 };
 
 // What the engine needs from the drill form. Texts are UTF-8 both ways: the
@@ -24,7 +34,9 @@ public:
     virtual void SetAnswerText(const std::string& text) = 0;
     virtual void EnableAnswer(bool enable) = 0;
     virtual void FocusAnswer() = 0;
-    virtual void SetButtonText(const std::string& text) = 0;
+    // Relabels the OK/Next button: kCheckButton or kNextButton, whose
+    // EnglishText() is the label.
+    virtual void SetButtonText(DrillText label) = 0;
     virtual void EnableButton(bool enable) = 0;
     virtual void FocusButton() = 0;
     // Both dialogs are modal: they return once the user has closed them.

@@ -29,7 +29,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
-        state_.display.comments = kOpenAFileText;
+        SetComments(DrillText::kOpenAFile);
         display_.Refresh(state_.display);
         return;
     }
@@ -37,7 +37,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.stream.Open(state_.filePath, reading_);
     ResetCounters();
     BeginLevel();
-    state_.display.comments = std::string(kBlankText);
+    SetComments(DrillText::kBlank);
     const bool readable = ReadLevel();
     state_.canReset = true;
     state_.canStart = false;
@@ -46,7 +46,7 @@ void DrillEngine::Start(const std::string& path) {
         // Nothing of this file can be asked: never show or judge records left
         // over from an earlier run.
         if (readable) {
-            state_.display.comments = kNoQuestionsText;
+            SetComments(DrillText::kNoQuestions);
         }
         AskNothing();
         return;
@@ -128,13 +128,13 @@ std::string_view DrillEngine::ExpectedAnswer() const {
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
-        state_.display.comments = kFileErrorText;
+        SetComments(DrillText::kFileError);
         display_.Refresh(state_.display);
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
-            state_.display.comments = kReadMeText;
+            SetComments(DrillText::kReadMe);
             display_.Refresh(state_.display);
             readable = false;
             break;
@@ -280,8 +280,8 @@ void DrillEngine::BeginLevel() {
 void DrillEngine::ClearTexts() {
     state_.display.question = std::string(kBlankText);
     display_.SetAnswerText("");
-    state_.display.result = std::string(kBlankText);
-    state_.display.comments = std::string(kBlankText);
+    SetResult(DrillText::kBlank);
+    SetComments(DrillText::kBlank);
     display_.Refresh(state_.display);
 }
 
@@ -293,9 +293,12 @@ void DrillEngine::Check() {
     const CheckResult result = CompareAnswer(typed);
     ScoreAnswer(result);
     state_.lastResult = result;
-    state_.display.result = state_.resultText;
+    SetResult(result == CheckResult::kCorrect ? DrillText::kCorrect : DrillText::kIncorrect);
     if (result == CheckResult::kIncorrect) {
         state_.display.comments = state_.correctAnswerText;
+        state_.display.commentsText = DrillText::kCorrectAnswerIs;
+        state_.display.correctAnswer =
+            WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
     }
     state_.display.score = state_.percent;
     state_.display.level = state_.level;
@@ -305,18 +308,18 @@ void DrillEngine::Check() {
         // A run that ends here resets itself but keeps its closing comment shown.
         const bool passed = PassesMark();
         if (passed && !state_.lastLevel) {
-            state_.display.comments = kPassedText;
+            SetComments(DrillText::kPassed);
         } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
-            state_.display.comments = kMasteredAtCheckText;
+            SetComments(DrillText::kMasteredAtCheck);
         } else {
             display_.ShowFailedDialog();
             Reset();
-            state_.display.comments = kFailedText;
+            SetComments(DrillText::kFailed);
         }
     }
-    display_.SetButtonText(kNextButtonText);
+    display_.SetButtonText(DrillText::kNextButton);
     display_.FocusButton();
     display_.Refresh(state_.display);
 }
@@ -324,7 +327,7 @@ void DrillEngine::Check() {
 void DrillEngine::Next() {
     SetAnswerEnabled(true);
     display_.FocusAnswer();
-    display_.SetButtonText(kCheckButtonText);
+    display_.SetButtonText(DrillText::kCheckButton);
     if (state_.lastResult == CheckResult::kCorrect) {
         DropHead();
     } else if (state_.lastResult == CheckResult::kIncorrect) {
@@ -349,12 +352,25 @@ void DrillEngine::AfterAdvance() {
         state_.lastResult = CheckResult::kRunEndedOnEmptyLevel;
         SetButtonEnabled(false);
         Reset();
-        state_.display.comments = kMasteredAtEmptyLevelText;
+        SetComments(DrillText::kMasteredAtEmptyLevel);
         display_.Refresh(state_.display);
         return;
     }
     ShowQuestion();
     display_.Refresh(state_.display);
+}
+
+// The result (Correct!, Incorrect! or blank) is the text's English words;
+// the display keeps which text it is beside them.
+void DrillEngine::SetResult(DrillText text) {
+    state_.display.result = std::string(EnglishText(text));
+    state_.display.resultText = text;
+}
+
+void DrillEngine::SetComments(DrillText text) {
+    state_.display.comments = std::string(EnglishText(text));
+    state_.display.commentsText = text;
+    state_.display.correctAnswer.clear();
 }
 
 void DrillEngine::SetAnswerEnabled(bool enable) {

@@ -86,6 +86,9 @@ private:
     void AskNothing();
     bool PassesMark() const;
     std::string_view WholeSide(const VocabRecord& record, bool firstSide) const;
+    // The display's result or comments become `text` (drill_texts.h).
+    void SetResult(DrillText text);
+    void SetComments(DrillText text);
     void SetAnswerEnabled(bool enable);
     void SetButtonEnabled(bool enable);
 

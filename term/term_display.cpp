@@ -5,9 +5,11 @@
 namespace drusk {
 
 void TermDisplay::Refresh(const DisplayValues& values) {
-    if (awaitingVerdict_ && (values.result == kCorrectText || values.result == kIncorrectText)) {
+    const bool judged =
+        values.resultText == DrillText::kCorrect || values.resultText == DrillText::kIncorrect;
+    if (awaitingVerdict_ && judged) {
         awaitingVerdict_ = false;
-        right_ += values.result == kCorrectText ? 1 : 0;
+        right_ += values.resultText == DrillText::kCorrect ? 1 : 0;
     }
     shownLevel_ = values.level;
     shownScore_ = values.score;

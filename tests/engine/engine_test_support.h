@@ -97,9 +97,9 @@ public:
         focus = "answer";
         calls.push_back("FocusAnswer");
     }
-    void SetButtonText(const std::string& text) override {
-        buttonText = text;
-        calls.push_back("SetButtonText(" + text + ")");
+    void SetButtonText(DrillText label) override {
+        buttonText = std::string(EnglishText(label));
+        calls.push_back("SetButtonText(" + buttonText + ")");
     }
     void EnableButton(bool enable) override {
         buttonEnabled = enable;

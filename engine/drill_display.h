@@ -2,24 +2,22 @@
 
 #include <string>
 
-#include "drill_texts.h"
+#include "engine/drill_texts.h"
 
 namespace drusk {
 
 // The five values the drill form shows. The engine writes them; the form
-// shows them when the engine calls DrillDisplay::Refresh().
+// shows them when the engine calls DrillDisplay::Refresh(). The texts are
+// the engine's English; `resultId` and `commentsId` say which of the drill's
+// texts they are, and after a miss `correctAnswer` holds the answer the
+// comments name, so that a front end can word them in its own language.
 struct DisplayValues {
     std::string question, result, comments;
     int level = 0;
     int score = 0;
-    // Which drill texts the result and the comments are (drill_texts.h),
-    // for a front end that words them in another language: result and
-    // comments are always EnglishText() of these, except that after a miss
-    // the comments are EnglishText(kCorrectAnswerIs) followed by
-    // `correctAnswer`. Both kBlank where the texts are empty at the start.
-    DrillText resultText = DrillText::kBlank;
-    DrillText commentsText = DrillText::kBlank;
-    std::string correctAnswer;  // the expected side a kCorrectAnswerIs comment names
+    DrillText resultId = DrillText::kBlank;
+    DrillText commentsId = DrillText::kBlank;
+    std::string correctAnswer{};
 };
 
 // What the engine needs from the drill form. Texts are UTF-8 both ways: the

@@ -1,11 +1,11 @@
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "answer_match.h"
-#include "drill_texts.h"
-#include "pair_line.h"
+#include "engine/answer_match.h"
+#include "engine/drill_texts.h"
+#include "engine/pair_line.h"
 
 namespace drusk {
 
@@ -15,6 +15,13 @@ const char* const kShuffleFree = "empty";
 
 void CopyRecord(VocabRecord& to, const VocabRecord& from) {
     std::memcpy(&to, &from, sizeof(VocabRecord));
+}
+
+// The comments field with one of the drill's texts, and which one it is.
+void SetComments(DisplayValues& shown, DrillText id, std::string_view text) {
+    shown.comments = text;
+    shown.commentsId = id;
+    shown.correctAnswer.clear();
 }
 
 }  // namespace
@@ -29,7 +36,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
-        SetComments(DrillText::kOpenAFile);
+        SetComments(state_.display, DrillText::kOpenAFile, kOpenAFileText);
         display_.Refresh(state_.display);
         return;
     }
@@ -37,7 +44,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.stream.Open(state_.filePath, reading_);
     ResetCounters();
     BeginLevel();
-    SetComments(DrillText::kBlank);
+    SetComments(state_.display, DrillText::kBlank, kBlankText);
     const bool readable = ReadLevel();
     state_.canReset = true;
     state_.canStart = false;
@@ -46,7 +53,7 @@ void DrillEngine::Start(const std::string& path) {
         // Nothing of this file can be asked: never show or judge records left
         // over from an earlier run.
         if (readable) {
-            SetComments(DrillText::kNoQuestions);
+            SetComments(state_.display, DrillText::kNoQuestions, kNoQuestionsText);
         }
         AskNothing();
         return;
@@ -128,13 +135,13 @@ std::string_view DrillEngine::ExpectedAnswer() const {
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
-        SetComments(DrillText::kFileError);
+        SetComments(state_.display, DrillText::kFileError, kFileErrorText);
         display_.Refresh(state_.display);
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
-            SetComments(DrillText::kReadMe);
+            SetComments(state_.display, DrillText::kReadMe, kReadMeText);
             display_.Refresh(state_.display);
             readable = false;
             break;
@@ -242,11 +249,13 @@ void DrillEngine::ScoreAnswer(CheckResult result) {
     if (result == CheckResult::kCorrect) {
         ++state_.correct;
         state_.resultText = kCorrectText;
+        state_.resultId = DrillText::kCorrect;
     } else {
         state_.resultText = kIncorrectText;
-        state_.correctAnswerText = kCorrectAnswerIsText;
-        state_.correctAnswerText +=
+        state_.resultId = DrillText::kIncorrect;
+        state_.correctAnswer =
             WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
+        state_.correctAnswerText = kCorrectAnswerIsText + state_.correctAnswer;
     }
     RecomputePercent();
 }
@@ -280,8 +289,9 @@ void DrillEngine::BeginLevel() {
 void DrillEngine::ClearTexts() {
     state_.display.question = std::string(kBlankText);
     display_.SetAnswerText("");
-    SetResult(DrillText::kBlank);
-    SetComments(DrillText::kBlank);
+    state_.display.result = std::string(kBlankText);
+    state_.display.resultId = DrillText::kBlank;
+    SetComments(state_.display, DrillText::kBlank, kBlankText);
     display_.Refresh(state_.display);
 }
 
@@ -293,12 +303,11 @@ void DrillEngine::Check() {
     const CheckResult result = CompareAnswer(typed);
     ScoreAnswer(result);
     state_.lastResult = result;
-    SetResult(result == CheckResult::kCorrect ? DrillText::kCorrect : DrillText::kIncorrect);
+    state_.display.result = state_.resultText;
+    state_.display.resultId = state_.resultId;
     if (result == CheckResult::kIncorrect) {
-        state_.display.comments = state_.correctAnswerText;
-        state_.display.commentsText = DrillText::kCorrectAnswerIs;
-        state_.display.correctAnswer =
-            WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
+        SetComments(state_.display, DrillText::kCorrectAnswerIs, state_.correctAnswerText);
+        state_.display.correctAnswer = state_.correctAnswer;
     }
     state_.display.score = state_.percent;
     state_.display.level = state_.level;
@@ -308,15 +317,15 @@ void DrillEngine::Check() {
         // A run that ends here resets itself but keeps its closing comment shown.
         const bool passed = PassesMark();
         if (passed && !state_.lastLevel) {
-            SetComments(DrillText::kPassed);
+            SetComments(state_.display, DrillText::kPassed, kPassedText);
         } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
-            SetComments(DrillText::kMasteredAtCheck);
+            SetComments(state_.display, DrillText::kMasteredAtCheck, kMasteredAtCheckText);
         } else {
             display_.ShowFailedDialog();
             Reset();
-            SetComments(DrillText::kFailed);
+            SetComments(state_.display, DrillText::kFailed, kFailedText);
         }
     }
     display_.SetButtonText(DrillText::kNextButton);
@@ -352,25 +361,12 @@ void DrillEngine::AfterAdvance() {
         state_.lastResult = CheckResult::kRunEndedOnEmptyLevel;
         SetButtonEnabled(false);
         Reset();
-        SetComments(DrillText::kMasteredAtEmptyLevel);
+        SetComments(state_.display, DrillText::kMasteredAtEmptyLevel, kMasteredAtEmptyLevelText);
         display_.Refresh(state_.display);
         return;
     }
     ShowQuestion();
     display_.Refresh(state_.display);
-}
-
-// The result (Correct!, Incorrect! or blank) is the text's English words;
-// the display keeps which text it is beside them.
-void DrillEngine::SetResult(DrillText text) {
-    state_.display.result = std::string(EnglishText(text));
-    state_.display.resultText = text;
-}
-
-void DrillEngine::SetComments(DrillText text) {
-    state_.display.comments = std::string(EnglishText(text));
-    state_.display.commentsText = text;
-    state_.display.correctAnswer.clear();
 }
 
 void DrillEngine::SetAnswerEnabled(bool enable) {

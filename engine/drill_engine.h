@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "drill_display.h"
-#include "drill_state.h"
+#include "engine/drill_display.h"
+#include "engine/drill_state.h"
 
 namespace drusk {
 
@@ -86,9 +86,6 @@ private:
     void AskNothing();
     bool PassesMark() const;
     std::string_view WholeSide(const VocabRecord& record, bool firstSide) const;
-    // The display's result or comments become `text` (drill_texts.h).
-    void SetResult(DrillText text);
-    void SetComments(DrillText text);
     void SetAnswerEnabled(bool enable);
     void SetButtonEnabled(bool enable);
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "translatable.h"
+#include "engine/translatable.h"
 
 // The texts the drill shows, in one place: the engine writes them, and the
 // window's templates and the terminal show the same words.
@@ -37,25 +37,20 @@ inline constexpr char kFailedText[] = DRUSK_TEXT("DrillText", "You failed. Bette
 inline constexpr char kCheckButtonText[] = DRUSK_TEXT("DrillText", "OK");
 inline constexpr char kNextButtonText[] = DRUSK_TEXT("DrillText", "Next");
 
-// The two end-of-run dialogs, line by line; the engine never writes them.
-inline constexpr char kMasteredDialogTitle[] = DRUSK_TEXT("DrillText", "Congratulations!");
-inline constexpr char kMasteredDialogLine[] =
-    DRUSK_TEXT("DrillText", "You have mastered everything in the file!");
-inline constexpr char kFailedDialogTitle[] = DRUSK_TEXT("DrillText", "You failed...");
-inline constexpr char kFailedDialogLine[] = DRUSK_TEXT("DrillText", "...so try again!");
-
-// Which of the texts above a display value or a button label is, so that a
-// front end shows it in the learner's language by what it is rather than by
-// its English words.
-enum class DrillText : unsigned char {
-    kBlank,  // kBlankText: the cleared state
+// Which of the texts above the result, the comments or the button's label
+// hold, so that a front end shows them in the learner's language by what
+// they are, never by reading the English back. kBlank is the cleared text,
+// kOther anything else (nothing the engine writes today).
+enum class DrillText {
+    kBlank,
+    kOther,
     kOpenAFile,
     kFileError,
     kReadMe,
     kNoQuestions,
     kCorrect,
     kIncorrect,
-    kCorrectAnswerIs,  // kCorrectAnswerIsText and the expected side
+    kCorrectAnswerIs,  // kCorrectAnswerIsText followed by the expected answer
     kPassed,
     kMasteredAtCheck,
     kMasteredAtEmptyLevel,
@@ -64,11 +59,14 @@ enum class DrillText : unsigned char {
     kNextButton,
 };
 
-// The English words of `text`; for kCorrectAnswerIs the part before the side.
+// The English words of `text`: what the engine writes for it (for
+// kCorrectAnswerIs the part before the answer); empty for kOther.
 constexpr std::string_view EnglishText(DrillText text) {
     switch (text) {
         case DrillText::kBlank:
             return kBlankText;
+        case DrillText::kOther:
+            return {};
         case DrillText::kOpenAFile:
             return kOpenAFileText;
         case DrillText::kFileError:
@@ -98,5 +96,12 @@ constexpr std::string_view EnglishText(DrillText text) {
     }
     return {};
 }
+
+// The two end-of-run dialogs, line by line; the engine never writes them.
+inline constexpr char kMasteredDialogTitle[] = DRUSK_TEXT("DrillText", "Congratulations!");
+inline constexpr char kMasteredDialogLine[] =
+    DRUSK_TEXT("DrillText", "You have mastered everything in the file!");
+inline constexpr char kFailedDialogTitle[] = DRUSK_TEXT("DrillText", "You failed...");
+inline constexpr char kFailedDialogLine[] = DRUSK_TEXT("DrillText", "...so try again!");
 
 }  // namespace drusk

@@ -1,4 +1,4 @@
-#include "text_decoder.h"
+#include "engine/text_decoder.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vocab_record.h"
+#include "engine/vocab_record.h"
 
 namespace drusk {
 
@@ -184,11 +184,6 @@ std::string ResolveCodePage(const char* override, const char* lcAll, const char*
 std::string CodePageOverride() {
     const char* override = std::getenv("DRUSK_CODEPAGE");
     return IsSet(override) ? std::string(override) : std::string();
-}
-
-std::string CodePageFromEnvironment() {
-    std::string override = CodePageOverride();
-    return !override.empty() ? override : DesktopCodePage();
 }
 
 int DoubleByteCodePage(std::string_view codePage) {

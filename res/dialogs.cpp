@@ -2,8 +2,8 @@
 // Positions and sizes are dialog units. The texts are marked for the
 // catalogues under each template's context; the About box's paths and the
 // up-down controls' window texts, never translated, are not.
-#include "drill_texts.h"
-#include "resource_access.h"
+#include "engine/drill_texts.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

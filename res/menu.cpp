@@ -2,7 +2,7 @@
 // text after "\t" is the shortcut label shown at the right of the item. Every
 // label with a shortcut but Open has a blank before its tab. Translations
 // keep the shortcut part as it is written here.
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

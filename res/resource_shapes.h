@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "translatable.h"
+#include "engine/translatable.h"
 
 namespace drusk {
 

@@ -3,7 +3,7 @@
 // its tooltip. "%1" stands for a file's full path. Every other text is marked
 // for the catalogues under the "StringTable" context; a translation keeps a
 // command string's one "\n" and every "%1".
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

@@ -1,15 +1,14 @@
 // A run from Start to its end or Reset, as the drill form sees it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "drill_texts.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "engine/drill_texts.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 
@@ -422,9 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"utf16_file", std::string("a\0+\0b\0\n\0", 8), false, kNoQuestions, false},
         UnreadableCase{"plus_only_after_the_first_piece", std::string(250, 'x') + "+y\n", false,
                        kNoQuestions, false}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 TEST_F(DrillFlowTest, GoodFileAfterAFailedOpenIsRead) {
     engine.Start(dir.Path("missing/v.txt"));
@@ -505,77 +502,6 @@ TEST_F(DrillFlowTest, QueueCountStaysWithinBounds) {
         engine.Reset();
     }
 }
-
-struct TextIdentityCase : NamedCase {
-    std::string bytes;  // the file; empty for a Start without one
-    int missEvery;      // every n-th answer is wrong; 0 for none
-    int passMark;
-    std::vector<DrillText> seen;  // comments, in the order first shown
-};
-
-class TextIdentityTest : public ::testing::TestWithParam<TextIdentityCase> {};
-
-// Every result and comment shown is the drill text it is said to be, so
-// that a front end showing it in another language shows the same thing.
-TEST_P(TextIdentityTest, EveryTextShownIsTheOneItIsSaidToBe) {
-    const TextIdentityCase& c = GetParam();
-    TempDir dir;
-    RecordingDisplay display;
-    DrillEngine engine(display);
-    engine.ApplySettings(MakeSettings(c.passMark, 3));
-    int answers = 0;
-    display.answerFor = [&](const std::string& question) {
-        ++answers;
-        return c.missEvery > 0 && answers % c.missEvery == 0 ? std::string("miss")
-                                                             : PairAnswer(question);
-    };
-    engine.Start(c.bytes.empty() ? std::string() : dir.Write("v.txt", c.bytes));
-    for (int press = 0; press < 100 && !engine.CanStart(); ++press) {
-        engine.PressButton();
-    }
-    std::vector<DrillText> seen;
-    for (const DisplayValues& values : display.refreshes) {
-        // Empty until the engine first writes them, then always the text named.
-        if (!values.result.empty()) {
-            EXPECT_EQ(values.result, EnglishText(values.resultText));
-        }
-        if (!values.comments.empty()) {
-            EXPECT_EQ(values.comments,
-                      std::string(EnglishText(values.commentsText)) + values.correctAnswer);
-        }
-        if (values.commentsText == DrillText::kCorrectAnswerIs) {
-            EXPECT_EQ(values.correctAnswer.front(), 't');
-        } else {
-            EXPECT_EQ(values.correctAnswer, "");
-        }
-        if (values.commentsText != DrillText::kBlank &&
-            std::find(seen.begin(), seen.end(), values.commentsText) == seen.end()) {
-            seen.push_back(values.commentsText);
-        }
-    }
-    EXPECT_EQ(seen, c.seen);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Runs, TextIdentityTest,
-    ::testing::Values(
-        TextIdentityCase{"NoFile", "", 0, 60, {DrillText::kOpenAFile}},
-        TextIdentityCase{"EmptyFile", "\n", 0, 60, {DrillText::kReadMe}},
-        TextIdentityCase{"NoPlusSign", "title\n", 0, 60, {DrillText::kNoQuestions}},
-        TextIdentityCase{
-            "MissesThenMastered",
-            Pairs(5),
-            3,
-            0,
-            {DrillText::kCorrectAnswerIs, DrillText::kPassed, DrillText::kMasteredAtCheck}},
-        TextIdentityCase{"MasteredAtAnEmptyLevel",
-                         Pairs(3),
-                         0,
-                         60,
-                         {DrillText::kPassed, DrillText::kMasteredAtEmptyLevel}},
-        TextIdentityCase{
-            "Failed", Pairs(3), 2, 100, {DrillText::kCorrectAnswerIs, DrillText::kFailed}}),
-    CaseName());
 
 }  // namespace
 

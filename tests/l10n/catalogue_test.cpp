@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "named_case.h"
-#include "resource_access.h"
+#include "res/resource_access.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "shell/catalogues.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

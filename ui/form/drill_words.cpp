@@ -38,15 +38,15 @@ AnswerFrame CorrectAnswerFrame() {
 }
 
 QString ResultWords(const DisplayValues& values) {
-    return Words(values.resultText, values.result);
+    return Words(values.resultId, values.result);
 }
 
 QString CommentsWords(const DisplayValues& values) {
-    if (values.commentsText == DrillText::kCorrectAnswerIs) {
+    if (values.commentsId == DrillText::kCorrectAnswerIs) {
         const AnswerFrame frame = CorrectAnswerFrame();
         return frame.intro + FromEngine(values.correctAnswer) + frame.outro;
     }
-    return Words(values.commentsText, values.comments);
+    return Words(values.commentsId, values.comments);
 }
 
 }  // namespace drusk

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "drill_display.h"
+#include "engine/drill_display.h"
 
 namespace drusk {
 

@@ -9,14 +9,14 @@
 #include <QStyle>
 
 #include "document/drusk2_doc.h"
-#include "drill_texts.h"
+#include "engine/drill_texts.h"
 #include "form/announcer.h"
 #include "form/answer_excerpt.h"
 #include "form/answer_validator.h"
 #include "form/drill_words.h"
 #include "form/message_dlgs.h"
 #include "form/options_dlg.h"
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/dialog_builder.h"
 
 namespace drusk {
@@ -79,7 +79,7 @@ void ShowText(QLineEdit* field, const QString& text) {
 // text stays the tooltip and the description). Other comments show from
 // their start.
 QString CommentsShown(const QLineEdit& field, const DisplayValues& values, const QString& typed) {
-    if (values.commentsText != DrillText::kCorrectAnswerIs) {
+    if (values.commentsId != DrillText::kCorrectAnswerIs) {
         return CommentsWords(values);
     }
     const AnswerFrame frame = CorrectAnswerFrame();

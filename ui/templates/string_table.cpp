@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

@@ -94,7 +94,8 @@ test-fuzz: fuzz-build
 # The Debian package, built from its own release tree.
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_HARDEN=ON -DDRUSK_BUILD_UI=ON \
-		-DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_BENCH=OFF -DDRUSK_BUILD_FUZZ=OFF $(CMAKE_ARGS)
+		-DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_BENCH=OFF -DDRUSK_BUILD_FUZZ=OFF \
+		-DDRUSK_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	rm -f $(PACKAGE_BUILD)/drusk2_*.deb
 	cd $(PACKAGE_BUILD) && cpack -G DEB

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "commands/cmd_target.h"
 #include "engine/drill_engine.h"
-#include "templates/cmd_target.h"
 
 class QLineEdit;
 class QPushButton;
@@ -80,6 +80,7 @@ private:
     void OnButtonsStart();
     void OnButtonsReset();
     void OnButtonsOptions();
+    void OnButtonsSkip();
     void UpdateData();
     // After each engine operation: the answer field takes the direction of
     // the side it expects, and the region in view is announced.

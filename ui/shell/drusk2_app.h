@@ -4,9 +4,9 @@
 #include <QObject>
 #include <memory>
 
+#include "commands/cmd_target.h"
 #include "shell/command_line.h"
 #include "shell/profile.h"
-#include "templates/cmd_target.h"
 
 namespace drusk {
 

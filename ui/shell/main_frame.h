@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "commands/cmd_target.h"
 #include "shell/lock_keys.h"
-#include "templates/cmd_target.h"
 #include "templates/frame_builders.h"
 
 class QLabel;

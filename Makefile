@@ -13,8 +13,9 @@ CMAKE_ARGS ?=
 # newer compiler's new warning must not keep a learner from building.
 WERROR     ?= OFF
 
-.PHONY: all deps configure build run test check test-main test-asan test-fuzz test-package \
-	test-windows windows-configure windows-installer bench fuzz fuzz-build package format format-check clean
+.PHONY: all deps configure build run translations test check test-main test-asan test-fuzz test-package \
+	test-windows windows-configure windows-installer bench fuzz fuzz-build package format format-check \
+	clean
 
 all: build
 
@@ -30,6 +31,11 @@ build: configure
 run: build
 	$(BUILD)/app/drusk2 $(SAMPLE)
 
+# The window's catalogues (translations/*.ts) gathered again from the
+# sources: after a text is added or changed, before translating it.
+translations: configure
+	cmake --build $(BUILD) --target translations
+
 test: format-check test-main test-asan test-fuzz test-package test-windows
 
 # The edit-test loop: formatting, the main suites and the sanitizers; no
@@ -41,9 +47,10 @@ test check: WERROR = ON
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The engine's tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every suite again, the window's too (offscreen), with AddressSanitizer,
+# its leak check, and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=OFF \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=ON \
 		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -60,7 +67,7 @@ windows-configure: configure
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 		-DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$$prefixes" \
 		-DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest \
-		-DDRUSK_ICON_PNG_DIR=$(CURDIR)/$(BUILD)/packaging/icons
+		-DDRUSK_ICON_PNG_DIR=$(CURDIR)/$(BUILD)/packaging/icons -DDRUSK_WERROR=$(WERROR)
 
 test-windows: windows-configure
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
@@ -78,7 +85,7 @@ bench: deps
 # The libFuzzer target, with the engine built under the same sanitizers.
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON
+		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON -DDRUSK_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # `make fuzz` explores for FUZZ_SECONDS with each fuzzer (new inputs are kept
@@ -100,7 +107,8 @@ test-fuzz: fuzz-build
 # The Debian package, built from its own release tree.
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_HARDEN=ON -DDRUSK_BUILD_UI=ON \
-		-DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_BENCH=OFF -DDRUSK_BUILD_FUZZ=OFF $(CMAKE_ARGS)
+		-DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_BENCH=OFF -DDRUSK_BUILD_FUZZ=OFF \
+		-DDRUSK_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	rm -f $(PACKAGE_BUILD)/drusk2_*.deb
 	cd $(PACKAGE_BUILD) && cpack -G DEB

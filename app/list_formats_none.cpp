@@ -1,14 +1,19 @@
 // A build without the converter (the Windows one: its toolchain has no XML
 // parser): files are drilled as they are written, and --convert says so.
-#include "list_formats.h"
+#include "app/list_formats.h"
 
 namespace drusk {
 
-void InstallListFormats() {}
+const ListConverter* ListFormats() {
+    return nullptr;
+}
 
-int ConvertCommand(const std::string&, const std::string&, char, std::ostream&, std::ostream& err) {
-    err << "drusk2-term: --convert is not available in this build\n";
-    return 2;
+ConvertResult ConvertCommand(const std::string&, const std::string&, char, std::ostream&,
+                             ConvertReports&) {
+    ConvertResult result;
+    result.status = ConvertStatus::kFailed;
+    result.refusal = ConvertRefusal::kUnavailable;
+    return result;
 }
 
 }  // namespace drusk

@@ -1,11 +1,11 @@
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "answer_match.h"
-#include "drill_texts.h"
-#include "pair_line.h"
+#include "engine/answer_match.h"
+#include "engine/drill_texts.h"
+#include "engine/pair_line.h"
 
 namespace drusk {
 
@@ -17,10 +17,17 @@ void CopyRecord(VocabRecord& to, const VocabRecord& from) {
     std::memcpy(&to, &from, sizeof(VocabRecord));
 }
 
+// The comments field with one of the drill's texts, and which one it is.
+void SetComments(DisplayValues& shown, DrillText id, std::string_view text) {
+    shown.comments = text;
+    shown.commentsId = id;
+    shown.correctAnswer.clear();
+}
+
 }  // namespace
 
-DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading)
-    : display_(display), reading_(reading) {}
+DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading, const ListConverter* lists)
+    : display_(display), reading_(reading), lists_(lists) {}
 
 void DrillEngine::Start(const std::string& path) {
     if (!CanStart()) {
@@ -29,15 +36,15 @@ void DrillEngine::Start(const std::string& path) {
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
-        state_.display.comments = kOpenAFileText;
+        SetComments(state_.display, DrillText::kOpenAFile, kOpenAFileText);
         display_.Refresh(state_.display);
         return;
     }
     runSettings_ = settings_;
-    state_.stream.Open(state_.filePath, reading_);
+    state_.stream.Open(state_.filePath, reading_, lists_);
     ResetCounters();
     BeginLevel();
-    state_.display.comments = std::string(kBlankText);
+    SetComments(state_.display, DrillText::kBlank, kBlankText);
     const bool readable = ReadLevel();
     state_.canReset = true;
     state_.canStart = false;
@@ -46,7 +53,7 @@ void DrillEngine::Start(const std::string& path) {
         // Nothing of this file can be asked: never show or judge records left
         // over from an earlier run.
         if (readable) {
-            state_.display.comments = kNoQuestionsText;
+            SetComments(state_.display, DrillText::kNoQuestions, kNoQuestionsText);
         }
         AskNothing();
         return;
@@ -87,7 +94,8 @@ void DrillEngine::Reset() {
     ResetCounters();
     BeginLevel();
     // Closing and opening again settles the flags (and creates a missing file
-    // empty) without reading: the file may be huge or never end.
+    // empty) without reading: the file may be huge or never end. So the
+    // converter is not asked, which reads the file's start to tell its format.
     state_.stream.Close();
     state_.stream.Open(state_.filePath);
     state_.stream.Close();
@@ -128,13 +136,20 @@ std::string_view DrillEngine::ExpectedAnswer() const {
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
-        state_.display.comments = kFileErrorText;
+        SetComments(state_.display, DrillText::kFileError, kFileErrorText);
         display_.Refresh(state_.display);
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
+        if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0' &&
+            state_.stream.ConvertedToNoPairs()) {
+            // As a list whose first line holds no '+': no question, no fault.
+            state_.remaining = 0;
+            state_.lastLevel = true;
+            break;
+        }
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
-            state_.display.comments = kReadMeText;
+            SetComments(state_.display, DrillText::kReadMe, kReadMeText);
             display_.Refresh(state_.display);
             readable = false;
             break;
@@ -242,11 +257,13 @@ void DrillEngine::ScoreAnswer(CheckResult result) {
     if (result == CheckResult::kCorrect) {
         ++state_.correct;
         state_.resultText = kCorrectText;
+        state_.resultId = DrillText::kCorrect;
     } else {
         state_.resultText = kIncorrectText;
-        state_.correctAnswerText = kCorrectAnswerIsText;
-        state_.correctAnswerText +=
+        state_.resultId = DrillText::kIncorrect;
+        state_.correctAnswer =
             WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
+        state_.correctAnswerText = kCorrectAnswerIsText + state_.correctAnswer;
     }
     RecomputePercent();
 }
@@ -281,7 +298,8 @@ void DrillEngine::ClearTexts() {
     state_.display.question = std::string(kBlankText);
     display_.SetAnswerText("");
     state_.display.result = std::string(kBlankText);
-    state_.display.comments = std::string(kBlankText);
+    state_.display.resultId = DrillText::kBlank;
+    SetComments(state_.display, DrillText::kBlank, kBlankText);
     display_.Refresh(state_.display);
 }
 
@@ -294,8 +312,10 @@ void DrillEngine::Check() {
     ScoreAnswer(result);
     state_.lastResult = result;
     state_.display.result = state_.resultText;
+    state_.display.resultId = state_.resultId;
     if (result == CheckResult::kIncorrect) {
-        state_.display.comments = state_.correctAnswerText;
+        SetComments(state_.display, DrillText::kCorrectAnswerIs, state_.correctAnswerText);
+        state_.display.correctAnswer = state_.correctAnswer;
     }
     state_.display.score = state_.percent;
     state_.display.level = state_.level;
@@ -305,18 +325,18 @@ void DrillEngine::Check() {
         // A run that ends here resets itself but keeps its closing comment shown.
         const bool passed = PassesMark();
         if (passed && !state_.lastLevel) {
-            state_.display.comments = kPassedText;
+            SetComments(state_.display, DrillText::kPassed, kPassedText);
         } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
-            state_.display.comments = kMasteredAtCheckText;
+            SetComments(state_.display, DrillText::kMasteredAtCheck, kMasteredAtCheckText);
         } else {
             display_.ShowFailedDialog();
             Reset();
-            state_.display.comments = kFailedText;
+            SetComments(state_.display, DrillText::kFailed, kFailedText);
         }
     }
-    display_.SetButtonText(kNextButtonText);
+    display_.SetButtonText(DrillText::kNextButton);
     display_.FocusButton();
     display_.Refresh(state_.display);
 }
@@ -324,7 +344,7 @@ void DrillEngine::Check() {
 void DrillEngine::Next() {
     SetAnswerEnabled(true);
     display_.FocusAnswer();
-    display_.SetButtonText(kCheckButtonText);
+    display_.SetButtonText(DrillText::kCheckButton);
     if (state_.lastResult == CheckResult::kCorrect) {
         DropHead();
     } else if (state_.lastResult == CheckResult::kIncorrect) {
@@ -349,7 +369,7 @@ void DrillEngine::AfterAdvance() {
         state_.lastResult = CheckResult::kRunEndedOnEmptyLevel;
         SetButtonEnabled(false);
         Reset();
-        state_.display.comments = kMasteredAtEmptyLevelText;
+        SetComments(state_.display, DrillText::kMasteredAtEmptyLevel, kMasteredAtEmptyLevelText);
         display_.Refresh(state_.display);
         return;
     }

@@ -1,12 +1,14 @@
-#include "term_drill.h"
+#include "term/term_drill.h"
 
 #include <algorithm>
 #include <ios>
 #include <string>
 
-#include "drill_engine.h"
-#include "term_display.h"
-#include "vocab_record.h"
+#include "engine/drill_engine.h"
+#include "engine/utf8.h"
+#include "engine/vocab_record.h"
+#include "term/term_display.h"
+#include "term/term_text.h"
 
 namespace drusk {
 
@@ -55,16 +57,16 @@ bool ReadAnswer(std::istream& in, std::string& line) {
 }  // namespace
 
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-             bool echo, const volatile std::sig_atomic_t& interrupted) {
+             bool echo, const volatile std::sig_atomic_t& interrupted, const ListConverter* lists) {
     TermDisplay display(out);
     // A pipe is read as cat reads it, waiting for its writer.
-    DrillEngine engine(display, FileReading::kToTheEnd);
+    DrillEngine engine(display, FileReading::kToTheEnd, lists);
     engine.ApplySettings(options.settings);
     engine.Start(options.path);
     // The terminal has no Next button to wait for: a judged answer moves on at once.
     while (display.ButtonEnabled()) {
         if (display.AnswerEnabled()) {
-            out << "Your answer: " << std::flush;
+            out << Tr("Your answer: ") << std::flush;
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
                 out << '\n' << display.StoppedSummary() << '\n';
@@ -88,8 +90,11 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
         case RunEnding::kNone:
             break;
     }
-    err << "drusk2-term: nothing in '" << options.path
-        << "' can be drilled; 'drusk2-term --check' tells which line is at fault\n";
+    err << "drusk2-term: "
+        << Fill(Tr("nothing in '%1$s' can be drilled; 'drusk2-term --check' tells which line is "
+                   "at fault"),
+                {options.path})
+        << '\n';
     return kExitUnusable;
 }
 

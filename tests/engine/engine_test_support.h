@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "drill_display.h"
-#include "drill_engine.h"
+#include "engine/drill_display.h"
+#include "engine/drill_engine.h"
 
 namespace drusk {
 
@@ -72,11 +72,28 @@ inline std::string Pairs(int count, int first = 1) {
     return text;
 }
 
+// The English text a display value of the drill's texts `id` holds; for
+// kCorrectAnswerIs with `answer` after the intro.
+inline std::string EnglishOf(DrillText id, const std::string& answer) {
+    return std::string(EnglishText(id)) + (id == DrillText::kCorrectAnswerIs ? answer : "");
+}
+
+// Whether `text` is what `id` stands for; a field never written yet is
+// empty, and blank too.
+inline bool IdNames(DrillText id, const std::string& answer, const std::string& text) {
+    return text == EnglishOf(id, answer) || (id == DrillText::kBlank && text.empty());
+}
+
 // The drill form as the engine sees it: records every call and answers
-// GetAnswerText() from `answer`, or from `answerFor` when it is set.
+// GetAnswerText() from `answer`, or from `answerFor` when it is set. Every
+// refresh of every test also holds the engine to naming its texts truly: a
+// front end that words them by their id shows what the English says.
 class RecordingDisplay : public DrillDisplay {
 public:
     void Refresh(const DisplayValues& values) override {
+        EXPECT_TRUE(IdNames(values.resultId, "", values.result)) << values.result;
+        EXPECT_TRUE(IdNames(values.commentsId, values.correctAnswer, values.comments))
+            << values.comments;
         shown = values;
         refreshes.push_back(values);
         calls.push_back("Refresh");
@@ -97,9 +114,9 @@ public:
         focus = "answer";
         calls.push_back("FocusAnswer");
     }
-    void SetButtonText(const std::string& text) override {
-        buttonText = text;
-        calls.push_back("SetButtonText(" + text + ")");
+    void SetButtonText(DrillText label) override {
+        buttonText = std::string(EnglishText(label));
+        calls.push_back("SetButtonText(" + buttonText + ")");
     }
     void EnableButton(bool enable) override {
         buttonEnabled = enable;

@@ -15,8 +15,8 @@
 #include <cstring>
 #include <memory>
 
-#include "modal_watch.h"
 #include "shell/profile_store.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 

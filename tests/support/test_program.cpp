@@ -1,9 +1,9 @@
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 #include <QFile>
 #include <QInputMethodEvent>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 
@@ -21,7 +21,8 @@ QByteArrayList ToBytes(const QStringList& arguments) {
 
 }  // namespace
 
-TestProgram::TestProgram(QStringList arguments) : m_app(ToBytes(arguments), m_files, m_messages) {}
+TestProgram::TestProgram(QStringList arguments, const ListConverter* lists)
+    : m_app(ToBytes(arguments), m_files, m_messages, lists) {}
 
 TestProgram::~TestProgram() {
     EXPECT_EQ(m_files.Pending(), 0) << "a file the test chose was never asked for";

@@ -17,14 +17,14 @@
 #include <ostream>
 
 #include "document/drusk2_doc.h"
-#include "fake_dialogs.h"
 #include "form/drusk2_view.h"
-#include "modal_watch.h"
-#include "named_case.h"
-#include "resource_ids.h"
-#include "scratch_folder.h"
+#include "res/resource_ids.h"
 #include "shell/drusk2_app.h"
 #include "shell/main_frame.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/named_case.h"
+#include "tests/support/scratch_folder.h"
 
 namespace drusk {
 
@@ -32,7 +32,8 @@ class TestProgram {
 public:
     // The program with `arguments` (the command line without its name), not
     // started yet.
-    explicit TestProgram(QStringList arguments);
+    // `lists`: the converter the program hands its form, as main() does.
+    explicit TestProgram(QStringList arguments, const ListConverter* lists = nullptr);
     // Fails the test when a file it chose was never asked for.
     ~TestProgram();
     TestProgram(const TestProgram&) = delete;
@@ -109,7 +110,10 @@ private:
 // answered, frame active.
 class StartedProgram : public TestProgram {
 public:
-    StartedProgram() : TestProgram(QStringList()) { StartActive(); }
+    explicit StartedProgram(const ListConverter* lists = nullptr)
+        : TestProgram(QStringList(), lists) {
+        StartActive();
+    }
 };
 
 // Readable QStrings in failure messages.

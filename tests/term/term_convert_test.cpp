@@ -2,8 +2,8 @@
 // trainer's format, run as real processes.
 #include <gtest/gtest.h>
 
-#include "list_format.h"
-#include "term_harness.h"
+#include "import/list_format.h"
+#include "tests/term/term_harness.h"
 
 namespace drusk {
 namespace {
@@ -38,13 +38,13 @@ const ConvertRun kRuns[] = {
      {"--from", "csv"},
      1,
      "d+e\n",
-     "F:1: left out: side 1 holds '+'\n1 pairs written, 1 left out\n"},
+     "F:1: left out: side 1 holds '+'\n1 pair written, 1 left out\n"},
     {{"separator_and_from_with_equals"},
      "a;b\n",
      {"--from=quizlet", "--separator=;"},
      0,
      "a+b\n",
-     "1 pairs written, 0 left out\n"},
+     "1 pair written, 0 left out\n"},
     {{"not_well_formed_writes_nothing"},
      kBrokenKvtml,
      {},

@@ -9,7 +9,7 @@
 #include "document/file_paths.h"
 #include "form/about_dlg.h"
 #include "form/drusk2_view.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/file_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/msg_box.h"
@@ -42,8 +42,12 @@ int CDrusk2App::UnregisterWithoutWindow(const CCommandLineInfo& info) {
 }
 
 CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
-                       QObject* parent)
-    : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
+                       const ListConverter* lists, QObject* parent)
+    : QObject(parent),
+      m_arguments(std::move(arguments)),
+      m_files(files),
+      m_messages(messages),
+      m_lists(lists) {}
 
 CDrusk2App::~CDrusk2App() = default;
 
@@ -69,7 +73,7 @@ bool CDrusk2App::InitInstance() {
     }
 
     // The frame creates the form as its client.
-    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this);
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this, m_lists);
     ShowDocument();
     m_mainFrame->UpdateCmdUI();
     m_mainFrame->ShowAndPaint();

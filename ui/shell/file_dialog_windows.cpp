@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <string>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/file_dialog.h"
 #include "templates/string_table.h"
 

@@ -167,6 +167,12 @@ build() {
     mkdir -p "$prefix/share/drusk2-licences"
     licences "$name" "$source" "$prefix/share/drusk2-licences"
     cp "$work"/source/*.dsc "$prefix/share/drusk2-licences/"
+    # Qt's own catalogues are not built from qtbase; Debian's (of the same Qt)
+    # serve any platform, and are found where Qt looks for its own.
+    if [ "$name" = qt ] && [ -d /usr/share/qt6/translations ]; then
+        mkdir -p "$prefix/translations"
+        cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
+    fi
     # The build tree is large; the cache keeps only what was installed.
     touch "$prefix/.complete"
     rm -rf "$work"

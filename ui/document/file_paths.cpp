@@ -23,9 +23,8 @@ QByteArray PathBytes(const QString& text) {
 }
 
 bool SamePath(const QByteArray& a, const QByteArray& b) {
-    return FileNamesIgnoreCase()
-               ? PathText(a).compare(PathText(b), Qt::CaseInsensitive) == 0
-               : a == b;
+    return FileNamesIgnoreCase() ? PathText(a).compare(PathText(b), Qt::CaseInsensitive) == 0
+                                 : a == b;
 }
 
 QString DisplayName(const QByteArray& fullPath) {

@@ -83,8 +83,7 @@ toolchain_args="-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
 -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY -DCMAKE_BUILD_TYPE=Release"
 
 # Only what the window uses: Core, Gui, Widgets and Test, with the windows
-# and offscreen platforms (the tests run offscreen under wine), not the
-# Direct2D one. OpenGL is off
+# and offscreen platforms (the tests run offscreen under wine). OpenGL is off
 # in both its forms (the window plugin needs a GL context for one without
 # the other); Debian's source drops the Wacom tablet library, so tablet
 # events are off; the third-party libraries are Qt's bundled copies, as the
@@ -92,7 +91,7 @@ toolchain_args="-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
 qt_options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
--DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_network=OFF
+-DFEATURE_tabletevent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_network=OFF
 -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
 -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_openssl=OFF
 -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF

@@ -14,7 +14,7 @@ CMAKE_ARGS ?=
 WERROR     ?= OFF
 
 .PHONY: all deps configure build run translations test check test-main test-asan test-fuzz test-package \
-	test-windows windows-configure windows-installer bench fuzz fuzz-build package format format-check \
+	test-windows windows-configure windows-installer windows-installer-check bench fuzz fuzz-build package format format-check \
 	clean
 
 all: build
@@ -76,6 +76,12 @@ test-windows: windows-configure
 # drusk2.exe, drusk2-term.exe and the installer, build-windows/drusk2-*-setup.exe.
 windows-installer: windows-configure
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-installer
+
+# The installer driven once under wine on a virtual screen: silent install,
+# a UTF-16 list drilled to its end by keyboard, the settings kept and then
+# removed by /Unregister, silent uninstall (scripts/windows-installer-check.sh).
+windows-installer-check: windows-installer
+	sh scripts/windows-installer-check.sh $(WINDOWS_BUILD)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_BENCH=ON -DDRUSK_BUILD_TESTS=OFF

@@ -4,6 +4,16 @@
 # uninstaller takes away all that was installed and nothing else: a list a
 # learner saved in the program's folder stays, and the folder with it.
 file(GLOB_RECURSE files RELATIVE ${STAGE} LIST_DIRECTORIES false ${STAGE}/*)
+# The programs and DLLs ship without their symbol tables (STRIP, the cross
+# toolchain's strip), which would make the installer twice as large.
+if(STRIP)
+    foreach(file IN LISTS files)
+        if(file MATCHES "\\.(exe|dll)$")
+            execute_process(COMMAND ${STRIP} --strip-unneeded ${STAGE}/${file}
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    endforeach()
+endif()
 list(SORT files)
 set(install "")
 set(uninstall "")

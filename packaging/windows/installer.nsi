@@ -6,7 +6,8 @@
 ; Defined on makensis's command line: VERSION, PUBLISHER, STAGE (the staged
 ; tree), LISTS (the folder of install.nsh, uninstall.nsh and drusk2.ico) and
 ; OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit program (wine64 and Windows on x64 run it).
+Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 

@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "list_formats.h"
+#include "process_start.h"
 #include "term_drill.h"
 #include "term_options.h"
 #include "vocab_check.h"
@@ -12,6 +13,7 @@
 using namespace drusk;
 
 int main(int argc, char* argv[]) {
+    PrepareProcess();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseTermOptions(args);
     if (!parsed.error.empty()) {

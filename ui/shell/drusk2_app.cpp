@@ -75,7 +75,7 @@ bool CDrusk2App::InitInstance() {
     m_mainFrame->ShowAndPaint();
 
     OnAppAbout();
-    return true;
+    return !m_endRequested;
 }
 
 bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
@@ -108,7 +108,10 @@ int CDrusk2App::ExitInstance() {
     if (!m_exited) {
         m_exited = true;
         if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppUnregister) {
-            m_profile.Save();
+            const QString left = m_profile.Save();
+            if (!left.isEmpty()) {
+                PrintLine(left + QLatin1Char('.'));
+            }
         }
     }
     return m_exitCode;
@@ -116,6 +119,12 @@ int CDrusk2App::ExitInstance() {
 
 void CDrusk2App::OnAboutToQuit() {
     ExitInstance();
+}
+
+void CDrusk2App::EndAsClosing() {
+    m_endRequested = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();  // only has effect once the event loop runs
 }
 
 void CDrusk2App::OnAppAbout() {

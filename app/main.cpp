@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "list_formats.h"
-#include "process_start.h"
+#include "app/list_formats.h"
+#include "engine/process_start.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/drusk2_app.h"

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "process_start.h"
+#include "engine/process_start.h"
 
 namespace drusk {
 

@@ -1,4 +1,4 @@
-#include "process_start.h"
+#include "engine/process_start.h"
 
 namespace drusk {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

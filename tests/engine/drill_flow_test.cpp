@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "drill_texts.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "engine/drill_texts.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

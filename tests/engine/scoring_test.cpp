@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
-#include "scoped_environment.h"
+#include "engine/drill_engine.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
+#include "tests/support/scoped_environment.h"
 
 namespace drusk {
 

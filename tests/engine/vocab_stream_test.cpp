@@ -1,4 +1,4 @@
-#include "vocab_stream.h"
+#include "engine/vocab_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>

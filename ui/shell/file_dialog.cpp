@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/string_table.h"
 
 namespace drusk {

@@ -21,7 +21,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/profile_store.h"
 #include "shell/profile_text.h"
 #include "templates/string_table.h"

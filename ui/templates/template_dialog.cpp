@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/scroll_page.h"
 
 namespace drusk {

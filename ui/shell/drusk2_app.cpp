@@ -74,7 +74,10 @@ bool CDrusk2App::InitInstance() {
     m_mainFrame->UpdateCmdUI();
     m_mainFrame->ShowAndPaint();
 
-    OnAppAbout();
+    // An end asked for while a message box was up has closed no window yet.
+    if (!m_endRequested) {
+        OnAppAbout();
+    }
     return !m_endRequested;
 }
 

@@ -246,6 +246,11 @@ struct StartCase : NamedCase {
 class WindowCannotStart : public testing::TestWithParam<StartCase> {};
 
 TEST_P(WindowCannotStart, SaysWhyInOneLineWithStatus1) {
+#ifdef __SANITIZE_ADDRESS__
+    if (GetParam().launch.resource == RLIMIT_AS) {
+        GTEST_SKIP() << "AddressSanitizer's shadow memory alone is past any such limit";
+    }
+#endif
     Scratch scratch;
     Window window(scratch, GetParam().launch);
     const Ended ended = window.Wait();

@@ -6,6 +6,7 @@
 
 #include "app/list_formats.h"
 #include "engine/process_start.h"
+#include "shell/catalogues.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/drusk2_app.h"
@@ -56,6 +57,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", threadProblem.c_str());
         return 1;
     }
+    // The window speaks the desktop's language where a catalogue has it, and
+    // English otherwise.
+    const Catalogues catalogues(ChooseCatalogue(DesktopLanguages(), CatalogueFolders()));
     // Wayland matches a window to its desktop entry by this name alone;
     // without it the dock shows a generic icon for the running program.
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));

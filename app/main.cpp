@@ -38,10 +38,9 @@ int main(int argc, char* argv[]) {
     // Wayland matches a window to its desktop entry by this name alone;
     // without it the dock shows a generic icon for the running program.
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
-    InstallListFormats();
     FileDialog files;
     MsgBox messages;
-    CDrusk2App app(arguments, files, messages);
+    CDrusk2App app(arguments, files, messages, ListFormats());
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

@@ -96,8 +96,8 @@ void SetTextColours(QWidget& widget, const QColor& text) {
 
 }  // namespace
 
-CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_engine(*this) {
+CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidget* parent)
+    : QWidget(parent), m_document(document), m_engine(*this, FileReading::kOnDemand, lists) {
     setObjectName(QStringLiteral("drillForm"));
     // What a screen reader calls the form, and the scroll area that holds
     // it, when the focus rests there between runs.

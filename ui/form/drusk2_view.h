@@ -16,7 +16,8 @@ class Announcer;
 class CDrusk2Doc;
 
 // The drill form: the frame's central widget. It owns the program's one
-// DrillEngine and shows what the engine writes. `document` must outlive it.
+// DrillEngine and shows what the engine writes. `document` must outlive it,
+// and so must `lists`, the engine's converter for other trainers' lists.
 // Texts cross to and from the engine as UTF-8.
 class CDrusk2View : public QWidget, public CCmdTarget, public DrillDisplay {
     Q_OBJECT
@@ -25,7 +26,8 @@ public:
     // answer limit, which fits every side it can ask.
     static constexpr int kMaxAnswerBytes = static_cast<int>(drusk::kMaxAnswerBytes);
 
-    explicit CDrusk2View(CDrusk2Doc& document, QWidget* parent = nullptr);
+    explicit CDrusk2View(CDrusk2Doc& document, const ListConverter* lists = nullptr,
+                         QWidget* parent = nullptr);
     ~CDrusk2View() override;
 
     // The template's size: what the frame is fitted to.

@@ -68,9 +68,10 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             out << Tr("Your answer: ") << std::flush;
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
-                out << '\n' << display.StoppedSummary() << '\n';
+                out << '\n';
+                display.Stop();
                 engine.Reset();
-                out << std::flush;
+                out << display.Summary() << '\n' << std::flush;
                 return kExitInputEnded;
             }
             if (echo) {
@@ -79,6 +80,9 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             display.SetAnswerText(answer);
         }
         engine.PressButton();
+    }
+    if (display.Ending() != RunEnding::kNone) {
+        out << display.Summary() << '\n';
     }
     out << std::flush;
     switch (display.Ending()) {

@@ -4,6 +4,7 @@
 #include <ios>
 #include <string>
 
+#include "engine/answer_match.h"
 #include "engine/drill_engine.h"
 #include "engine/vocab_record.h"
 #include "term/term_display.h"
@@ -13,9 +14,10 @@ namespace drusk {
 
 namespace {
 
-// An answer is held to what the window's answer field takes; the rest of a
-// longer line is read and dropped, so an endless line cannot fill the memory.
-constexpr std::size_t kKeptAnswerBytes = kMaxAnswerBytes;
+// An answer is held to what the window's answer field takes, measured as it
+// is judged (composed); what a line holds past the typed text that could
+// come to that is read and dropped, so an endless line cannot fill the memory.
+constexpr std::size_t kKeptAnswerBytes = kMaxTypedAnswerBytes;
 
 // Reads one line straight from the stream's buffer: no flush of the output
 // for each byte, as a read through a tied stream would do. False when the
@@ -50,6 +52,7 @@ bool ReadAnswer(std::istream& in, std::string& line) {
     if (line.size() > kKeptAnswerBytes) {
         line.resize(CompleteCharPrefix(line.data(), kKeptAnswerBytes));
     }
+    line = HoldAnswer(std::move(line));
     return any;
 }
 

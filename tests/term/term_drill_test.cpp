@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tests/support/scoped_environment.h"
 #include "tests/term/term_harness.h"
 
 namespace drusk {
@@ -176,6 +177,23 @@ const RunCase kRuns[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, TermRunTest, testing::ValuesIn(kRuns), CaseName());
+
+// 95 Hangul syllables are 190 bytes of a CP949 line and 285 of UTF-8; typed
+// as jamo they take 855 bytes, past the answer limit, but it counts them
+// composed, as they are judged.
+TEST(TermAnswerLimit, CountsATypedAnswerComposed) {
+    ScopedEnvironment environment("949", "ko_KR.UTF-8");
+    LegacyDecoder decoder;
+    if (!decoder.Open("949")) {
+        GTEST_SKIP() << "this platform's converter does not know code page 949";
+    }
+    TempDir dir;
+    const std::string jamo = Repeat("\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", 95);
+    const TermRun run =
+        RunTerm(dir, {dir.Write("words.txt", "x+" + Repeat("\xC7\xD1", 95) + "\n")}, jamo + "\n");
+    EXPECT_NE(run.out.find("Result: Correct!"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0) << run.err;
+}
 
 // The questions of a run in the order they were asked, each answered right.
 std::vector<std::string> AskedInOrder(const TermRun& run) {

@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 # newer compiler's new warning must not keep a learner from building.
 WERROR     ?= OFF
 
-.PHONY: all deps configure build run test check test-main test-asan test-fuzz test-package \
+.PHONY: all deps configure build run translations test check test-main test-asan test-fuzz test-package \
 	test-windows bench fuzz fuzz-build package format format-check clean
 
 all: build
@@ -29,6 +29,11 @@ build: configure
 
 run: build
 	$(BUILD)/app/drusk2 $(SAMPLE)
+
+# The window's catalogues (translations/*.ts) gathered again from the
+# sources: after a text is added or changed, before translating it.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 test: format-check test-main test-asan test-fuzz test-package test-windows
 

@@ -336,7 +336,7 @@ void DrillEngine::Check() {
             SetComments(state_.display, DrillText::kFailed, kFailedText);
         }
     }
-    display_.SetButtonText(kNextButtonText);
+    display_.SetButtonText(DrillText::kNextButton);
     display_.FocusButton();
     display_.Refresh(state_.display);
 }
@@ -344,7 +344,7 @@ void DrillEngine::Check() {
 void DrillEngine::Next() {
     SetAnswerEnabled(true);
     display_.FocusAnswer();
-    display_.SetButtonText(kCheckButtonText);
+    display_.SetButtonText(DrillText::kCheckButton);
     if (state_.lastResult == CheckResult::kCorrect) {
         DropHead();
     } else if (state_.lastResult == CheckResult::kIncorrect) {

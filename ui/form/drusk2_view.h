@@ -55,7 +55,7 @@ public:
     void SetAnswerText(const std::string& text) override;
     void EnableAnswer(bool enable) override;
     void FocusAnswer() override;
-    void SetButtonText(const std::string& text) override;
+    void SetButtonText(DrillText label) override;
     void EnableButton(bool enable) override;
     void FocusButton() override;
     void ShowMasteredDialog() override;

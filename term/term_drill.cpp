@@ -6,6 +6,7 @@
 
 #include "engine/answer_match.h"
 #include "engine/drill_engine.h"
+#include "engine/utf8.h"
 #include "engine/vocab_record.h"
 #include "term/term_display.h"
 #include "term/term_text.h"

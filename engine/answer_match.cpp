@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/unicode_form.h"
+#include "engine/utf8.h"
 
 namespace drusk {
 

@@ -41,6 +41,9 @@ openbox
 xdotool
 imagemagick
 qt6ct
+gettext
+po4a
+locales
 "
 
 missing=""

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "import/list_convert.h"
+#include "term/term_reports.h"
 
 namespace drusk {
 namespace {
@@ -49,8 +50,9 @@ void BM_ConvertCsv(benchmark::State& state) {
     for (auto _ : state) {
         // A stream without a buffer drops what it is given.
         std::ostream discard(nullptr);
-        benchmark::DoNotOptimize(
-            ConvertListFile(ConvertRequest{path.string(), ListFormat::kCsv, 0}, discard, discard));
+        TermConvertReports reports(path.string(), discard);
+        benchmark::DoNotOptimize(reports.Finish(
+            ConvertListFile(ConvertRequest{path.string(), ListFormat::kCsv, 0}, discard, reports)));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;

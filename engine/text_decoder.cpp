@@ -186,11 +186,6 @@ std::string CodePageOverride() {
     return IsSet(override) ? std::string(override) : std::string();
 }
 
-std::string CodePageFromEnvironment() {
-    std::string override = CodePageOverride();
-    return !override.empty() ? override : DesktopCodePage();
-}
-
 int DoubleByteCodePage(std::string_view codePage) {
     if (IsDigits(codePage)) {
         const int number = std::atoi(std::string(codePage).c_str());

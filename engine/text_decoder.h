@@ -27,13 +27,22 @@ int AnsiCodePageForLocale(std::string_view locale);
 std::string ResolveCodePage(const char* override, const char* lcAll, const char* lcCtype,
                             const char* lang);
 
+// Where the legacy code page a file is read in came from.
+enum class CodePageSource {
+    kDesktop,          // the desktop's language: DRUSK_CODEPAGE is not set
+    kVariable,         // DRUSK_CODEPAGE named it
+    kVariableUnknown,  // the desktop's language, as DRUSK_CODEPAGE names one not known here
+};
+
+struct CodePageChoice {
+    std::string name = "1252";  // as DRUSK_CODEPAGE would name it
+    CodePageSource source = CodePageSource::kDesktop;
+    std::string refused;  // kVariableUnknown: what DRUSK_CODEPAGE says
+};
+
 // The value of DRUSK_CODEPAGE, the code page the user names for the files
 // read from now on; empty when it is unset or empty.
 std::string CodePageOverride();
-// CodePageOverride() when it names one, else DesktopCodePage() (code_page.h):
-// on Windows, which has no locale variables, the desktop's ANSI code page
-// stands in for them.
-std::string CodePageFromEnvironment();
 
 // The double-byte Windows code page (932, 936, 949 or 950) that `codePage`
 // names, as a number or as one of its usual names; 0 for any other.

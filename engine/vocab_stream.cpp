@@ -97,14 +97,16 @@ void VocabStream::Open(const std::string& path, FileReading reading) {
         block_ = std::make_unique<unsigned char[]>(kSniffBytes);
     }
     // Read now, so that each run sees the environment as it is at its Start.
-    codePage_ = CodePageFromEnvironment();
-    overridden_ = !CodePageOverride().empty();
-    if (!legacy_.Open(codePage_)) {
+    codePage_ = CodePageChoice{CodePageOverride(), CodePageSource::kVariable, ""};
+    if (codePage_.name.empty()) {
+        codePage_ = CodePageChoice{DesktopCodePage(), CodePageSource::kDesktop, ""};
+    }
+    if (!legacy_.Open(codePage_.name) && codePage_.source == CodePageSource::kVariable) {
         // A code page the converter does not know is not worth losing the
         // file over: the desktop's own language decides instead.
-        codePage_ = DesktopCodePage();
-        overridden_ = false;
-        legacy_.Open(codePage_);
+        codePage_ =
+            CodePageChoice{DesktopCodePage(), CodePageSource::kVariableUnknown, codePage_.name};
+        legacy_.Open(codePage_.name);
     }
     const ListConverter* converter = InstalledListConverter();
     converted_ =
@@ -321,7 +323,8 @@ void VocabStream::Sniff() {
         endMark != nullptr ? static_cast<const char*>(endMark) - start : length;
     // A character cut by the sniff's bound is whole in the file.
     const bool cutByTheBound = endMark == nullptr && blockLength_ == kSniffBytes;
-    legacyFile_ = overridden_ || !IsValidUtf8(std::string_view(start, text), cutByTheBound);
+    legacyFile_ = codePage_.source == CodePageSource::kVariable ||
+                  !IsValidUtf8(std::string_view(start, text), cutByTheBound);
 }
 
 // Drops a U+FEFF that starts a line, as the file's own mark is: two lists

@@ -78,7 +78,9 @@ public:
     TextEncoding Encoding() const { return encoding_; }
     // The legacy code page resolved at the last successful Open, written as it
     // would be set in DRUSK_CODEPAGE (e.g. "1252").
-    std::string CodePage() const { return codePage_; }
+    std::string CodePage() const { return codePage_.name; }
+    // That code page with where it came from.
+    const CodePageChoice& ChosenCodePage() const { return codePage_; }
     // After a piece ended at the 0x1A byte: whether the file holds any byte
     // after it. Looks at most one byte further; what it sees is never text.
     bool HasBytesAfterEndMark();
@@ -132,7 +134,6 @@ private:
     bool rawDone_ = false;     // a UTF-16 file's bytes are all read; its decoder is finished
     Utf16Decoder utf16_;
     LegacyDecoder legacy_;
-    bool overridden_ = false;  // DRUSK_CODEPAGE named the code page at Open
     bool legacyFile_ = false;  // the start of the file chose the code page for all of it
     bool atLineStart_ = true;  // the next piece starts a line
     char putBack_[LegacyDecoder::kMaxCharBytes] = {};  // bytes of a character cut off a full piece
@@ -147,7 +148,7 @@ private:
     std::size_t lastLength_ = 0;
     bool lastHadCarriageReturn_ = false;
     TextEncoding encoding_ = TextEncoding::kUtf8;
-    std::string codePage_ = "1252";
+    CodePageChoice codePage_;
 };
 
 }  // namespace drusk

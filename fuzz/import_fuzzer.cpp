@@ -36,6 +36,7 @@
 #include "fuzz/fuzz_support.h"
 #include "import/list_convert.h"
 #include "import/list_reader.h"
+#include "term/term_reports.h"
 
 namespace drusk {
 
@@ -179,7 +180,8 @@ void CheckConverter(const std::string& path, std::optional<ListFormat> from, cha
     request.separator = separator;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = ConvertListFile(request, out, err);
+    TermConvertReports reports(path, err);
+    const int status = reports.Finish(ConvertListFile(request, out, reports));
     const std::string written = out.str();
     const std::string report = err.str();
     Require(status == kConvertClean || status == kConvertReported || status == kConvertFailed,

@@ -55,11 +55,10 @@ std::string FailureOfPass(const std::string& path, const ListOptions& options, s
     return reader->Failure();
 }
 
-// Writes pairs to a stream and reports to another, counting both.
+// Writes pairs to a stream and hands on what is said of records, counting both.
 class ReportingSink : public PairSink {
 public:
-    ReportingSink(const std::string& path, std::ostream& out, std::ostream& err)
-        : path_(path), out_(out), err_(err) {}
+    ReportingSink(std::ostream& out, ConvertReports& reports) : out_(out), reports_(reports) {}
 
     void Pair(std::int64_t, std::string_view side1, std::string_view side2) override {
         AppendPairLine(buffer_, side1, side2);
@@ -70,11 +69,11 @@ public:
     }
     void LeftOut(std::int64_t line, const std::string& reason) override {
         ++leftOut_;
-        err_ << path_ << ':' << line << ": left out: " << reason << '\n';
+        reports_.LeftOut(line, reason);
     }
     void Warning(std::int64_t line, const std::string& message) override {
         ++warnings_;
-        err_ << path_ << ':' << line << ": warning: " << message << '\n';
+        reports_.Warning(line, message);
     }
     void Flush() {
         out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -86,9 +85,8 @@ public:
     std::int64_t warnings_ = 0;
 
 private:
-    const std::string& path_;
     std::ostream& out_;
-    std::ostream& err_;
+    ConvertReports& reports_;
     std::string buffer_;
 };
 
@@ -200,14 +198,19 @@ DetectedFormat DetectListFormat(const std::string& path) {
     return detected;
 }
 
-int ConvertListFile(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
+ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
+                              ConvertReports& reports) {
     const std::string& path = request.path;
+    ConvertResult result;
+    const auto refuse = [&result](ConvertRefusal refusal) {
+        result.status = ConvertStatus::kFailed;
+        result.refusal = refusal;
+        return result;
+    };
     if (!IsRegularFile(path)) {
         std::error_code error;
-        err << "drusk2-term: " << path << ": "
-            << (std::filesystem::exists(path, error) ? "is not a regular file" : "no such file")
-            << '\n';
-        return kConvertFailed;
+        return refuse(std::filesystem::exists(path, error) ? ConvertRefusal::kNotRegular
+                                                           : ConvertRefusal::kMissing);
     }
     ListOptions options;
     options.separator = request.separator;
@@ -216,44 +219,37 @@ int ConvertListFile(const ConvertRequest& request, std::ostream& out, std::ostre
     } else {
         const DetectedFormat detected = DetectListFormat(path);
         if (!detected.format) {
-            err << "drusk2-term: " << path << ": "
-                << (detected.firstLineDrills
-                        ? "its first line holds '+', so it drills as it is; --from FORMAT "
-                          "converts it all the same"
-                        : "the file does not name its format: --from FORMAT says which it is")
-                << " (FORMAT: " << ListFormatNames() << ")\n";
-            return kConvertFailed;
+            result.formats = ListFormatNames();
+            return refuse(detected.firstLineDrills ? ConvertRefusal::kFirstLineDrills
+                                                   : ConvertRefusal::kFormatUnnamed);
         }
         options.format = *detected.format;
     }
-    std::int64_t failureLine = 0;
-    std::string failure;
     if (options.format == ListFormat::kKvtml) {
-        failure = FailureOfPass(path, options, failureLine);
+        result.reason = FailureOfPass(path, options, result.line);
     }
     std::unique_ptr<ListReader> reader;
-    if (failure.empty()) {
-        reader = OpenListReader(path, options, failure);
+    if (result.reason.empty()) {
+        reader = OpenListReader(path, options, result.reason);
     }
     if (reader == nullptr) {
-        if (failureLine > 0) {
-            err << path << ':' << failureLine << ": " << failure << ": nothing written\n";
-        } else {
-            err << "drusk2-term: " << path << ": " << failure << '\n';
-        }
-        return kConvertFailed;
+        return refuse(result.line > 0 ? ConvertRefusal::kUnparsable : ConvertRefusal::kUnopenable);
     }
-    ReportingSink sink(path, out, err);
+    ReportingSink sink(out, reports);
     while (reader->Step(sink)) {
     }
     sink.Flush();
     out.flush();
+    result.pairs = sink.pairs_;
+    result.leftOut = sink.leftOut_;
     if (!reader->Failure().empty()) {
-        err << path << ':' << reader->FailureLine() << ": " << reader->Failure() << '\n';
-        return kConvertFailed;
+        result.reason = reader->Failure();
+        result.line = reader->FailureLine();
+        return refuse(ConvertRefusal::kStopped);
     }
-    err << sink.pairs_ << " pairs written, " << sink.leftOut_ << " left out\n";
-    return sink.leftOut_ > 0 || sink.warnings_ > 0 ? kConvertReported : kConvertClean;
+    result.status =
+        sink.leftOut_ > 0 || sink.warnings_ > 0 ? ConvertStatus::kReported : ConvertStatus::kClean;
+    return result;
 }
 
 std::unique_ptr<ListSource> ImportingConverter::Open(const std::string& path) const {

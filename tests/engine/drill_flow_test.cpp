@@ -421,9 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"utf16_file", std::string("a\0+\0b\0\n\0", 8), false, kNoQuestions, false},
         UnreadableCase{"plus_only_after_the_first_piece", std::string(250, 'x') + "+y\n", false,
                        kNoQuestions, false}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 TEST_F(DrillFlowTest, GoodFileAfterAFailedOpenIsRead) {
     engine.Start(dir.Path("missing/v.txt"));

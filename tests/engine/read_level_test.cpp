@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"w9", "t9"},
                    {"w10", "t10"}},
                   false}),
-    [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ReadLevelTest, TwentyFivePairsGiveLevelsOfTenTenAndFive) {
     TempDir dir;

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Repeat('x', 196) + "\xE2\x82\xAC"
                                     "\n",
                  {{Repeat('x', 196) + "\xE2\x82\xAC", false, false}, {"", false, false}, kEof}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 using End = VocabStream::PieceEnd;
 

@@ -8,6 +8,7 @@
 
 #include "engine/drill_engine.h"
 #include "import/list_convert.h"
+#include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
 
@@ -15,6 +16,12 @@ namespace drusk {
 namespace {
 
 using namespace std::string_literals;
+
+// A conversion as the terminal reports it: its exit status, and its words on `err`.
+int ConvertAndReport(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
+    TermConvertReports reports(request.path, err);
+    return reports.Finish(ConvertListFile(request, out, reports));
+}
 
 const std::string kKvtml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -129,7 +136,7 @@ TEST_P(Convert, StatusOutputAndReport) {
     const std::string path = dir.Write("list", row.bytes);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, row.from, 0}, out, err), row.status);
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, row.from, 0}, out, err), row.status);
     EXPECT_EQ(out.str(), row.out);
     std::string expectedErr = row.err;
     for (std::size_t at = 0; (at = expectedErr.find("F:", at)) != std::string::npos;) {
@@ -147,7 +154,8 @@ TEST(Convert, MissingFileIsNeverCreated) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string path = dir.Path("missing.csv");
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, ListFormat::kCsv, 0}, out, err), kConvertFailed);
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, ListFormat::kCsv, 0}, out, err),
+              kConvertFailed);
     EXPECT_EQ(err.str(), "drusk2-term: " + path + ": no such file\n");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -261,7 +269,7 @@ TEST_P(KWordQuizExample, ConvertsToTheRowsShown) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
         << err.str();
     std::vector<std::string> lines;
     std::istringstream in(out.str());

@@ -70,13 +70,13 @@ TEST(TermLanguage, GermanHelpAndDrillEndToEnd) {
     const TermRun drill =
         RunIn(german, dir, {"--pass-mark", "50", dir.Write("w.txt", kWords)}, kAnswers);
     EXPECT_EQ(drill.out,
-              "Stufe: 1\nPunktzahl: 0\nFrage: der Hund\nDeine Antwort: cat\nErgebnis: Falsch!\n"
-              "Kommentar: Die richtige Antwort ist: dog\n"
-              "Frage: der Hund\nDeine Antwort: dog\nErgebnis: Richtig!\nPunktzahl: 50\n"
-              "Herzlichen Glückwunsch!\nDu beherrschst alles in der Datei!\n"
-              "Alles beherrscht: 1 von 2 Antworten richtig, Punktzahl 50\n"
-              "Punktzahl: 0\n"
-              "Kommentar: Herzlichen Glückwunsch! Du beherrschst alles in der Datei!\n");
+              "Stufe: 1\nPunkte: 0\nFrage: der Hund\nIhre Antwort: cat\nErgebnis: Falsch!\n"
+              "Hinweise: Die richtige Antwort lautet: dog\n"
+              "Frage: der Hund\nIhre Antwort: dog\nErgebnis: Richtig!\nPunkte: 50\n"
+              "Glückwunsch!\nSie beherrschen alles in der Datei!\n"
+              "Alles beherrscht: 1 von 2 Antworten richtig, Punkte 50\n"
+              "Punkte: 0\n"
+              "Hinweise: Glückwunsch! Sie beherrschen alles in der Datei!\n");
     EXPECT_EQ(drill.status, 0) << "the exit status does not change with the language";
 
     const TermRun bad = RunIn(german, dir, {"--per-level", "0", "w.txt"});

@@ -3,9 +3,9 @@
 
 namespace drusk {
 
-void InstallListFormats() {
+const ListConverter* ListFormats() {
     static const ImportingConverter converter;
-    SetListConverter(&converter);
+    return &converter;
 }
 
 ConvertResult ConvertCommand(const std::string& path, const std::string& from, char separator,

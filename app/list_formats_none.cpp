@@ -4,7 +4,9 @@
 
 namespace drusk {
 
-void InstallListFormats() {}
+const ListConverter* ListFormats() {
+    return nullptr;
+}
 
 ConvertResult ConvertCommand(const std::string&, const std::string&, char, std::ostream&,
                              ConvertReports&) {

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
-    InstallListFormats();
+    const ListConverter* const lists = ListFormats();
     switch (options.task) {
         case TermTask::kHelp:
             std::cout << TermUsage() << '\n' << TermHelp();
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
             return 0;
         case TermTask::kCheck:
             return CheckCommandLine(options.path, options.settings.questionsPerLevel, std::cout,
-                                    std::cerr);
+                                    std::cerr, lists);
         case TermTask::kConvert: {
             TermConvertReports reports(options.path, std::cerr);
             return reports.Finish(
@@ -50,5 +50,6 @@ int main(int argc, char* argv[]) {
     // block of input, not a byte at a time through the C library.
     std::ios::sync_with_stdio(false);
     CatchInterrupt();
-    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag());
+    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag(),
+                    lists);
 }

@@ -80,17 +80,17 @@ PathCheck CheckPath(const std::string& path, bool allowDevices) {
 }
 
 CheckOutcome CheckVocabularyFile(const std::string& path, int questionsPerLevel,
-                                 CheckReports& reports) {
+                                 CheckReports& reports, const ListConverter* lists) {
     PathCheck readable = CheckPath(path, false);
     if (readable.refusal != PathRefusal::kNone) {
         return Unreadable(std::move(readable));
     }
-    if (const ListConverter* converter = InstalledListConverter()) {
-        if (const std::unique_ptr<ListSource> list = converter->Open(path)) {
+    if (lists != nullptr) {
+        if (const std::unique_ptr<ListSource> list = lists->Open(path)) {
             return CheckConvertedList(*list, questionsPerLevel, reports);
         }
     }
-    VocabStream stream(VocabStream::Lists::kAsWritten);
+    VocabStream stream;
     stream.Open(path, FileReading::kToTheEnd);
     if (stream.HasFailed()) {
         readable.refusal = PathRefusal::kUnopenable;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/list_source.h"
+
 namespace drusk {
 
 // Why a path is not read as a vocabulary file: a front end words each.
@@ -117,8 +119,10 @@ struct CheckOutcome {
 // hands `reports` a finding for every line that will not drill as its author
 // meant, then returns the questions in levels of questionsPerLevel (1..30).
 // A pipe is read to its end. Memory stays bounded however long the file is;
-// a missing file is refused, never created.
+// a missing file is refused, never created. With `lists`, a file in another
+// trainer's format is checked as the list it converts to, as the drill given
+// the same converter reads it.
 CheckOutcome CheckVocabularyFile(const std::string& path, int questionsPerLevel,
-                                 CheckReports& reports);
+                                 CheckReports& reports, const ListConverter* lists = nullptr);
 
 }  // namespace drusk

@@ -72,7 +72,7 @@ std::size_t Utf16Bytes(const char* text, std::size_t length) {
 }
 }  // namespace
 
-void VocabStream::Open(const std::string& path, FileReading reading) {
+void VocabStream::Open(const std::string& path, FileReading reading, const ListConverter* lists) {
     if (file_.IsOpen() || !file_.Open(path, reading)) {
         failed_ = true;
         return;
@@ -108,9 +108,7 @@ void VocabStream::Open(const std::string& path, FileReading reading) {
             CodePageChoice{DesktopCodePage(), CodePageSource::kVariableUnknown, codePage_.name};
         legacy_.Open(codePage_.name);
     }
-    const ListConverter* converter = InstalledListConverter();
-    converted_ =
-        lists_ == Lists::kConverted && converter != nullptr ? converter->Open(path) : nullptr;
+    converted_ = lists != nullptr ? lists->Open(path) : nullptr;
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {

@@ -23,14 +23,10 @@ namespace drusk {
 // UTF-8 passes through unchanged, and a later piece that is not valid UTF-8
 // is decoded from the code page. The file is read on demand: those first
 // 64 KiB at the first read, then blocks of up to 512 bytes (1024 for UTF-16).
-// It is never written. A file that names another trainer's format is read as
-// the list the installed ListConverter makes of it.
+// It is never written. Opened with a ListConverter, a file that names
+// another trainer's format is read as the list the converter makes of it.
 class VocabStream {
 public:
-    // Whether Open hands a file in another trainer's format to the installed converter.
-    enum class Lists { kConverted, kAsWritten };
-    explicit VocabStream(Lists lists = Lists::kConverted) : lists_(lists) {}
-
     // How the piece stored by the last ReadLine ended.
     enum class PieceEnd {
         kNone,       // nothing was read: a flag was set or no file is open
@@ -54,8 +50,11 @@ public:
     // is already open or the file cannot be opened; a missing file is created
     // empty. A successful open clears both flags and resolves the legacy code
     // page from the environment as it is now. `reading` is how the file is
-    // read (see FileReading).
-    void Open(const std::string& path, FileReading reading = FileReading::kOnDemand);
+    // read (see FileReading). `lists`, when given, is asked whether the file
+    // is a list in another format (reading its start to tell); without it
+    // Open reads nothing of the file.
+    void Open(const std::string& path, FileReading reading = FileReading::kOnDemand,
+              const ListConverter* lists = nullptr);
     // Reads the next line piece into `buffer`, always zero-terminated and
     // valid UTF-8: up to a line feed (consumed, not stored), the end of the
     // file, or 199 bytes (of the file; of the decoded text in UTF-16). A full
@@ -74,6 +73,12 @@ public:
     bool IsOpen() const { return file_.IsOpen(); }
     // How the last ReadLine's piece ended; kNone before any read.
     PieceEnd LastPieceEnd() const { return lastEnd_; }
+    // Whether the file is a list in another format that was converted to no
+    // pair: nothing of it can be asked, though nothing failed.
+    bool ConvertedToNoPairs() const {
+        return converted_ != nullptr && sourceDone_ && converted_->Failure().empty() &&
+               converted_->Pairs() == 0;
+    }
     // The text encoding found so far in the open (or last opened) file.
     TextEncoding Encoding() const { return encoding_; }
     // The legacy code page resolved at the last successful Open, written as it
@@ -122,7 +127,6 @@ private:
                             bool ascii);
     void PutBack(const char* bytes, std::size_t count);
 
-    Lists lists_;
     RawFile file_;
     std::unique_ptr<ListSource> converted_;    // set while a converted list is read
     std::unique_ptr<unsigned char[]> block_;   // kSniffBytes, made at the first Open

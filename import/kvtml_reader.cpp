@@ -3,8 +3,11 @@
 // however many entries a file holds.
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/raw_file.h"
@@ -16,6 +19,13 @@ namespace drusk {
 namespace {
 
 constexpr std::size_t kXmlBlockBytes = 16384;
+// Expat scans an unfinished token again from its start at every block, so a
+// token that grows block by block costs time by the square of its length:
+// while one is unfinished, the next read is as long as what it holds, and
+// one longer than this is refused (expat keeps all of it in memory).
+constexpr std::size_t kMaxTokenBytes = std::size_t{1} << 20;
+// A list's elements nest a few deep; expat and the reader keep every open one.
+constexpr std::size_t kMaxDepth = 64;
 // The root element stands after the declaration, comments and the document
 // type; a file that has not opened it within this many bytes is not taken for
 // a list.
@@ -91,6 +101,22 @@ int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* in
                                                                       : XML_STATUS_ERROR;
 }
 
+// What the unfinished markup that `token` begins with is, for a message.
+const char* TokenKind(std::string_view token) {
+    constexpr std::pair<std::string_view, const char*> kKinds[] = {
+        {"<!--", "a comment"},   {"<![CDATA[", "a CDATA section"},
+        {"<!", "a declaration"}, {"<?", "a processing instruction"},
+        {"</", "an end tag"},    {"<", "a tag with its attributes"},
+        {"&", "a reference"},
+    };
+    for (const auto& [start, kind] : kKinds) {
+        if (token.substr(0, start.size()) == start) {
+            return kind;
+        }
+    }
+    return "a piece of markup";
+}
+
 const char* Attribute(const XML_Char** attributes, std::string_view name) {
     for (int i = 0; attributes[i] != nullptr; i += 2) {
         if (name == attributes[i]) {
@@ -158,14 +184,16 @@ private:
     void Text(std::string_view text);
     Place Inside(Place parent, std::string_view name, const XML_Char** attributes);
     int SideOf(const char* id);
+    void TrackUnfinishedToken();
     std::int64_t Line() const {
         return static_cast<std::int64_t>(XML_GetCurrentLineNumber(parser_.get()));
     }
 
     RawFile file_;
     Parser parser_;
-    unsigned char block_[kXmlBlockBytes] = {};
-    PairSink* sink_ = nullptr;  // the sink of the Step in progress
+    std::uint64_t fed_ = 0;       // bytes of the file given to the parser
+    std::size_t unfinished_ = 0;  // bytes of them in a token not yet finished
+    PairSink* sink_ = nullptr;    // the sink of the Step in progress
     bool handed_ = false;
     bool done_ = false;
     std::vector<Place> places_;  // the open elements, root first
@@ -181,24 +209,66 @@ private:
 bool KvtmlReader::Step(PairSink& sink) {
     sink_ = &sink;
     handed_ = false;
+    XML_Parser parser = parser_.get();
     while (!done_ && !handed_) {
-        const std::size_t length = file_.Read(block_, sizeof block_);
+        const std::size_t wanted = std::max(kXmlBlockBytes, unfinished_);
+        void* buffer = XML_GetBuffer(parser, static_cast<int>(wanted));
+        if (buffer == nullptr) {
+            Fail(Line(), "not enough memory to read the file");
+            done_ = true;
+            break;
+        }
+        const std::size_t length = file_.Read(static_cast<unsigned char*>(buffer), wanted);
         const bool last = length == 0;
-        if (XML_Parse(parser_.get(), reinterpret_cast<const char*>(block_),
-                      static_cast<int>(length), last) == XML_STATUS_ERROR) {
+        fed_ += length;
+        if (XML_ParseBuffer(parser, static_cast<int>(length), last) == XML_STATUS_ERROR) {
             if (Failure().empty()) {
                 Fail(Line(), std::string("not well-formed XML: ") +
-                                 XML_ErrorString(XML_GetErrorCode(parser_.get())));
+                                 XML_ErrorString(XML_GetErrorCode(parser)));
             }
             done_ = true;
         }
         done_ = done_ || last;
+        if (!done_) {
+            TrackUnfinishedToken();
+        }
     }
     sink_ = nullptr;
     return !done_;
 }
 
+// Expat stops before a token that the bytes so far do not finish, and keeps
+// it for the next block: its position is the parser's after a block.
+void KvtmlReader::TrackUnfinishedToken() {
+    XML_Parser parser = parser_.get();
+    const XML_Index start = XML_GetCurrentByteIndex(parser);
+    unfinished_ = start >= 0 && static_cast<std::uint64_t>(start) <= fed_
+                      ? static_cast<std::size_t>(fed_ - static_cast<std::uint64_t>(start))
+                      : 0;
+    if (unfinished_ <= kMaxTokenBytes) {
+        return;
+    }
+    int offset = 0;
+    int size = 0;
+    const char* context = XML_GetInputContext(parser, &offset, &size);
+    const std::string_view token = context != nullptr && offset >= 0 && offset <= size
+                                       ? std::string_view(context + offset, size - offset)
+                                       : std::string_view();
+    Fail(Line(), std::string(TokenKind(token)) + " longer than " +
+                     std::to_string(kMaxTokenBytes >> 20) + " MiB: no list holds one so long");
+    done_ = true;
+}
+
 void KvtmlReader::Start(std::string_view name, const XML_Char** attributes) {
+    if (places_.size() >= kMaxDepth) {
+        if (Failure().empty()) {
+            Fail(Line(), "elements nested more than " + std::to_string(kMaxDepth) +
+                             " deep: a list needs fewer than 10");
+        }
+        XML_StopParser(parser_.get(), XML_FALSE);
+        places_.push_back(Place::kOther);
+        return;
+    }
     if (places_.empty()) {
         if (name != "kvtml") {
             Fail(Line(), "the root element is <" + std::string(name) + ">, not <kvtml>");

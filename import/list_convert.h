@@ -37,10 +37,11 @@ struct ConvertRequest {
 ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
                               ConvertReports& reports);
 
-// The converter the front ends install for the engine: a regular file whose
-// first line has no '+' and that names its own format is drilled as the list
-// it converts to, read anew at every Open. A KVTML file is parsed through
-// once before its first pair, so that one that is not well-formed gives no pair.
+// The converter the front ends hand to the engine and the checker: a regular
+// file whose first line has no '+' and that names its own format is drilled
+// as the list it converts to, read anew at every Open. A KVTML file is parsed
+// through once before its first pair, so that one that is not well-formed
+// gives no pair.
 class ImportingConverter : public ListConverter {
 public:
     std::unique_ptr<ListSource> Open(const std::string& path) const override;

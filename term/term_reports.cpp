@@ -271,7 +271,17 @@ static_assert(InRefusalOrder());
 
 constexpr const char* kLeftOut = DRUSK_N_("left out: %1$s");
 constexpr const char* kWarning = DRUSK_N_("warning: %1$s");
-constexpr const char* kConvertSummary = DRUSK_N_("%1$s pairs written, %2$s left out");
+constexpr const char* kConvertSummaryOne = DRUSK_N_("%1$s pair written, %2$s left out");
+constexpr const char* kConvertSummaryMany = DRUSK_N_("%1$s pairs written, %2$s left out");
+
+// A list split by tabs or " = ", where this build converts: the command that
+// makes a list of pairs of it, %1$s.
+constexpr const char* kTabSplitCommand = DRUSK_N_(
+    "line without '+' ends the list, and a tab seems to split its sides (convert it "
+    "with: %1$s)");
+constexpr const char* kEqualsSplitCommand = DRUSK_N_(
+    "line without '+' ends the list, and ' = ' seems to split its sides (convert it "
+    "with: %1$s)");
 
 constexpr const char* kProgramFront = "drusk2-term: ";
 
@@ -305,12 +315,46 @@ std::string ValueOf(Value value, const CheckFinding& finding, const std::string&
     return "";
 }
 
-std::string FindingText(const CheckFinding& finding, const std::string& path) {
+// `path` as one word of a POSIX shell's command line.
+std::string ShellWord(const std::string& path) {
+    const bool plain = !path.empty() && path.find_first_not_of(
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                            "0123456789_./+,:@%-") == std::string::npos;
+    if (plain) {
+        return path;
+    }
+    std::string word = "'";
+    for (const char c : path) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
+
+// The command that converts a list split as `issue` says to one of pairs
+// beside it, or "" for any other finding.
+std::string ConvertCommandFor(CheckIssue issue, const std::string& path) {
+    const char* from = issue == CheckIssue::kListEndsTabSplit      ? "--from tsv "
+                       : issue == CheckIssue::kListEndsEqualsSplit ? "--from quizlet --separator = "
+                                                                   : nullptr;
+    if (from == nullptr) {
+        return "";
+    }
+    return std::string("drusk2-term --convert ") + from + ShellWord(path) + " > " +
+           ShellWord(path + ".txt");
+}
+
+// `converts`: this build converts lists, so a split list is given the command.
+std::string FindingText(const CheckFinding& finding, const std::string& path, bool converts) {
     const IssueText& row = TextOf(finding.issue);
+    const std::string command = converts ? ConvertCommandFor(finding.issue, path) : "";
     // A sentence names no more than two; one without a second leaves it unread.
     const std::string text =
-        Fill(ForCount(row.one, row.many, finding.lineBytes),
-             {ValueOf(row.values[0], finding, path), ValueOf(row.values[1], finding, path)});
+        !command.empty()
+            ? Fill(Tr(finding.issue == CheckIssue::kListEndsTabSplit ? kTabSplitCommand
+                                                                     : kEqualsSplitCommand),
+                   {command})
+            : Fill(ForCount(row.one, row.many, finding.lineBytes),
+                   {ValueOf(row.values[0], finding, path), ValueOf(row.values[1], finding, path)});
     switch (finding.tail) {
         case ListTail::kNone:
             return text;
@@ -330,15 +374,18 @@ std::string FindingText(const CheckFinding& finding, const std::string& path) {
 // Writes each finding as its line of the report, as it comes.
 class TermCheckReports : public CheckReports {
 public:
-    TermCheckReports(const std::string& path, std::ostream& out) : path_(path), out_(out) {}
+    TermCheckReports(const std::string& path, std::ostream& out, bool converts)
+        : path_(path), out_(out), converts_(converts) {}
 
     void Found(const CheckFinding& finding) override {
-        out_ << path_ << ':' << finding.line << ": " << FindingText(finding, path_) << '\n';
+        out_ << path_ << ':' << finding.line << ": " << FindingText(finding, path_, converts_)
+             << '\n';
     }
 
 private:
     const std::string& path_;
     std::ostream& out_;
+    const bool converts_;
 };
 
 std::string Totals(const CheckOutcome& result, int perLevel) {
@@ -363,9 +410,9 @@ std::string PathRefusalText(const PathCheck& check) {
 }
 
 int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostream& out,
-                     std::ostream& err) {
-    TermCheckReports reports(path, out);
-    const CheckOutcome result = CheckVocabularyFile(path, questionsPerLevel, reports);
+                     std::ostream& err, const ListConverter* lists) {
+    TermCheckReports reports(path, out, lists != nullptr);
+    const CheckOutcome result = CheckVocabularyFile(path, questionsPerLevel, reports, lists);
     if (result.status == CheckStatus::kUnreadable) {
         err << kProgramFront << path << ": " << PathRefusalText(result.path) << '\n';
         return kCheckUnreadable;
@@ -386,7 +433,7 @@ void TermConvertReports::Warning(std::int64_t line, const std::string& message) 
 
 int TermConvertReports::Finish(const ConvertResult& result) {
     if (result.status != ConvertStatus::kFailed) {
-        err_ << Fill(Tr(kConvertSummary),
+        err_ << Fill(ForCount(kConvertSummaryOne, kConvertSummaryMany, result.pairs),
                      {std::to_string(result.pairs), std::to_string(result.leftOut)})
              << '\n';
         return result.status == ConvertStatus::kClean ? kConvertClean : kConvertReported;

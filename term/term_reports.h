@@ -23,13 +23,17 @@ std::string PathRefusalText(const PathCheck& check);
 // drusk2-term --check: checks the file at `path` and writes to `out` one
 // "PATH:LINE: message" line a finding, then "N questions in M levels of K"
 // with K = questionsPerLevel; why a file cannot be read goes to `err` as
-// "drusk2-term: PATH: reason". Returns an exit status above.
+// "drusk2-term: PATH: reason". Returns an exit status above. `lists` is
+// the converter of this build, if any: a file in another trainer's format
+// is checked as the list it converts to, and a list split by tabs or " = "
+// is given the command that converts it.
 int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostream& out,
-                     std::ostream& err);
+                     std::ostream& err, const ListConverter* lists = nullptr);
 
 // What a conversion of the file at `path` says, in the terminal's words, on
 // `err`: "PATH:LINE: left out: reason" and "PATH:LINE: warning: message" as
-// they come, then, at Finish, the summary "N pairs written, M left out" or
+// they come, then, at Finish, the summary "N pairs written, M left out"
+// ("1 pair written, ..." for one) or
 // why nothing (or not all) could be written.
 class TermConvertReports : public ConvertReports {
 public:

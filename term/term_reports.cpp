@@ -271,8 +271,8 @@ static_assert(InRefusalOrder());
 
 constexpr const char* kLeftOut = DRUSK_N_("left out: %1$s");
 constexpr const char* kWarning = DRUSK_N_("warning: %1$s");
-constexpr const char* kConvertSummaryOne = DRUSK_N_("%1$s pair written, %2$s left out");
-constexpr const char* kConvertSummaryMany = DRUSK_N_("%1$s pairs written, %2$s left out");
+constexpr const char* kConvertSummary[] = {
+    DRUSK_NN_("%1$s pair written, %2$s left out", "%1$s pairs written, %2$s left out")};
 
 // A list split by tabs or " = ", where this build converts: the command that
 // makes a list of pairs of it, %1$s.
@@ -433,7 +433,7 @@ void TermConvertReports::Warning(std::int64_t line, const std::string& message) 
 
 int TermConvertReports::Finish(const ConvertResult& result) {
     if (result.status != ConvertStatus::kFailed) {
-        err_ << Fill(ForCount(kConvertSummaryOne, kConvertSummaryMany, result.pairs),
+        err_ << Fill(ForCount(kConvertSummary[0], kConvertSummary[1], result.pairs),
                      {std::to_string(result.pairs), std::to_string(result.leftOut)})
              << '\n';
         return result.status == ConvertStatus::kClean ? kConvertClean : kConvertReported;

@@ -136,13 +136,17 @@ void LineChecker::FinishLine(bool lastOfFile) {
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
-    CheckFinding measured = Finding(CheckIssue::kLineCut, number);
-    measured.lineBytes = static_cast<std::int64_t>(line_.bytes);
-    measured.keptBytes = static_cast<std::int64_t>(line_.firstPieceBytes);
+    // Built only for a line that is reported: most lines are not.
+    const auto measured = [this, number](CheckIssue issue) {
+        CheckFinding finding = Finding(issue, number);
+        finding.lineBytes = static_cast<std::int64_t>(line_.bytes);
+        finding.keptBytes = static_cast<std::int64_t>(line_.firstPieceBytes);
+        return finding;
+    };
     if (line_.endingPiece >= 0) {
         // Reported once the pairs after it are counted.
         endPending_ = true;
-        end_ = measured;
+        end_ = measured(CheckIssue::kLineCut);
         endIsFault_ = false;
         if (line_.endingPiece > 0 && emptyRest) {
             end_.issue = CheckIssue::kListEndsAfterFullPiece;
@@ -160,7 +164,7 @@ void LineChecker::FinishLine(bool lastOfFile) {
             endIsFault_ = line_.splitBy != CheckIssue::kListEndsWithoutPlus;
         }
     } else if (cut && !emptyRest) {
-        Report(std::move(measured));
+        Report(measured(CheckIssue::kLineCut));
     }
     line_ = LineSoFar{};
     line_.number = number + 1;
@@ -223,13 +227,13 @@ void LineChecker::ReportRepeat(std::string_view asked, int side, std::int64_t fi
 }
 
 void LineChecker::CheckEncoding(const VocabStream& stream) {
-    if (encodingReported_) {
+    // Asked for every piece: a plain UTF-8 file must cost no more than this.
+    if (encodingReported_ || stream.Encoding() == TextEncoding::kUtf8) {
         return;
     }
     CheckFinding finding = Finding(CheckIssue::kUtf8Mark, line_.number);
     switch (stream.Encoding()) {
         case TextEncoding::kUtf8:
-            return;
         case TextEncoding::kUtf8Bom:
             break;
         case TextEncoding::kUtf16Le:

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/code_page.h"
+#include "engine/locale_code_page.h"
+#include "engine/utf8.h"
+
 namespace drusk {
 
 namespace {
@@ -42,34 +46,6 @@ bool IsRuleByte(unsigned char byte) {
     return byte == '\n' || byte == '\r' || byte == kEndOfFileByte;
 }
 
-// The bytes the `length` bytes of `text` (UTF-8) take in UTF-16: four for a
-// character beyond the first plane, two for any other. Eight bytes a step:
-// each byte that is not a continuation byte counts two, and each lead byte
-// of four bytes two more.
-std::size_t Utf16Bytes(const char* text, std::size_t length) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    // The count of the high bits set in `bits`, which has no others: summed
-    // into the top byte by one multiplication.
-    const auto count = [](std::uint64_t bits) {
-        return static_cast<std::size_t>(((bits >> 7) * kOnes) >> 56);
-    };
-    std::size_t continuations = 0;
-    std::size_t longLeads = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= length; at += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, text + at, 8);
-        // Within each byte, shifting left moves bit 6 (and 5, 4) up to bit 7.
-        continuations += count(eight & ~(eight << 1) & (kOnes * 0x80));
-        longLeads += count(eight & (eight << 1) & (eight << 2) & (eight << 3) & (kOnes * 0x80));
-    }
-    for (; at < length; ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        continuations += (byte & 0xC0) == 0x80 ? 1 : 0;
-        longLeads += byte >= 0xF0 ? 1 : 0;
-    }
-    return 2 * (length - continuations) + 2 * longLeads;
-}
 }  // namespace
 
 void VocabStream::Open(const std::string& path, FileReading reading, const ListConverter* lists) {
@@ -193,7 +169,8 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     }
     // A full piece hands the bytes of a cut character on to the next one.
     const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
-    lastFileBytes_ = IsUtf16() ? Utf16Bytes(buffer, lastLength_) : stored - handedOn;
+    lastFileBytes_ =
+        IsUtf16() ? Utf16BytesOf(std::string_view(buffer, lastLength_)) : stored - handedOn;
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
                            : PieceEnd::kFull;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/legacy_decoder.h"
 #include "engine/list_source.h"
+#include "engine/locale_code_page.h"
 #include "engine/raw_file.h"
-#include "engine/text_decoder.h"
+#include "engine/utf16_decoder.h"
 #include "engine/vocab_record.h"
 
 namespace drusk {

@@ -31,7 +31,7 @@
 
 #include "engine/drill_engine.h"
 #include "engine/drill_texts.h"
-#include "engine/text_decoder.h"
+#include "engine/utf8.h"
 #include "fuzz/fuzz_support.h"
 
 namespace drusk {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "engine/pair_line.h"
-#include "engine/text_decoder.h"
+#include "engine/utf8.h"
 #include "engine/vocab_record.h"
 #include "fuzz/fuzz_support.h"
 #include "import/list_convert.h"

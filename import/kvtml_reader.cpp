@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/legacy_decoder.h"
+#include "engine/locale_code_page.h"
 #include "engine/raw_file.h"
-#include "engine/text_decoder.h"
+#include "engine/utf8.h"
 #include "import/readers.h"
 
 namespace drusk {
@@ -30,23 +32,6 @@ constexpr std::size_t kMaxDepth = 64;
 // type; a file that has not opened it within this many bytes is not taken for
 // a list.
 constexpr std::size_t kRootSearchBytes = 65536;
-
-// The UTF-8 character that `text` begins with, or -1 when there is none.
-int FirstCodePoint(std::string_view text) {
-    if (text.empty()) {
-        return -1;
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (static_cast<int>(text.size()) < length) {
-        return -1;
-    }
-    int value = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length; ++i) {
-        value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    return value;
-}
 
 // Declared encodings expat does not know itself (windows-1252, KOI8-R,
 // Shift_JIS, ...) are decoded with the engine's code-page decoder.
@@ -78,11 +63,9 @@ public:
     }
 
 private:
-    static constexpr int kReplacement = 0xFFFD;
-
     static int CodePoint(std::string_view utf8) {
-        const int value = FirstCodePoint(utf8);
-        return value == kReplacement ? -1 : value;
+        const long value = DecodeFirstUtf8(utf8);
+        return value == kReplacementCharacter ? -1 : static_cast<int>(value);
     }
 
     static int XMLCALL Convert(void* data, const char* bytes) {

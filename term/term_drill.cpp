@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/drill_engine.h"
+#include "engine/utf8.h"
 #include "engine/vocab_record.h"
 #include "term/term_display.h"
 #include "term/term_text.h"

@@ -347,6 +347,9 @@ std::string ConvertCommandFor(CheckIssue issue, const std::string& path) {
 std::string FindingText(const CheckFinding& finding, const std::string& path, bool converts) {
     const IssueText& row = TextOf(finding.issue);
     const std::string command = converts ? ConvertCommandFor(finding.issue, path) : "";
+    if (command.empty() && row.values[0] == Value::kNone && finding.tail == ListTail::kNone) {
+        return ForCount(row.one, row.many, finding.lineBytes);  // nothing to fill in
+    }
     // A sentence names no more than two; one without a second leaves it unread.
     const std::string text =
         !command.empty()

@@ -263,12 +263,20 @@ TEST_P(ShippedCatalogue, HoldsEveryTableTextUnderItsContext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedCatalogue,
-                         testing::Values(LanguageCase{"German", "de", 2, "LTR"}), CaseName());
+                         testing::Values(LanguageCase{"German", "de", 2, "LTR"},
+                                         LanguageCase{"Spanish", "es", 2, "LTR"},
+                                         LanguageCase{"French", "fr", 2, "LTR"},
+                                         LanguageCase{"BrazilianPortuguese", "pt_BR", 2, "LTR"},
+                                         LanguageCase{"Russian", "ru", 3, "LTR"},
+                                         LanguageCase{"SimplifiedChinese", "zh_CN", 1, "LTR"},
+                                         LanguageCase{"Japanese", "ja", 1, "LTR"},
+                                         LanguageCase{"Arabic", "ar", 6, "RTL"}),
+                         CaseName());
 
 // The rows above are the languages the build compiles and installs.
 TEST(ShippedLanguages, EachHasItsRowAbove) {
     QStringList rows;
-    for (const char* language : {"de"}) {
+    for (const char* language : {"de", "es", "fr", "pt_BR", "ru", "zh_CN", "ja", "ar"}) {
         rows << QLatin1String(language);
     }
     EXPECT_EQ(QStringLiteral(DRUSK_LANGUAGES).split(u','), rows);

@@ -33,10 +33,12 @@ bool Has(unsigned style, unsigned bit) {
     return (style & bit) != 0;
 }
 
+// The database lists a face under its name in the desktop's language where
+// the face has one ("IPA Pゴシック" under a Japanese locale); hasFamily knows
+// it by its other names too.
 QString FirstInstalled(std::initializer_list<const char*> faces) {
-    const QStringList families = QFontDatabase::families();
     for (const char* face : faces) {
-        if (families.contains(QString::fromUtf8(face), Qt::CaseInsensitive)) {
+        if (QFontDatabase::hasFamily(QString::fromUtf8(face))) {
             return QString::fromUtf8(face);
         }
     }
@@ -179,9 +181,12 @@ int TranslatedWidth(QWidget& widget, const QRect& box) {
         if (label->text().isEmpty()) {
             return 0;
         }
+        // A one-line text keeps a little room at its end, so that it never
+        // runs into a text beside it.
         const QFontMetrics metrics = label->fontMetrics();
-        return IsOneLine(*label, box) ? metrics.horizontalAdvance(label->text())
-                                      : WidestUnbreakable(label->text(), metrics);
+        return IsOneLine(*label, box)
+                   ? metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth() / 2
+                   : WidestUnbreakable(label->text(), metrics);
     }
     return TextBoxWidth(widget);
 }

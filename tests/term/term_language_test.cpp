@@ -111,7 +111,11 @@ TEST_P(TermLanguageTest, SpeaksTheLanguageOfTheLocale) {
 const LanguageCase kLanguages[] = {
     {{"German"}, "de_DE.UTF-8", "Aufruf: ", "Ergebnis: Richtig!\n", "1 von 1 Antwort richtig"},
     {{"Spanish"}, "es_ES.UTF-8", "Uso: ", "Resultado: ¡Correcto!\n", "1 de 1 respuesta correcta"},
-    {{"French"}, "fr_FR.UTF-8", "Utilisation : ", "Résultat : Juste !\n", "1 bonne réponse sur 1"},
+    {{"French"},
+     "fr_FR.UTF-8",
+     "Utilisation : ",
+     "Résultat\u00a0: Correct\u00a0!\n",
+     "1 bonne réponse sur 1"},
     {{"BrazilianPortuguese"},
      "pt_BR.UTF-8",
      "Uso: ",

@@ -73,10 +73,8 @@ TEST(TermLanguage, GermanHelpAndDrillEndToEnd) {
               "Stufe: 1\nPunkte: 0\nFrage: der Hund\nIhre Antwort: cat\nErgebnis: Falsch!\n"
               "Hinweise: Die richtige Antwort lautet: dog\n"
               "Frage: der Hund\nIhre Antwort: dog\nErgebnis: Richtig!\nPunkte: 50\n"
-              "Glückwunsch!\nSie beherrschen alles in der Datei!\n"
-              "Alles beherrscht: 1 von 2 Antworten richtig, Punkte 50\n"
-              "Punkte: 0\n"
-              "Hinweise: Glückwunsch! Sie beherrschen alles in der Datei!\n");
+              "Hinweise: Glückwunsch! Sie beherrschen alles in der Datei!\n"
+              "Alles beherrscht: 1 von 2 Antworten richtig, Punkte 50\n");
     EXPECT_EQ(drill.status, 0) << "the exit status does not change with the language";
 
     const TermRun bad = RunIn(german, dir, {"--per-level", "0", "w.txt"});

@@ -70,6 +70,9 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
     while (display.ButtonEnabled()) {
         if (display.AnswerEnabled()) {
             out << Tr("Your answer: ") << std::flush;
+            if (!out) {
+                return kExitUnusable;  // nothing more can be shown: the caller says why
+            }
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
                 out << '\n';

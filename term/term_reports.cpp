@@ -409,6 +409,10 @@ std::string PathRefusalText(const PathCheck& check) {
     if (check.refusal == PathRefusal::kUnknown && !check.problem.empty()) {
         return check.problem;
     }
+    if (check.refusal == PathRefusal::kReadFailed) {
+        return Fill(Tr(DRUSK_N_("reading failed at line %1$s: %2$s")),
+                    {std::to_string(check.line), std::generic_category().message(check.error)});
+    }
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == check.refusal) {
             return Tr(row.text);

@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableConvertCase{"ClosedOutput", kClosedStream, RLIM_INFINITY, "Bad file descriptor"}),
     CaseName());
 
+TEST(TermConvertFaults, AFailingReadIsSaidWithItsLineAndNoSummary) {
+    TempDir dir;
+    const TermRun run = RunIn(dir, {"--convert", "--from", "tsv", "/proc/self/mem"}, Setting());
+    EXPECT_EQ(run.err, "/proc/self/mem:1: reading failed: Input/output error\n");
+    EXPECT_EQ(run.status, 2);
+}
+
 TEST(TermConvertUsage, FromNeedsConvert) {
     TempDir dir;
     const TermRun run = RunTerm(dir, {"--from", "csv", dir.Write("list", "a,b\n")});

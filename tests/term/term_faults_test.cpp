@@ -96,6 +96,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutput,
                                                     "File too large"}),
                          CaseName());
 
+// A file whose reads fail (EIO at its first byte: the program's own memory
+// at address 0): the failure is said with status 2, never a count or a
+// "Congratulations!" from what came before it.
+struct ReadErrorCase : NamedCase {
+    std::vector<std::string> args;
+    std::string err;
+};
+
+class FailingRead : public testing::TestWithParam<ReadErrorCase> {};
+
+TEST_P(FailingRead, IsSaidAndFails) {
+    TempDir dir;
+    const TermRun run = RunIn(dir, GetParam().args, Setting(), "answer\n");
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.out.find("Congratulations"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("questions in"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingRead,
+    testing::Values(
+        ReadErrorCase{
+            "Check",
+            {"--check", "/proc/self/mem"},
+            "drusk2-term: /proc/self/mem: reading failed at line 1: Input/output error\n"},
+        ReadErrorCase{"Drill",
+                      {"/proc/self/mem"},
+                      "drusk2-term: '/proc/self/mem' could not be read to its end: Input/output "
+                      "error\n"}),
+    CaseName());
+
 }  // namespace
 
 }  // namespace drusk

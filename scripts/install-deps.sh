@@ -48,6 +48,9 @@ openbox
 xdotool
 imagemagick
 qt6ct
+gettext
+po4a
+locales
 "
 
 missing=""

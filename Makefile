@@ -36,7 +36,7 @@ run: build
 translations: configure
 	cmake --build $(BUILD) --target translations
 
-test: format-check test-main test-asan test-fuzz test-package test-windows
+test: format-check test-main test-asan test-fuzz test-package test-windows windows-installer-check
 
 # The edit-test loop: formatting, the main suites and the sanitizers; no
 # fuzzing, package or Windows build.

@@ -1,6 +1,9 @@
 // File > Open: the path recorded, the title, and the messages for files that
 // cannot be opened.
+#include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -70,6 +73,57 @@ TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     EXPECT_TRUE(existingOnly);
     // A name without a dot must show too, though the label reads "*.*".
     EXPECT_EQ(patterns, QStringList({"*"}));
+}
+
+// Enter on a typed path reaches the completer's list when it is up; the
+// dialog must not go while that list is open, or the window it was opened
+// from never becomes the active window again and a screen reader hears
+// nothing more from it.
+TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
+    ScratchFolder folder;
+    const QString path = folder.Write("second.txt", "Baum+tree\n");
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    // What a window manager does when a dialog goes: it activates the window
+    // below it at once (the offscreen platform does not).
+    struct WindowManager : QObject {
+        QWidget* owner = nullptr;
+        bool popupAtClose = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow() &&
+                qobject_cast<QFileDialog*>(watched) != nullptr) {
+                popupAtClose = QApplication::activePopupWidget() != nullptr;
+                QWindowSystemInterface::handleWindowActivated<
+                    QWindowSystemInterface::SynchronousDelivery>(owner->windowHandle());
+            }
+            return false;
+        }
+    } windowManager;
+    windowManager.owner = &owner;
+    bool listShown = false;
+    modal_watch::Expect([&](QWidget& widget) {
+        widget.installEventFilter(&windowManager);
+        auto* field = widget.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->completer(), nullptr);
+        QAbstractItemView* list = field->completer()->popup();
+        // The folder is listed in the background: type all but the last
+        // letter, then the last one once the completions can be offered.
+        QTest::keyClicks(field, path.chopped(1));
+        QTest::qWait(200);
+        QTest::keyClicks(field, path.right(1));
+        listShown = QTest::qWaitFor([list] { return list->isVisible(); }, 5000);
+        QTest::keyClick(list->isVisible() ? static_cast<QWidget*>(list) : field, Qt::Key_Return);
+    });
+    FileDialog files;
+    EXPECT_EQ(files.getOpenFileName(&owner), path);
+    ASSERT_TRUE(listShown) << "the completions never came up, so nothing was tried";
+    EXPECT_FALSE(windowManager.popupAtClose) << "the dialog went with the completions still up";
+    EXPECT_EQ(QApplication::activeWindow(), &owner);
 }
 
 TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {

@@ -41,9 +41,10 @@ test check: WERROR = ON
 test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The engine's tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every suite again, the window's too (offscreen), with AddressSanitizer,
+# its leak check, and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=OFF \
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=ON \
 		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -53,7 +54,8 @@ test-asan: deps
 # wine, headless, in a prefix of the build's own (scripts/wine-run.sh).
 test-windows: deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_UI=OFF -DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest
+		-DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_UI=OFF -DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest \
+		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
 
@@ -65,7 +67,7 @@ bench: deps
 # The libFuzzer target, with the engine built under the same sanitizers.
 fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON
+		-DDRUSK_BUILD_UI=OFF -DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_FUZZ=ON -DDRUSK_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # `make fuzz` explores for FUZZ_SECONDS with each fuzzer (new inputs are kept

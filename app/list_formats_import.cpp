@@ -1,5 +1,5 @@
-#include "list_convert.h"
-#include "list_formats.h"
+#include "app/list_formats.h"
+#include "import/list_convert.h"
 
 namespace drusk {
 

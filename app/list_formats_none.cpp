@@ -1,6 +1,6 @@
 // A build without the converter (the Windows one: its toolchain has no XML
 // parser): files are drilled as they are written, and --convert says so.
-#include "list_formats.h"
+#include "app/list_formats.h"
 
 namespace drusk {
 

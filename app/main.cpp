@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "list_formats.h"
+#include "app/list_formats.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/drusk2_app.h"

@@ -3,26 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "list_formats.h"
-#include "term_drill.h"
-#include "term_options.h"
-#include "vocab_check.h"
+#include "app/list_formats.h"
+#include "engine/vocab_check.h"
+#include "term/console.h"
+#include "term/term_drill.h"
+#include "term/term_options.h"
+#include "term/term_text.h"
 
 using namespace drusk;
 
 int main(int argc, char* argv[]) {
+    StartTermLanguage();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseTermOptions(args);
     if (!parsed.error.empty()) {
-        std::cerr << "drusk2-term: " << parsed.error << '\n' << kTermUsage;
+        std::cerr << "drusk2-term: " << parsed.error << '\n' << TermUsage();
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
     InstallListFormats();
     switch (options.task) {
         case TermTask::kHelp:
-            std::cout << kTermUsage << '\n' << TermHelp();
+            std::cout << TermUsage() << '\n' << TermHelp();
             return 0;
         case TermTask::kVersion:
             std::cout << TermVersion(DRUSK_VERSION_STRING);

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 #include "form/answer_validator.h"
 #include "form/drusk2_view.h"
 

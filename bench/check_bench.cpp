@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "vocab_check.h"
+#include "engine/vocab_check.h"
 
 namespace drusk {
 namespace {

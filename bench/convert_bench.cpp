@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "list_convert.h"
+#include "import/list_convert.h"
 
 namespace drusk {
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "drill_engine.h"
-#include "vocab_stream.h"
+#include "engine/drill_engine.h"
+#include "engine/vocab_stream.h"
 
 namespace drusk {
 namespace {

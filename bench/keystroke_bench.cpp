@@ -23,10 +23,10 @@
 #include <memory>
 #include <utility>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 #include "document/drusk2_doc.h"
 #include "form/drusk2_view.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/main_frame.h"
 #include "templates/cmd_target.h"
 

@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 #include "document/drusk2_doc.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/main_frame.h"
 #include "templates/cmd_target.h"
 #include "templates/string_table.h"

@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 #include "document/drusk2_doc.h"
 #include "form/drusk2_view.h"
 #include "shell/main_frame.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "term_drill.h"
+#include "term/term_drill.h"
 
 namespace drusk {
 namespace {

@@ -1,9 +1,9 @@
-#include "answer_match.h"
+#include "engine/answer_match.h"
 
 #include <optional>
 #include <string>
 
-#include "unicode_form.h"
+#include "engine/unicode_form.h"
 
 namespace drusk {
 

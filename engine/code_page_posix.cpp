@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "code_page.h"
-#include "text_decoder.h"
+#include "engine/code_page.h"
+#include "engine/text_decoder.h"
 
 namespace drusk {
 

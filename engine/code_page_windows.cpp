@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "code_page.h"
-#include "text_decoder.h"
+#include "engine/code_page.h"
+#include "engine/text_decoder.h"
 
 namespace drusk {
 

@@ -2,14 +2,22 @@
 
 #include <string>
 
+#include "engine/drill_texts.h"
+
 namespace drusk {
 
 // The five values the drill form shows. The engine writes them; the form
-// shows them when the engine calls DrillDisplay::Refresh().
+// shows them when the engine calls DrillDisplay::Refresh(). The texts are
+// the engine's English; `resultId` and `commentsId` say which of the drill's
+// texts they are, and after a miss `correctAnswer` holds the answer the
+// comments name, so that a front end can word them in its own language.
 struct DisplayValues {
     std::string question, result, comments;
     int level = 0;
     int score = 0;
+    DrillText resultId = DrillText::kBlank;
+    DrillText commentsId = DrillText::kBlank;
+    std::string correctAnswer{};
 };
 
 // What the engine needs from the drill form. Texts are UTF-8 both ways: the

@@ -1,11 +1,11 @@
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "answer_match.h"
-#include "drill_texts.h"
-#include "pair_line.h"
+#include "engine/answer_match.h"
+#include "engine/drill_texts.h"
+#include "engine/pair_line.h"
 
 namespace drusk {
 
@@ -15,6 +15,13 @@ const char* const kShuffleFree = "empty";
 
 void CopyRecord(VocabRecord& to, const VocabRecord& from) {
     std::memcpy(&to, &from, sizeof(VocabRecord));
+}
+
+// The comments field with one of the drill's texts, and which one it is.
+void SetComments(DisplayValues& shown, DrillText id, std::string_view text) {
+    shown.comments = text;
+    shown.commentsId = id;
+    shown.correctAnswer.clear();
 }
 
 }  // namespace
@@ -29,7 +36,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.awaitingFirstCheck = true;
     state_.filePath = path;
     if (state_.filePath.empty()) {
-        state_.display.comments = kOpenAFileText;
+        SetComments(state_.display, DrillText::kOpenAFile, kOpenAFileText);
         display_.Refresh(state_.display);
         return;
     }
@@ -37,7 +44,7 @@ void DrillEngine::Start(const std::string& path) {
     state_.stream.Open(state_.filePath, reading_);
     ResetCounters();
     BeginLevel();
-    state_.display.comments = std::string(kBlankText);
+    SetComments(state_.display, DrillText::kBlank, kBlankText);
     const bool readable = ReadLevel();
     state_.canReset = true;
     state_.canStart = false;
@@ -46,7 +53,7 @@ void DrillEngine::Start(const std::string& path) {
         // Nothing of this file can be asked: never show or judge records left
         // over from an earlier run.
         if (readable) {
-            state_.display.comments = kNoQuestionsText;
+            SetComments(state_.display, DrillText::kNoQuestions, kNoQuestionsText);
         }
         AskNothing();
         return;
@@ -128,13 +135,13 @@ std::string_view DrillEngine::ExpectedAnswer() const {
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
-        state_.display.comments = kFileErrorText;
+        SetComments(state_.display, DrillText::kFileError, kFileErrorText);
         display_.Refresh(state_.display);
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
-            state_.display.comments = kReadMeText;
+            SetComments(state_.display, DrillText::kReadMe, kReadMeText);
             display_.Refresh(state_.display);
             readable = false;
             break;
@@ -242,11 +249,13 @@ void DrillEngine::ScoreAnswer(CheckResult result) {
     if (result == CheckResult::kCorrect) {
         ++state_.correct;
         state_.resultText = kCorrectText;
+        state_.resultId = DrillText::kCorrect;
     } else {
         state_.resultText = kIncorrectText;
-        state_.correctAnswerText = kCorrectAnswerIsText;
-        state_.correctAnswerText +=
+        state_.resultId = DrillText::kIncorrect;
+        state_.correctAnswer =
             WholeSide(state_.records[0], state_.mode == QuestionMode::kSide2Asked);
+        state_.correctAnswerText = kCorrectAnswerIsText + state_.correctAnswer;
     }
     RecomputePercent();
 }
@@ -281,7 +290,8 @@ void DrillEngine::ClearTexts() {
     state_.display.question = std::string(kBlankText);
     display_.SetAnswerText("");
     state_.display.result = std::string(kBlankText);
-    state_.display.comments = std::string(kBlankText);
+    state_.display.resultId = DrillText::kBlank;
+    SetComments(state_.display, DrillText::kBlank, kBlankText);
     display_.Refresh(state_.display);
 }
 
@@ -294,8 +304,10 @@ void DrillEngine::Check() {
     ScoreAnswer(result);
     state_.lastResult = result;
     state_.display.result = state_.resultText;
+    state_.display.resultId = state_.resultId;
     if (result == CheckResult::kIncorrect) {
-        state_.display.comments = state_.correctAnswerText;
+        SetComments(state_.display, DrillText::kCorrectAnswerIs, state_.correctAnswerText);
+        state_.display.correctAnswer = state_.correctAnswer;
     }
     state_.display.score = state_.percent;
     state_.display.level = state_.level;
@@ -305,15 +317,15 @@ void DrillEngine::Check() {
         // A run that ends here resets itself but keeps its closing comment shown.
         const bool passed = PassesMark();
         if (passed && !state_.lastLevel) {
-            state_.display.comments = kPassedText;
+            SetComments(state_.display, DrillText::kPassed, kPassedText);
         } else if (passed) {
             display_.ShowMasteredDialog();
             Reset();
-            state_.display.comments = kMasteredAtCheckText;
+            SetComments(state_.display, DrillText::kMasteredAtCheck, kMasteredAtCheckText);
         } else {
             display_.ShowFailedDialog();
             Reset();
-            state_.display.comments = kFailedText;
+            SetComments(state_.display, DrillText::kFailed, kFailedText);
         }
     }
     display_.SetButtonText(kNextButtonText);
@@ -349,7 +361,7 @@ void DrillEngine::AfterAdvance() {
         state_.lastResult = CheckResult::kRunEndedOnEmptyLevel;
         SetButtonEnabled(false);
         Reset();
-        state_.display.comments = kMasteredAtEmptyLevelText;
+        SetComments(state_.display, DrillText::kMasteredAtEmptyLevel, kMasteredAtEmptyLevelText);
         display_.Refresh(state_.display);
         return;
     }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "drill_display.h"
-#include "drill_state.h"
+#include "engine/drill_display.h"
+#include "engine/drill_state.h"
 
 namespace drusk {
 

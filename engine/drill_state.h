@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "drill_display.h"
-#include "drill_random.h"
-#include "vocab_record.h"
-#include "vocab_stream.h"
+#include "engine/drill_display.h"
+#include "engine/drill_random.h"
+#include "engine/vocab_record.h"
+#include "engine/vocab_stream.h"
 
 namespace drusk {
 
@@ -48,11 +48,13 @@ struct DrillState {
     bool canOpenOptions = true;
     VocabRecord records[kRecordSlots];  // the queue, then the holding slot
     VocabRecord shuffleSlots[kShuffleSlots];
-    std::string resultText;         // "Correct!" or "Incorrect!" from the last check
-    std::string correctAnswerText;  // from the last incorrect check
-    DisplayValues display;          // the five values the form shows
-    bool answerEnabled = false;     // as last set on the form
-    bool buttonEnabled = false;     // as last set on the form
+    std::string resultText;                  // "Correct!" or "Incorrect!" from the last check
+    DrillText resultId = DrillText::kBlank;  // which of the two
+    std::string correctAnswerText;           // from the last incorrect check
+    std::string correctAnswer;               // the expected answer it names
+    DisplayValues display;                   // the five values the form shows
+    bool answerEnabled = false;              // as last set on the form
+    bool buttonEnabled = false;              // as last set on the form
     DrillRandom random;
 };
 

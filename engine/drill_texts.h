@@ -29,6 +29,26 @@ inline constexpr char kFailedText[] = "You failed. Better luck next time!";
 inline constexpr char kCheckButtonText[] = "OK";
 inline constexpr char kNextButtonText[] = "Next";
 
+// Which of the texts above the result or the comments hold, so that a front
+// end shows them in the learner's language by what they are, never by
+// reading the English back. kBlank is the cleared text, kOther anything else
+// (nothing the engine writes today).
+enum class DrillText {
+    kBlank,
+    kOther,
+    kOpenAFile,
+    kFileError,
+    kReadMe,
+    kNoQuestions,
+    kCorrect,
+    kIncorrect,
+    kCorrectAnswerIs,  // kCorrectAnswerIsText followed by the expected answer
+    kPassed,
+    kMasteredAtCheck,
+    kMasteredAtEmptyLevel,
+    kFailed,
+};
+
 // The two end-of-run dialogs, line by line.
 inline constexpr char kMasteredDialogTitle[] = "Congratulations!";
 inline constexpr char kMasteredDialogLine[] = "You have mastered everything in the file!";

@@ -1,4 +1,4 @@
-#include "list_source.h"
+#include "engine/list_source.h"
 
 namespace drusk {
 

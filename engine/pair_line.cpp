@@ -1,6 +1,6 @@
-#include "pair_line.h"
+#include "engine/pair_line.h"
 
-#include "vocab_record.h"
+#include "engine/vocab_record.h"
 
 namespace drusk {
 

@@ -1,4 +1,4 @@
-#include "raw_file.h"
+#include "engine/raw_file.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,4 +1,4 @@
-#include "text_decoder.h"
+#include "engine/text_decoder.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vocab_record.h"
+#include "engine/vocab_record.h"
 
 namespace drusk {
 

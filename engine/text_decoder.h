@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "code_page.h"
+#include "engine/code_page.h"
 
 namespace drusk {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "unicode_form.h"
+#include "engine/unicode_form.h"
 
 namespace drusk {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "unicode_form.h"
+#include "engine/unicode_form.h"
 
 namespace drusk {
 

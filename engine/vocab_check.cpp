@@ -1,4 +1,4 @@
-#include "vocab_check.h"
+#include "engine/vocab_check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "list_source.h"
-#include "pair_line.h"
-#include "raw_file.h"
-#include "vocab_stream.h"
+#include "engine/list_source.h"
+#include "engine/pair_line.h"
+#include "engine/raw_file.h"
+#include "engine/vocab_stream.h"
 
 namespace drusk {
 namespace {

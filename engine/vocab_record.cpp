@@ -1,4 +1,4 @@
-#include "vocab_record.h"
+#include "engine/vocab_record.h"
 
 #include <cstring>
 

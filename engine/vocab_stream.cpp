@@ -1,4 +1,4 @@
-#include "vocab_stream.h"
+#include "engine/vocab_stream.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "list_source.h"
-#include "raw_file.h"
-#include "text_decoder.h"
-#include "vocab_record.h"
+#include "engine/list_source.h"
+#include "engine/raw_file.h"
+#include "engine/text_decoder.h"
+#include "engine/vocab_record.h"
 
 namespace drusk {
 

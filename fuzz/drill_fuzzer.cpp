@@ -29,10 +29,10 @@
 #include <string>
 #include <string_view>
 
-#include "drill_engine.h"
-#include "drill_texts.h"
-#include "fuzz_support.h"
-#include "text_decoder.h"
+#include "engine/drill_engine.h"
+#include "engine/drill_texts.h"
+#include "engine/text_decoder.h"
+#include "fuzz/fuzz_support.h"
 
 namespace drusk {
 

@@ -30,12 +30,12 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_support.h"
-#include "list_convert.h"
-#include "list_reader.h"
-#include "pair_line.h"
-#include "text_decoder.h"
-#include "vocab_record.h"
+#include "engine/pair_line.h"
+#include "engine/text_decoder.h"
+#include "engine/vocab_record.h"
+#include "fuzz/fuzz_support.h"
+#include "import/list_convert.h"
+#include "import/list_reader.h"
 
 namespace drusk {
 

@@ -1,4 +1,4 @@
-#include "html_text.h"
+#include "import/html_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +15,7 @@ struct NamedEntity {
 };
 
 constexpr NamedEntity kNamedEntities[] = {
-#include "html_entities.inc"
+#include "import/html_entities.inc"
 };
 
 constexpr unsigned long kReplacement = 0xFFFD;

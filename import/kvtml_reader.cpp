@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "raw_file.h"
-#include "readers.h"
-#include "text_decoder.h"
+#include "engine/raw_file.h"
+#include "engine/text_decoder.h"
+#include "import/readers.h"
 
 namespace drusk {
 

@@ -1,14 +1,14 @@
-#include "list_convert.h"
+#include "import/list_convert.h"
 
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
-#include "list_reader.h"
-#include "pair_line.h"
-#include "readers.h"
-#include "vocab_stream.h"
+#include "engine/pair_line.h"
+#include "engine/vocab_stream.h"
+#include "import/list_reader.h"
+#include "import/readers.h"
 
 namespace drusk {
 

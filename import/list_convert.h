@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "list_format.h"
-#include "list_source.h"
+#include "engine/list_source.h"
+#include "import/list_format.h"
 
 namespace drusk {
 

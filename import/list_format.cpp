@@ -1,4 +1,4 @@
-#include "list_format.h"
+#include "import/list_format.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
-#include "list_reader.h"
+#include "import/list_reader.h"
 
-#include "pair_line.h"
-#include "readers.h"
-#include "vocab_record.h"
+#include "engine/pair_line.h"
+#include "engine/vocab_record.h"
+#include "import/readers.h"
 
 namespace drusk {
 

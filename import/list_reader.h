@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "list_format.h"
+#include "import/list_format.h"
 
 namespace drusk {
 

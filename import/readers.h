@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "list_reader.h"
+#include "import/list_reader.h"
 
 namespace drusk {
 

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "html_text.h"
-#include "readers.h"
-#include "vocab_stream.h"
+#include "engine/vocab_stream.h"
+#include "import/html_text.h"
+#include "import/readers.h"
 
 namespace drusk {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {

@@ -1,6 +1,6 @@
 // Accelerator table 128: exactly these five Ctrl+letter keys, in this order.
 // Esc is deliberately absent although the Exit item's label shows it.
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

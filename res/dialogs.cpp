@@ -1,7 +1,7 @@
 // Dialog templates 100, 101, 130, 131 and 132, in template (tab) order.
 // Positions and sizes are dialog units.
-#include "drill_texts.h"
-#include "resource_access.h"
+#include "engine/drill_texts.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

@@ -2,17 +2,17 @@
 // it can be reviewed as text and converted by ordinary image tools. The
 // toolbar images leave their background transparent: the buttons' own face
 // colour shows through, as the design's light grey background was meant to.
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 #include <iterator>
 
-#include "images/icon16.xpm"
-#include "images/icon32.xpm"
-#include "images/toolbar_about.xpm"
-#include "images/toolbar_open.xpm"
-#include "images/toolbar_options.xpm"
-#include "images/toolbar_reset.xpm"
-#include "images/toolbar_start.xpm"
+#include "res/images/icon16.xpm"
+#include "res/images/icon32.xpm"
+#include "res/images/toolbar_about.xpm"
+#include "res/images/toolbar_open.xpm"
+#include "res/images/toolbar_options.xpm"
+#include "res/images/toolbar_reset.xpm"
+#include "res/images/toolbar_start.xpm"
 
 namespace drusk {
 

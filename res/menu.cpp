@@ -1,7 +1,7 @@
 // Menu 128, the menu bar: four pop-ups in order. "&" marks the mnemonic; the
 // text after "\t" is the shortcut label shown at the right of the item. Every
 // label with a shortcut but Open has a blank before its tab.
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "resource_ids.h"
-#include "resource_shapes.h"
+#include "res/resource_ids.h"
+#include "res/resource_shapes.h"
 
 namespace drusk {
 

@@ -1,7 +1,7 @@
 // The string table. A command's string has the command's id: the part before
 // "\n" is its status-bar prompt (trailing blank included), the part after it
 // its tooltip. "%1" stands for a file's full path.
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

@@ -1,6 +1,6 @@
 // Toolbar 128: seven entries; a separator shows as a gap. The images are
 // 16x15 pixels, indexed in the order of res/images/toolbar_*.xpm.
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

@@ -1,4 +1,4 @@
-#include "console.h"
+#include "term/console.h"
 
 #include <unistd.h>
 

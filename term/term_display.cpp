@@ -1,65 +1,77 @@
-#include "term_display.h"
+#include "term/term_display.h"
 
-#include "drill_texts.h"
+#include "term/term_text.h"
 
 namespace drusk {
 
 void TermDisplay::Refresh(const DisplayValues& values) {
-    if (awaitingVerdict_ && (values.result == kCorrectText || values.result == kIncorrectText)) {
+    const bool judged =
+        values.resultId == DrillText::kCorrect || values.resultId == DrillText::kIncorrect;
+    if (awaitingVerdict_ && judged) {
         awaitingVerdict_ = false;
-        right_ += values.result == kCorrectText ? 1 : 0;
+        right_ += values.resultId == DrillText::kCorrect ? 1 : 0;
     }
     shownLevel_ = values.level;
     shownScore_ = values.score;
     // Read from top to bottom: what is asked, how it was judged, then the counters.
-    PrintText("Question", values.question, question_);
-    PrintText("Result", values.result, result_);
-    PrintText("Comments", values.comments, comments_);
-    PrintNumber("Level", values.level, level_);
-    PrintNumber("Score", values.score, score_);
+    PrintText(Tr("Question: %1$s"), values.question, question_);
+    PrintText(Tr("Result: %1$s"),
+              DrillTextShown(values.resultId, values.result, values.correctAnswer), result_);
+    PrintText(Tr("Comments: %1$s"),
+              DrillTextShown(values.commentsId, values.comments, values.correctAnswer), comments_);
+    PrintNumber(Tr("Level: %1$s"), values.level, level_);
+    PrintNumber(Tr("Score: %1$s"), values.score, score_);
 }
 
 void TermDisplay::ShowMasteredDialog() {
     ending_ = RunEnding::kMastered;
-    out_ << kMasteredDialogTitle << '\n'
-         << kMasteredDialogLine << '\n'
-         << "Mastered: " << Tally() << '\n';
+    out_ << MasteredDialogTitle() << '\n'
+         << MasteredDialogLine() << '\n'
+         << Tally(TrN("Mastered: %1$s of %2$s answer right, score %3$s",
+                      "Mastered: %1$s of %2$s answers right, score %3$s",
+                      static_cast<unsigned long>(answers_)))
+         << '\n';
 }
 
 void TermDisplay::ShowFailedDialog() {
     ending_ = RunEnding::kFailed;
-    out_ << kFailedDialogTitle << '\n'
-         << kFailedDialogLine << '\n'
-         << "Failed at level " << shownLevel_ << ": " << Tally() << '\n';
+    out_ << FailedDialogTitle() << '\n'
+         << FailedDialogLine() << '\n'
+         << Tally(TrN("Failed at level %4$s: %1$s of %2$s answer right, score %3$s",
+                      "Failed at level %4$s: %1$s of %2$s answers right, score %3$s",
+                      static_cast<unsigned long>(answers_)))
+         << '\n';
 }
 
 std::string TermDisplay::StoppedSummary() const {
-    return "Stopped at level " + std::to_string(shownLevel_) + ": " + Tally();
+    return Tally(TrN("Stopped at level %4$s: %1$s of %2$s answer right, score %3$s",
+                     "Stopped at level %4$s: %1$s of %2$s answers right, score %3$s",
+                     static_cast<unsigned long>(answers_)));
 }
 
-// "14 of 17 answers right, score 82": the answers judged in this run.
-std::string TermDisplay::Tally() const {
-    return std::to_string(right_) + " of " + std::to_string(answers_) +
-           (answers_ == 1 ? " answer" : " answers") + " right, score " +
-           std::to_string(shownScore_);
+// "14 of 17 answers right, score 82": the answers judged in this run, and
+// the level last shown.
+std::string TermDisplay::Tally(const char* sentence) const {
+    return Fill(sentence, {std::to_string(right_), std::to_string(answers_),
+                           std::to_string(shownScore_), std::to_string(shownLevel_)});
 }
 
-void TermDisplay::PrintText(const char* label, const std::string& text, std::string& shown) {
+void TermDisplay::PrintText(const char* line, const std::string& text, std::string& shown) {
     if (text == shown) {
         return;
     }
     shown = text;
     if (text != kBlankText) {
-        out_ << label << ": " << text << '\n';
+        out_ << Fill(line, {text}) << '\n';
     }
 }
 
-void TermDisplay::PrintNumber(const char* label, int number, std::optional<int>& shown) {
+void TermDisplay::PrintNumber(const char* line, int number, std::optional<int>& shown) {
     if (shown == number) {
         return;
     }
     shown = number;
-    out_ << label << ": " << number << '\n';
+    out_ << Fill(line, {std::to_string(number)}) << '\n';
 }
 
 }  // namespace drusk

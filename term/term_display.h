@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "drill_display.h"
+#include "engine/drill_display.h"
 
 namespace drusk {
 
@@ -15,7 +15,8 @@ enum class RunEnding { kNone, kMastered, kFailed };
 // line of its own, with its field's label, when it changes. The cleared text
 // "   " is not printed. The answer field is a text the caller fills before it
 // presses the button; the two end dialogs print their lines and a summary
-// of the run, before the engine's reset prints its own.
+// of the run, before the engine's reset prints its own. Every text is shown
+// in the learner's language (term_text.h).
 class TermDisplay : public DrillDisplay {
 public:
     explicit TermDisplay(std::ostream& out) : out_(out) {}
@@ -43,9 +44,12 @@ public:
     std::string StoppedSummary() const;
 
 private:
-    void PrintText(const char* label, const std::string& text, std::string& shown);
-    void PrintNumber(const char* label, int number, std::optional<int>& shown);
-    std::string Tally() const;
+    // Print `line` with the value for its %1$s when the value changed.
+    void PrintText(const char* line, const std::string& text, std::string& shown);
+    void PrintNumber(const char* line, int number, std::optional<int>& shown);
+    // `sentence` with the answers right (%1$s), judged (%2$s), the score
+    // (%3$s) and the level (%4$s).
+    std::string Tally(const char* sentence) const;
 
     std::ostream& out_;
     std::string question_, result_, comments_;  // as last printed, or cleared

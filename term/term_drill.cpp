@@ -1,12 +1,13 @@
-#include "term_drill.h"
+#include "term/term_drill.h"
 
 #include <algorithm>
 #include <ios>
 #include <string>
 
-#include "drill_engine.h"
-#include "term_display.h"
-#include "vocab_record.h"
+#include "engine/drill_engine.h"
+#include "engine/vocab_record.h"
+#include "term/term_display.h"
+#include "term/term_text.h"
 
 namespace drusk {
 
@@ -64,7 +65,7 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
     // The terminal has no Next button to wait for: a judged answer moves on at once.
     while (display.ButtonEnabled()) {
         if (display.AnswerEnabled()) {
-            out << "Your answer: " << std::flush;
+            out << Tr("Your answer: ") << std::flush;
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
                 out << '\n' << display.StoppedSummary() << '\n';
@@ -88,8 +89,11 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
         case RunEnding::kNone:
             break;
     }
-    err << "drusk2-term: nothing in '" << options.path
-        << "' can be drilled; 'drusk2-term --check' tells which line is at fault\n";
+    err << "drusk2-term: "
+        << Fill(Tr("nothing in '%1$s' can be drilled; 'drusk2-term --check' tells which line is "
+                   "at fault"),
+                {options.path})
+        << '\n';
     return kExitUnusable;
 }
 

@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "term_options.h"
+#include "term/term_options.h"
 
 namespace drusk {
 

@@ -1,55 +1,59 @@
-#include "term_options.h"
+#include "term/term_options.h"
 
 #include <charconv>
 
+#include "term/term_text.h"
+
 namespace drusk {
 
-const char* const kTermUsage =
-    "Usage: drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random] FILE\n"
-    "       drusk2-term --check [--per-level N] FILE\n"
-    "       drusk2-term --convert [--from FORMAT] [--separator C] FILE\n";
+const char* TermUsage() {
+    return Tr(
+        "Usage: drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random] FILE\n"
+        "       drusk2-term --check [--per-level N] FILE\n"
+        "       drusk2-term --convert [--from FORMAT] [--separator C] FILE\n");
+}
 
+// Each paragraph and each option is a text of its own, so that a change to
+// one leaves the others' translations standing.
 std::string TermHelp() {
     const auto range = [](const SettingRange& r) {
-        return std::to_string(r.min) + " to " + std::to_string(r.max) + " (" +
-               std::to_string(r.byDefault) + ")";
+        return Fill(Tr("%1$s to %2$s (%3$s)"),
+                    {std::to_string(r.min), std::to_string(r.max), std::to_string(r.byDefault)});
     };
-    return "Drills the word pairs of a vocabulary FILE line by line in the terminal, or\n"
-           "checks FILE for lines that will not drill as meant.\n"
-           "\n"
-           "  --pass-mark N  score a level must reach to go on, " +
-           range(kPassMarkRange) +
-           "\n"
-           "  --per-level N  questions per level, " +
-           range(kQuestionsPerLevelRange) +
-           "\n"
-           "  --reverse      ask side 2 and expect side 1\n"
-           "  --random       shuffle the questions of each level\n"
-           "  --check        report faulty lines as FILE:LINE: message, then the totals\n"
-           "  --convert      write another trainer's list in FILE as side1+side2 lines\n"
-           "                 to standard output, and what is left out to standard error\n"
-           "  --from FORMAT  the list's format: kvtml, anki, csv, tsv, quizlet or\n"
-           "                 mnemosyne (KVTML, Anki and sep= CSV files name their own)\n"
-           "  --separator C  the character between the sides (a character, or tab)\n"
-           "  --help         show this text\n"
-           "  --version      show the program's version\n"
-           "  --             end the options: FILE may then start with '-'\n"
-           "\n"
-           "Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
-           "or a file that cannot be drilled, 3 input ended or interrupted.\n"
-           "Exit status of --check: 0 nothing to report, 1 something reported, 2 the\n"
-           "file cannot be read.\n"
-           "Exit status of --convert: 0 all converted, 1 something left out or warned,\n"
-           "2 the file cannot be read or parsed (nothing written).\n";
+    return std::string(
+               Tr("Drills the word pairs of a vocabulary FILE line by line in the terminal, or\n"
+                  "checks FILE for lines that will not drill as meant.\n")) +
+           "\n" +
+           Fill(Tr("  --pass-mark N  score a level must reach to go on, %1$s\n"),
+                {range(kPassMarkRange)}) +
+           Fill(Tr("  --per-level N  questions per level, %1$s\n"),
+                {range(kQuestionsPerLevelRange)}) +
+           Tr("  --reverse      ask side 2 and expect side 1\n") +
+           Tr("  --random       shuffle the questions of each level\n") +
+           Tr("  --check        report faulty lines as FILE:LINE: message, then the totals\n") +
+           Tr("  --convert      write another trainer's list in FILE as side1+side2 lines\n"
+              "                 to standard output, and what is left out to standard error\n") +
+           Tr("  --from FORMAT  the list's format: kvtml, anki, csv, tsv, quizlet or\n"
+              "                 mnemosyne (KVTML, Anki and sep= CSV files name their own)\n") +
+           Tr("  --separator C  the character between the sides (a character, or tab)\n") +
+           Tr("  --help         show this text\n") +
+           Tr("  --version      show the program's version\n") +
+           Tr("  --             end the options: FILE may then start with '-'\n") + "\n" +
+           Tr("Exit status of a drill: 0 everything mastered, 1 a level failed, 2 bad usage\n"
+              "or a file that cannot be drilled, 3 input ended or interrupted.\n") +
+           Tr("Exit status of --check: 0 nothing to report, 1 something reported, 2 the\n"
+              "file cannot be read.\n") +
+           Tr("Exit status of --convert: 0 all converted, 1 something left out or warned,\n"
+              "2 the file cannot be read or parsed (nothing written).\n");
 }
 
 std::string TermVersion(const std::string& version) {
     return "drusk2-term (The Drusk v2.0) " + version +
            "\n"
-           "Copyright (C) 2026 The Drusk developers\n"
-           "License MIT: <https://opensource.org/licenses/MIT>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+           "Copyright (C) 2026 The Drusk developers\n" +
+           Tr("License MIT: <https://opensource.org/licenses/MIT>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 namespace {
@@ -76,8 +80,9 @@ std::string SetNumber(const NumberOption& option, const std::string& value,
                       DrillSettings& settings) {
     int number = 0;
     if (!ParseInt(value, number) || number < option.range.min || number > option.range.max) {
-        return std::string(option.name) + ": '" + value + "' is not a number from " +
-               std::to_string(option.range.min) + " to " + std::to_string(option.range.max);
+        return Fill(Tr("%1$s: '%2$s' is not a number from %3$s to %4$s"),
+                    {option.name, value, std::to_string(option.range.min),
+                     std::to_string(option.range.max)});
     }
     settings.*option.field = number;
     return "";
@@ -104,8 +109,8 @@ std::string SetText(const TextOption& option, const std::string& value, TermOpti
     } else if (value.size() == 1 && value != "\n" && value != "\r") {
         options.separator = value[0];
     } else {
-        return std::string(option.name) + ": '" + value +
-               "' is not one character (or the word tab)";
+        return Fill(Tr("%1$s: '%2$s' is not one character (or the word tab)"),
+                    {option.name, value});
     }
     return "";
 }
@@ -148,7 +153,7 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
             if (haveFile) {
-                parsed.error = "'" + arg + "': only one FILE can be given";
+                parsed.error = Fill(Tr("'%1$s': only one FILE can be given"), {arg});
             }
             options.path = arg;
             haveFile = true;
@@ -174,10 +179,11 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
                                : text != nullptr ? text->name
                                                  : nullptr;
             if (name == nullptr) {
-                parsed.error = "'" + arg + "': unknown option";
+                parsed.error = Fill(Tr("'%1$s': unknown option"), {arg});
             } else if (!hasValue && i + 1 == args.size()) {
-                parsed.error = std::string(name) + (number != nullptr ? ": a number must follow it"
-                                                                      : ": a value must follow it");
+                parsed.error = Fill(number != nullptr ? Tr("%1$s: a number must follow it")
+                                                      : Tr("%1$s: a value must follow it"),
+                                    {name});
             } else if (number != nullptr) {
                 parsed.error = SetNumber(*number, hasValue ? value : args[++i], options.settings);
             } else {
@@ -187,10 +193,10 @@ ParsedOptions ParseTermOptions(const std::vector<std::string>& args) {
         }
     }
     if (parsed.error.empty() && !usedConvertOption.empty() && options.task != TermTask::kConvert) {
-        parsed.error = usedConvertOption + ": only with --convert";
+        parsed.error = Fill(Tr("%1$s: only with --convert"), {usedConvertOption});
     }
     if (parsed.error.empty() && !haveFile) {
-        parsed.error = "no FILE given";
+        parsed.error = Tr("no FILE given");
     }
     return parsed;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 
 namespace drusk {
 
@@ -30,9 +30,10 @@ struct ParsedOptions {
 // format's name is left for the conversion to judge.
 ParsedOptions ParseTermOptions(const std::vector<std::string>& args);
 
-// The one-line synopsis printed under an error.
-extern const char* const kTermUsage;
-// The --help text, with the settings' ranges and defaults as the engine has them.
+// The synopsis printed under an error and above the help.
+const char* TermUsage();
+// The --help text, with the settings' ranges and defaults as the engine has
+// them. These texts and the errors are in the learner's language (term_text.h).
 std::string TermHelp();
 // The --version text as GNU programs write it: name and version, then the
 // copyright and the licence.

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "answer_match.h"
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/answer_match.h"
+#include "engine/drill_engine.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

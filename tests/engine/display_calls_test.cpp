@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"Refresh"}})},
         CallsCase{"reset_while_judged_keeps_the_label", Then(StartOn(3), Press("miss")),
                   [](Drill& run) { run.engine.Reset(); }, kResetCalls}),
-    [](const ::testing::TestParamInfo<CallsCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct Commands {
     bool start, reset, options;
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"unreadable_first_level_leaves_only_reset",
                   [](Drill& run) { run.engine.Start(run.dir.Write("v.txt", "title\n")); },
                   {false, "", false, "OK", nullptr, kRunning}}),
-    [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "drill_texts.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "engine/drill_texts.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 
@@ -421,9 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"utf16_file", std::string("a\0+\0b\0\n\0", 8), false, kNoQuestions, false},
         UnreadableCase{"plus_only_after_the_first_piece", std::string(250, 'x') + "+y\n", false,
                        kNoQuestions, false}),
-    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 TEST_F(DrillFlowTest, GoodFileAfterAFailedOpenIsRead) {
     engine.Start(dir.Path("missing/v.txt"));

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "drill_display.h"
-#include "drill_engine.h"
+#include "engine/drill_display.h"
+#include "engine/drill_engine.h"
 
 namespace drusk {
 
@@ -72,11 +72,56 @@ inline std::string Pairs(int count, int first = 1) {
     return text;
 }
 
+// The English text a display value of the drill's texts `id` holds; for
+// kCorrectAnswerIs with `answer` after the intro.
+inline std::string EnglishOf(DrillText id, const std::string& answer) {
+    switch (id) {
+        case DrillText::kBlank:
+            return std::string(kBlankText);
+        case DrillText::kOther:
+            return "";
+        case DrillText::kOpenAFile:
+            return kOpenAFileText;
+        case DrillText::kFileError:
+            return kFileErrorText;
+        case DrillText::kReadMe:
+            return kReadMeText;
+        case DrillText::kNoQuestions:
+            return kNoQuestionsText;
+        case DrillText::kCorrect:
+            return kCorrectText;
+        case DrillText::kIncorrect:
+            return kIncorrectText;
+        case DrillText::kCorrectAnswerIs:
+            return kCorrectAnswerIsText + answer;
+        case DrillText::kPassed:
+            return kPassedText;
+        case DrillText::kMasteredAtCheck:
+            return kMasteredAtCheckText;
+        case DrillText::kMasteredAtEmptyLevel:
+            return kMasteredAtEmptyLevelText;
+        case DrillText::kFailed:
+            return kFailedText;
+    }
+    return "";
+}
+
+// Whether `text` is what `id` stands for; a field never written yet is
+// empty, and blank too.
+inline bool IdNames(DrillText id, const std::string& answer, const std::string& text) {
+    return text == EnglishOf(id, answer) || (id == DrillText::kBlank && text.empty());
+}
+
 // The drill form as the engine sees it: records every call and answers
-// GetAnswerText() from `answer`, or from `answerFor` when it is set.
+// GetAnswerText() from `answer`, or from `answerFor` when it is set. Every
+// refresh of every test also holds the engine to naming its texts truly: a
+// front end that words them by their id shows what the English says.
 class RecordingDisplay : public DrillDisplay {
 public:
     void Refresh(const DisplayValues& values) override {
+        EXPECT_TRUE(IdNames(values.resultId, "", values.result)) << values.result;
+        EXPECT_TRUE(IdNames(values.commentsId, values.correctAnswer, values.comments))
+            << values.comments;
         shown = values;
         refreshes.push_back(values);
         calls.push_back("Refresh");

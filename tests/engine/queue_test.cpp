@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "drill_random.h"
-#include "engine_test_support.h"
+#include "engine/drill_engine.h"
+#include "engine/drill_random.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace drusk {
 

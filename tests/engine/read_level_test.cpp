@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"w9", "t9"},
                    {"w10", "t10"}},
                   false}),
-    [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ReadLevelTest, TwentyFivePairsGiveLevelsOfTenTenAndFive) {
     TempDir dir;

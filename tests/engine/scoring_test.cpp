@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
-#include "scoped_environment.h"
+#include "engine/drill_engine.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
+#include "tests/support/scoped_environment.h"
 
 namespace drusk {
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         // side itself; the whole typed text is what counts.
         JudgeCase{"answer_whose_cut_copy_equals_the_side_is_wrong", "x+" + kLongSide,
                   kLongSide + "\xE2\x82\xAC", "Incorrect!", "The correct answer is: " + kLongSide}),
-    [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // An answer past the limit, with a character across it, is judged as typed
 // and the side it missed is shown whole.
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"fraction_is_cut_not_rounded_and_fails_above_it", 63, 3, 62, false},
                       PassCase{"fraction_just_below_the_mark_fails", 56, 4, 55, false},
                       PassCase{"fraction_above_the_mark_passes", 55, 4, 55, true}),
-    [](const ::testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // 583 right of 1100 asked is exactly 53 percent; single-precision division
 // makes it 52.999996, which would show 52 and fail a pass mark of 53.

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "named_case.h"
-#include "scoped_environment.h"
-#include "text_decoder.h"
-#include "unicode_form.h"
-#include "vocab_stream.h"
+#include "engine/drill_engine.h"
+#include "engine/text_decoder.h"
+#include "engine/unicode_form.h"
+#include "engine/vocab_stream.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
+#include "tests/support/scoped_environment.h"
 
 namespace drusk {
 

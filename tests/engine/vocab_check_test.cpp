@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine_test_support.h"
-#include "named_case.h"
-#include "scoped_environment.h"
-#include "vocab_check.h"
+#include "engine/vocab_check.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
+#include "tests/support/scoped_environment.h"
 
 namespace drusk {
 namespace {

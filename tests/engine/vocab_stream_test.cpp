@@ -1,4 +1,4 @@
-#include "vocab_stream.h"
+#include "engine/vocab_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Repeat('x', 196) + "\xE2\x82\xAC"
                                     "\n",
                  {{Repeat('x', 196) + "\xE2\x82\xAC", false, false}, {"", false, false}, kEof}}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 using End = VocabStream::PieceEnd;
 

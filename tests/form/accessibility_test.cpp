@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "modal_watch.h"
-#include "test_program.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

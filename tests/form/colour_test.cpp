@@ -9,7 +9,7 @@
 
 #include "form/message_dlgs.h"
 #include "form/options_dlg.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

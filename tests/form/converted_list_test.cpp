@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QFile>
 
-#include "list_convert.h"
-#include "modal_watch.h"
-#include "test_program.h"
+#include "import/list_convert.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 namespace {

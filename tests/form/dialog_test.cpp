@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "form/message_dlgs.h"
-#include "modal_watch.h"
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/dialog_builder.h"
-#include "test_program.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

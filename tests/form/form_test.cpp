@@ -5,9 +5,9 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-#include "drill_texts.h"
-#include "modal_watch.h"
-#include "test_program.h"
+#include "engine/drill_texts.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "form/answer_excerpt.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

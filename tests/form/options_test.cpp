@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "modal_watch.h"
 #include "templates/template_dialog.h"
-#include "test_program.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -2,9 +2,9 @@
 // the vocabulary or to a failed level.
 #include <QDialog>
 
-#include "drill_texts.h"
-#include "modal_watch.h"
-#include "test_program.h"
+#include "engine/drill_texts.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -12,9 +12,9 @@
 
 #include "form/about_dlg.h"
 #include "form/message_dlgs.h"
-#include "modal_watch.h"
 #include "templates/scroll_page.h"
-#include "test_program.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "hostile_files.h"
-#include "named_case.h"
+#include "tests/hostile/hostile_files.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

@@ -7,7 +7,7 @@
 
 #include <QDir>
 
-#include "hostile_files.h"
+#include "tests/hostile/hostile_files.h"
 
 namespace drusk {
 

@@ -9,9 +9,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "drill_texts.h"
-#include "scratch_folder.h"
-#include "test_program.h"
+#include "engine/drill_texts.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

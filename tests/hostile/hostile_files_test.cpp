@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "hostile_files.h"
-#include "named_case.h"
+#include "tests/hostile/hostile_files.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

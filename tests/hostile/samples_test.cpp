@@ -4,8 +4,8 @@
 // end a sample's list early without any message.
 #include <QHash>
 
-#include "hostile_files.h"
-#include "named_case.h"
+#include "tests/hostile/hostile_files.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

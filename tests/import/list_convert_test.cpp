@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "drill_engine.h"
-#include "engine_test_support.h"
-#include "list_convert.h"
-#include "named_case.h"
+#include "engine/drill_engine.h"
+#include "import/list_convert.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 namespace {

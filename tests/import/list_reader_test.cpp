@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine_test_support.h"
-#include "list_reader.h"
-#include "named_case.h"
+#include "import/list_reader.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 namespace {

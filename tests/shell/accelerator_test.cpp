@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QToolBar>
 
-#include "resource_ids.h"
-#include "test_program.h"
+#include "res/resource_ids.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -16,9 +16,9 @@
 
 #include <functional>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/cmd_target.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

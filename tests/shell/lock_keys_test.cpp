@@ -8,9 +8,9 @@
 #include <array>
 #include <cstring>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/lock_keys.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -11,10 +11,10 @@
 #include <QPushButton>
 
 #include "document/file_paths.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/file_dialog.h"
 #include "shell/msg_box.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

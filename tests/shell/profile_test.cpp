@@ -18,9 +18,9 @@
 #include <optional>
 #include <vector>
 
-#include "child_process.h"
-#include "named_case.h"
 #include "shell/profile.h"
+#include "tests/support/child_process.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

@@ -2,8 +2,8 @@
 // other byte of the file stays.
 #include <gtest/gtest.h>
 
-#include "named_case.h"
 #include "shell/profile_text.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

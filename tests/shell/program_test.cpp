@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
-#include "named_case.h"
+#include "tests/support/child_process.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -11,11 +11,11 @@
 #include <QSettings>
 
 #include "form/about_dlg.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/command_line.h"
 #include "shell/profile.h"
 #include "templates/res_images.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

@@ -6,9 +6,9 @@
 #include <QToolBar>
 #include <cmath>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/res_images.h"
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 namespace drusk {
 

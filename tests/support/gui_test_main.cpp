@@ -15,7 +15,7 @@
 #include <cstring>
 #include <memory>
 
-#include "modal_watch.h"
+#include "tests/support/modal_watch.h"
 
 namespace {
 

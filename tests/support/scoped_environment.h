@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "text_decoder.h"
+#include "engine/text_decoder.h"
 
 namespace drusk {
 

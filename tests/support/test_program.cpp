@@ -1,9 +1,9 @@
-#include "test_program.h"
+#include "tests/support/test_program.h"
 
 #include <QFile>
 #include <QInputMethodEvent>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

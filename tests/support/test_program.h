@@ -17,14 +17,14 @@
 #include <ostream>
 
 #include "document/drusk2_doc.h"
-#include "fake_dialogs.h"
 #include "form/drusk2_view.h"
-#include "modal_watch.h"
-#include "named_case.h"
-#include "resource_ids.h"
-#include "scratch_folder.h"
+#include "res/resource_ids.h"
 #include "shell/drusk2_app.h"
 #include "shell/main_frame.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/named_case.h"
+#include "tests/support/scratch_folder.h"
 
 namespace drusk {
 

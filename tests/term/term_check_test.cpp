@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "term_harness.h"
+#include "tests/term/term_harness.h"
 
 namespace drusk {
 

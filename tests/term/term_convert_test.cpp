@@ -2,8 +2,8 @@
 // trainer's format, run as real processes.
 #include <gtest/gtest.h>
 
-#include "list_format.h"
-#include "term_harness.h"
+#include "import/list_format.h"
+#include "tests/term/term_harness.h"
 
 namespace drusk {
 namespace {

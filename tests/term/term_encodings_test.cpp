@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "term_harness.h"
+#include "tests/term/term_harness.h"
 
 namespace drusk {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "named_case.h"
+#include "tests/engine/engine_test_support.h"
+#include "tests/support/named_case.h"
 
 namespace drusk {
 

@@ -1,7 +1,7 @@
 #include "document/drusk2_doc.h"
 
 #include "document/file_paths.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/string_table.h"
 
 namespace drusk {

@@ -6,8 +6,8 @@
 #include <cerrno>
 
 #include "document/file_paths_platform.h"
-#include "raw_file.h"
-#include "resource_ids.h"
+#include "engine/raw_file.h"
+#include "res/resource_ids.h"
 #include "templates/string_table.h"
 
 namespace drusk {

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

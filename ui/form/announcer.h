@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "drill_display.h"
+#include "engine/drill_display.h"
 
 class QDialog;
 class QLineEdit;

@@ -9,13 +9,13 @@
 #include <QStyle>
 
 #include "document/drusk2_doc.h"
-#include "drill_texts.h"
+#include "engine/drill_texts.h"
 #include "form/announcer.h"
 #include "form/answer_excerpt.h"
 #include "form/answer_validator.h"
 #include "form/message_dlgs.h"
 #include "form/options_dlg.h"
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/dialog_builder.h"
 
 namespace drusk {

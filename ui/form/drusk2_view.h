@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "drill_engine.h"
+#include "engine/drill_engine.h"
 #include "templates/cmd_target.h"
 
 class QLineEdit;

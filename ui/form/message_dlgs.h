@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/announcer.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/template_dialog.h"
 
 namespace drusk {

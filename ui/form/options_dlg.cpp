@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "drill_engine.h"
-#include "resource_ids.h"
+#include "engine/drill_engine.h"
+#include "res/resource_ids.h"
 
 namespace drusk {
 

@@ -9,7 +9,7 @@
 #include "document/file_paths.h"
 #include "form/about_dlg.h"
 #include "form/drusk2_view.h"
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/file_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/msg_box.h"

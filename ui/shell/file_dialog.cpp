@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/string_table.h"
 
 namespace drusk {

@@ -17,7 +17,7 @@
 
 #include "document/drusk2_doc.h"
 #include "form/drusk2_view.h"
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "shell/lock_keys.h"
 #include "templates/scroll_page.h"
 #include "templates/string_table.h"

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/scroll_page.h"
 #include "templates/string_table.h"
 

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/profile_store.h"
 #include "shell/profile_text.h"
 #include "templates/string_table.h"

@@ -2,7 +2,7 @@
 // whole by the registry itself, and nothing but our key is ever touched.
 #include <QSettings>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "shell/profile_store.h"
 #include "shell/profile_text.h"
 #include "templates/string_table.h"

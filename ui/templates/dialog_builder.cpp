@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <array>
 
-#include "resource_ids.h"
+#include "res/resource_ids.h"
 #include "templates/res_images.h"
 
 namespace drusk {

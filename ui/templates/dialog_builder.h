@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "resource_shapes.h"
+#include "res/resource_shapes.h"
 
 namespace drusk {
 

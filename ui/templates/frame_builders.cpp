@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/res_images.h"
 #include "templates/string_table.h"
 

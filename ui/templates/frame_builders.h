@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "resource_shapes.h"
+#include "res/resource_shapes.h"
 
 class QAction;
 class QMenu;

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

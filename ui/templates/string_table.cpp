@@ -1,6 +1,6 @@
 #include "templates/string_table.h"
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 
 namespace drusk {
 

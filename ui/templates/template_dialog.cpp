@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QVBoxLayout>
 
-#include "resource_access.h"
+#include "res/resource_access.h"
 #include "templates/scroll_page.h"
 
 namespace drusk {
@@ -25,8 +25,8 @@ QMargins BorderOf(const QWidget& window) {
 }  // namespace
 
 CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner) {
-    const DialogData* data = FindDialogData(templateId);
-    if (data == nullptr) {
+    const DialogData* dialogData = FindDialogData(templateId);
+    if (dialogData == nullptr) {
         return;
     }
     m_hasTemplate = true;
@@ -34,7 +34,7 @@ CTemplateDialog::CTemplateDialog(int templateId, QWidget* owner) : QDialog(owner
     // where a small screen leaves the dialog less room than that.
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("dialogPage"));
-    m_built = BuildDialog(*data, *page);
+    m_built = BuildDialog(*dialogData, *page);
     page->setMinimumSize(m_built.size);
     setWindowTitle(page->windowTitle());
     setFont(page->font());

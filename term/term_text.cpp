@@ -1,0 +1,121 @@
+#include "term/term_text.h"
+
+#include <string_view>
+
+namespace drusk {
+
+namespace {
+
+// The drill's texts as the catalogue knows them: each the engine's own
+// English, which the compiler holds to it.
+struct DrillTextEntry {
+    DrillText id;
+    const char* english;
+};
+
+constexpr DrillTextEntry kDrillTexts[] = {
+    {DrillText::kOpenAFile, DRUSK_N_("Open a file.")},
+    {DrillText::kFileError, DRUSK_N_("FILE ERROR!!")},
+    {DrillText::kReadMe,
+     DRUSK_N_("FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !")},
+    {DrillText::kNoQuestions, DRUSK_N_("No questions found! Every line needs a plus sign (+) "
+                                       "between its two sides.  PRESS RESET !")},
+    {DrillText::kCorrect, DRUSK_N_("Correct!")},
+    {DrillText::kIncorrect, DRUSK_N_("Incorrect!")},
+    {DrillText::kPassed, DRUSK_N_("You passed! Try the next level....")},
+    {DrillText::kMasteredAtCheck,
+     DRUSK_N_("Congratulations! You`ve mastered everything in the file!")},
+    {DrillText::kMasteredAtEmptyLevel,
+     DRUSK_N_("Congratulations! You've mastered everything in the file!")},
+    {DrillText::kFailed, DRUSK_N_("You failed. Better luck next time!")},
+};
+
+constexpr bool SameText(const char* a, const char* b) {
+    return std::string_view(a) == std::string_view(b);
+}
+
+constexpr const char* EntryText(DrillText id) {
+    for (const DrillTextEntry& entry : kDrillTexts) {
+        if (entry.id == id) {
+            return entry.english;
+        }
+    }
+    return "";
+}
+
+static_assert(SameText(EntryText(DrillText::kOpenAFile), kOpenAFileText));
+static_assert(SameText(EntryText(DrillText::kFileError), kFileErrorText));
+static_assert(SameText(EntryText(DrillText::kReadMe), kReadMeText));
+static_assert(SameText(EntryText(DrillText::kNoQuestions), kNoQuestionsText));
+static_assert(SameText(EntryText(DrillText::kCorrect), kCorrectText));
+static_assert(SameText(EntryText(DrillText::kIncorrect), kIncorrectText));
+static_assert(SameText(EntryText(DrillText::kPassed), kPassedText));
+static_assert(SameText(EntryText(DrillText::kMasteredAtCheck), kMasteredAtCheckText));
+static_assert(SameText(EntryText(DrillText::kMasteredAtEmptyLevel), kMasteredAtEmptyLevelText));
+static_assert(SameText(EntryText(DrillText::kFailed), kFailedText));
+
+}  // namespace
+
+std::string Fill(const char* format, std::initializer_list<std::string> args) {
+    std::string out;
+    const std::string_view text(format);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        if (text[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        // %N$s: N counts from 1.
+        std::size_t j = i + 1;
+        std::size_t number = 0;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            number = number * 10 + static_cast<std::size_t>(text[j] - '0');
+            ++j;
+        }
+        if (number >= 1 && number <= args.size() && j + 1 < text.size() && text[j] == '$' &&
+            text[j + 1] == 's') {
+            out += *(args.begin() + (number - 1));
+            i = j + 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string DrillTextShown(DrillText id, const std::string& english, const std::string& answer) {
+    if (id == DrillText::kCorrectAnswerIs) {
+        // The engine's intro, then the answer.
+        constexpr std::string_view kSentence = "The correct answer is: %1$s";
+        static_assert(kSentence.substr(0, kSentence.size() - 4) == kCorrectAnswerIsText);
+        return Fill(Tr("The correct answer is: %1$s"), {answer});
+    }
+    const char* const source = EntryText(id);
+    return *source != '\0' ? Tr(source) : english;
+}
+
+const char* MasteredDialogTitle() {
+    static_assert(SameText("Congratulations!", kMasteredDialogTitle));
+    return Tr("Congratulations!");
+}
+
+const char* MasteredDialogLine() {
+    static_assert(SameText("You have mastered everything in the file!", kMasteredDialogLine));
+    return Tr("You have mastered everything in the file!");
+}
+
+const char* FailedDialogTitle() {
+    static_assert(SameText("You failed...", kFailedDialogTitle));
+    return Tr("You failed...");
+}
+
+const char* FailedDialogLine() {
+    static_assert(SameText("...so try again!", kFailedDialogLine));
+    return Tr("...so try again!");
+}
+
+}  // namespace drusk

@@ -67,6 +67,13 @@ constexpr StringData kStrings[] = {
 
     // The program's own messages. %1: where the settings are, and why.
     {IDP_UNREG_FAILED, "The settings could not be removed: %1."},
+
+    // Told by the form: why a command did nothing, and the idle form's hint.
+    {IDS_START_REFUSED, "Start: not during a run"},
+    {IDS_RESET_NO_RUN, "Reset: no run to end"},
+    {IDS_OPTIONS_REFUSED, "Options: not during a run"},
+    {IDS_HINT_START, "Press Start (Ctrl+S) to begin"},
+    {IDS_HINT_OPEN, "Open a file (Ctrl+O)"},
 };
 
 }  // namespace

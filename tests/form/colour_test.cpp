@@ -83,6 +83,11 @@ TEST_F(DarkDesktop, FormTextsStayBlackOnTheBlue) {
         if (label->text().isEmpty()) {
             continue;  // the icon
         }
+        if (label->objectName() == QLatin1String("idleHint")) {
+            // Greyed as a placeholder, yet readable on the blue.
+            EXPECT_GE(Contrast(label->palette().color(label->foregroundRole()), kBlue), 4.5);
+            continue;
+        }
         ++labels;
         EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black))
             << label->text().toStdString();

@@ -111,13 +111,27 @@ TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
         ASSERT_NE(field, nullptr);
         ASSERT_NE(field->completer(), nullptr);
         QAbstractItemView* list = field->completer()->popup();
-        // The folder is listed in the background: type all but the last
-        // letter, then the last one once the completions can be offered.
-        QTest::keyClicks(field, path.chopped(1));
-        QTest::qWait(200);
-        QTest::keyClicks(field, path.right(1));
-        listShown = QTest::qWaitFor([list] { return list->isVisible(); }, 5000);
+        // The folder is listed in the background, and the dialog may clear
+        // its name field as it settles: the last letter is typed again until
+        // the completions are offered for the whole path.
+        listShown = QTest::qWaitFor(
+            [&] {
+                if (!field->text().startsWith(path.chopped(1))) {
+                    field->clear();
+                    QTest::keyClicks(field, path.chopped(1));
+                } else if (field->text() == path) {
+                    QTest::keyClick(field, Qt::Key_Backspace);
+                }
+                QTest::keyClicks(field, path.right(1));
+                return field->text() == path && list->isVisible();
+            },
+            5000);
         QTest::keyClick(list->isVisible() ? static_cast<QWidget*>(list) : field, Qt::Key_Return);
+        if (widget.isVisible()) {
+            ADD_FAILURE() << "Enter left the dialog open, its name field reading "
+                          << field->text().toStdString();
+            static_cast<QDialog&>(widget).reject();
+        }
     });
     FileDialog files;
     EXPECT_EQ(files.getOpenFileName(&owner), path);

@@ -17,6 +17,7 @@
 #include "form/options_dlg.h"
 #include "res/resource_access.h"
 #include "templates/dialog_builder.h"
+#include "templates/string_table.h"
 
 namespace drusk {
 
@@ -147,6 +148,20 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
     // Enter in any field of the form presses OK/Next, the template's default
     // button, while it is enabled: the dialog builder sees to that.
     connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);
+    // Seen before the template's own keyboard handling, which was installed
+    // first: Tab where it leads nowhere is told again.
+    m_editAnswer->installEventFilter(this);
+    m_btnOkNext->installEventFilter(this);
+
+    // The idle hint, in the empty Question field: greyed as a placeholder is,
+    // yet readable on the blue. Screen readers have it as the field's and the
+    // form's description instead.
+    m_hint = new QLabel(m_editQuestion);
+    m_hint->setObjectName(QStringLiteral("idleHint"));
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hint->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    SetTextColours(*m_hint, kDisabledText);
+    m_hint->hide();
 
     m_announcer = std::make_unique<Announcer>(
         *this,
@@ -163,6 +178,44 @@ QSize CDrusk2View::sizeHint() const {
 
 void CDrusk2View::OnInitialUpdate() {
     UpdateData();
+}
+
+QString CDrusk2View::IdleHint() const {
+    if (!m_engine.CanStart()) {
+        return {};
+    }
+    return TableString(m_document.m_strVocabPath.isEmpty() ? IDS_HINT_OPEN : IDS_HINT_START);
+}
+
+void CDrusk2View::OnCmdRefused(int id) {
+    if (id == ID_BUTTONS_START) {
+        m_announcer->Say(TableString(IDS_START_REFUSED));
+    } else if (id == ID_BUTTONS_OPTIONS) {
+        m_announcer->Say(TableString(IDS_OPTIONS_REFUSED));
+    }
+}
+
+void CDrusk2View::TellAgain() {
+    if (const QString hint = IdleHint(); !hint.isEmpty()) {
+        m_announcer->Say(hint);
+    } else {
+        m_announcer->Repeat();
+    }
+}
+
+bool CDrusk2View::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == m_editAnswer || watched == m_btnOkNext)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        QWidget* other =
+            watched == m_editAnswer ? static_cast<QWidget*>(m_btnOkNext) : m_editAnswer;
+        if (tab && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+            !other->isEnabled()) {
+            TellAgain();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 const CDrusk2View::Command* CDrusk2View::FindCommand(int id) {
@@ -208,8 +261,18 @@ void CDrusk2View::OnButtonsStart() {
 }
 
 void CDrusk2View::OnButtonsReset() {
+    // Reset with no run changes nothing a screen reader would hear; one that
+    // ends a run with the focus already on the form (after a file error)
+    // moves no focus either. Either way the learner hears what it did.
+    const bool running = !m_engine.CanStart();
+    const bool focusFalls = m_editAnswer->hasFocus() || m_btnOkNext->hasFocus();
     m_engine.Reset();
     AfterEngine();
+    if (!running) {
+        m_announcer->Say(TableString(IDS_RESET_NO_RUN));
+    } else if (!focusFalls) {
+        m_announcer->Say(IdleHint());
+    }
 }
 
 void CDrusk2View::OnButtonsOptions() {
@@ -248,7 +311,31 @@ void CDrusk2View::AfterEngine() {
                             Qt::NoModifier);
         QCoreApplication::sendEvent(m_editAnswer, &direction);
     }
+    ShowHint();
     Q_EMIT RegionInViewChanged();
+}
+
+void CDrusk2View::ShowHint() {
+    const QString hint = IdleHint();
+    const bool blank = FromEngine(m_display.question).trimmed().isEmpty();
+    const bool shown = blank && !hint.isEmpty();
+    // Drawn over the field rather than as its placeholder: the blank question
+    // is three spaces, and a field shows its placeholder only when empty.
+    if (m_hint->text() != hint) {
+        m_hint->setText(hint);
+    }
+    const int frame =
+        m_editQuestion->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_editQuestion);
+    m_hint->setGeometry(m_editQuestion->rect().adjusted(frame + kLineEditTextMargin, frame,
+                                                        -frame - kLineEditTextMargin, -frame));
+    m_hint->setVisible(shown);
+    if (blank && m_editQuestion->accessibleDescription() != hint) {
+        m_editQuestion->setAccessibleDescription(hint);
+    }
+    if (accessibleDescription() != hint) {
+        setAccessibleDescription(hint);
+        Q_EMIT IdleHintChanged(hint);
+    }
 }
 
 QRect CDrusk2View::CaptionOf(const QWidget* field) const {
@@ -292,6 +379,7 @@ void CDrusk2View::UpdateData() {
     ShowText(m_editQuestion, FromEngine(m_display.question));
     ShowText(m_editResult, FromEngine(m_display.result));
     ShowText(m_editScore, QString::number(m_display.score));
+    ShowHint();
 }
 
 void CDrusk2View::Refresh(const DisplayValues& values) {

@@ -92,6 +92,7 @@ TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
     struct WindowManager : QObject {
         QWidget* owner = nullptr;
         bool popupAtClose = false;
+        QWidget* activated = nullptr;  // Qt's active window after the activation
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Hide && watched->isWidgetType() &&
                 static_cast<QWidget*>(watched)->isWindow() &&
@@ -99,6 +100,7 @@ TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
                 popupAtClose = QApplication::activePopupWidget() != nullptr;
                 QWindowSystemInterface::handleWindowActivated<
                     QWindowSystemInterface::SynchronousDelivery>(owner->windowHandle());
+                activated = QApplication::activeWindow();
             }
             return false;
         }
@@ -137,7 +139,7 @@ TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
     EXPECT_EQ(files.getOpenFileName(&owner), path);
     ASSERT_TRUE(listShown) << "the completions never came up, so nothing was tried";
     EXPECT_FALSE(windowManager.popupAtClose) << "the dialog went with the completions still up";
-    EXPECT_EQ(QApplication::activeWindow(), &owner);
+    EXPECT_EQ(windowManager.activated, &owner);
 }
 
 TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {

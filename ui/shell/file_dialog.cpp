@@ -6,6 +6,8 @@
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include "res/resource_ids.h"
 #include "templates/string_table.h"
@@ -45,6 +47,9 @@ private:
     QAbstractItemView& m_list;
 };
 
+// How long a closed dialog is kept for a screen reader still asking about it.
+constexpr int kKeptAfterClosingMs = 5000;
+
 void CloseCompletionsBeforeAccept(QFileDialog& dialog) {
     for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
         if (QCompleter* completer = field->completer()) {
@@ -58,21 +63,32 @@ void CloseCompletionsBeforeAccept(QFileDialog& dialog) {
 }  // namespace
 
 QString FileDialog::getOpenFileName(QWidget* parent) {
-    QFileDialog dialog(parent, TableString(AFX_IDS_OPENFILE));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    auto* dialog = new QFileDialog(parent, TableString(AFX_IDS_OPENFILE));
+    // A screen reader asks about the field that had the focus in the dialog
+    // while it turns to the window below; were the dialog gone by then, it
+    // would drop what it was about to say (the window's new title). So the
+    // dialog stays a while after it closes, or until its parent goes.
+    const auto done = qScopeGuard([dialog, parent] {
+        if (parent != nullptr) {
+            QTimer::singleShot(kKeptAfterClosingMs, dialog, &QObject::deleteLater);
+        } else {
+            delete dialog;
+        }
+    });
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
     // Qt's own dialog on every platform, so the one filter behaves the same
     // everywhere: its label reads "*.*", but a name without a dot must show too.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(TableString(AFX_IDS_ALLFILTER));
-    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilter(TableString(AFX_IDS_ALLFILTER));
+    if (auto* model = dialog->findChild<QFileSystemModel*>()) {
         model->setNameFilters({QStringLiteral("*")});
     }
-    CloseCompletionsBeforeAccept(dialog);
-    if (dialog.exec() != QDialog::Accepted) {
+    CloseCompletionsBeforeAccept(*dialog);
+    if (dialog->exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.selectedFiles().value(0);
+    return dialog->selectedFiles().value(0);
 }
 
 }  // namespace drusk

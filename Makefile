@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 # newer compiler's new warning must not keep a learner from building.
 WERROR     ?= OFF
 
-.PHONY: all deps configure build run test check test-main test-asan test-fuzz test-package \
+.PHONY: all deps configure build run translations test check test-main test-asan test-fuzz test-package \
 	test-windows bench fuzz fuzz-build package format format-check clean
 
 all: build
@@ -29,6 +29,11 @@ build: configure
 
 run: build
 	$(BUILD)/app/drusk2 $(SAMPLE)
+
+# The window's catalogues (translations/*.ts) gathered again from the
+# sources: after a text is added or changed, before translating it.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 test: format-check test-main test-asan test-fuzz test-package test-windows
 
@@ -89,7 +94,8 @@ test-fuzz: fuzz-build
 # The Debian package, built from its own release tree.
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_HARDEN=ON -DDRUSK_BUILD_UI=ON \
-		-DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_BENCH=OFF -DDRUSK_BUILD_FUZZ=OFF $(CMAKE_ARGS)
+		-DDRUSK_BUILD_TESTS=OFF -DDRUSK_BUILD_BENCH=OFF -DDRUSK_BUILD_FUZZ=OFF \
+		-DDRUSK_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	rm -f $(PACKAGE_BUILD)/drusk2_*.deb
 	cd $(PACKAGE_BUILD) && cpack -G DEB

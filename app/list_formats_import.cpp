@@ -3,25 +3,28 @@
 
 namespace drusk {
 
-void InstallListFormats() {
+const ListConverter* ListFormats() {
     static const ImportingConverter converter;
-    SetListConverter(&converter);
+    return &converter;
 }
 
-int ConvertCommand(const std::string& path, const std::string& from, char separator,
-                   std::ostream& out, std::ostream& err) {
+ConvertResult ConvertCommand(const std::string& path, const std::string& from, char separator,
+                             std::ostream& out, ConvertReports& reports) {
     ConvertRequest request;
     request.path = path;
     request.separator = separator;
     if (!from.empty()) {
         request.from = ParseListFormat(from);
         if (!request.from) {
-            err << "drusk2-term: --from: '" << from << "' is not a format; the formats are "
-                << ListFormatNames() << '\n';
-            return kConvertFailed;
+            ConvertResult result;
+            result.status = ConvertStatus::kFailed;
+            result.refusal = ConvertRefusal::kUnknownFormat;
+            result.reason = from;
+            result.formats = ListFormatNames();
+            return result;
         }
     }
-    return ConvertListFile(request, out, err);
+    return ConvertListFile(request, out, reports);
 }
 
 }  // namespace drusk

@@ -4,11 +4,16 @@
 
 namespace drusk {
 
-void InstallListFormats() {}
+const ListConverter* ListFormats() {
+    return nullptr;
+}
 
-int ConvertCommand(const std::string&, const std::string&, char, std::ostream&, std::ostream& err) {
-    err << "drusk2-term: --convert is not available in this build\n";
-    return 2;
+ConvertResult ConvertCommand(const std::string&, const std::string&, char, std::ostream&,
+                             ConvertReports&) {
+    ConvertResult result;
+    result.status = ConvertStatus::kFailed;
+    result.refusal = ConvertRefusal::kUnavailable;
+    return result;
 }
 
 }  // namespace drusk

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/list_formats.h"
+#include "shell/catalogues.h"
 #include "shell/command_line.h"
 #include "shell/display_check.h"
 #include "shell/drusk2_app.h"
@@ -35,13 +36,15 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
     QApplication application(qtArgc, qtArgv);
+    // The window speaks the desktop's language where a catalogue has it, and
+    // English otherwise.
+    const Catalogues catalogues(ChooseCatalogue(DesktopLanguages(), CatalogueFolders()));
     // Wayland matches a window to its desktop entry by this name alone;
     // without it the dock shows a generic icon for the running program.
     QGuiApplication::setDesktopFileName(QStringLiteral(DRUSK_APP_ID));
-    InstallListFormats();
     FileDialog files;
     MsgBox messages;
-    CDrusk2App app(arguments, files, messages);
+    CDrusk2App app(arguments, files, messages, ListFormats());
     if (!app.InitInstance()) {
         return app.ExitInstance();
     }

@@ -8,6 +8,7 @@
 #include "term/console.h"
 #include "term/term_drill.h"
 #include "term/term_options.h"
+#include "term/term_reports.h"
 #include "term/term_text.h"
 
 using namespace drusk;
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
         return kExitUnusable;
     }
     const TermOptions& options = parsed.options;
-    InstallListFormats();
+    const ListConverter* const lists = ListFormats();
     switch (options.task) {
         case TermTask::kHelp:
             std::cout << TermUsage() << '\n' << TermHelp();
@@ -30,22 +31,25 @@ int main(int argc, char* argv[]) {
             std::cout << TermVersion(DRUSK_VERSION_STRING);
             return 0;
         case TermTask::kCheck:
-            return CheckVocabularyFile(options.path, options.settings.questionsPerLevel, std::cout,
-                                       std::cerr);
-        case TermTask::kConvert:
-            return ConvertCommand(options.path, options.from, options.separator, std::cout,
-                                  std::cerr);
+            return CheckCommandLine(options.path, options.settings.questionsPerLevel, std::cout,
+                                    std::cerr, lists);
+        case TermTask::kConvert: {
+            TermConvertReports reports(options.path, std::cerr);
+            return reports.Finish(
+                ConvertCommand(options.path, options.from, options.separator, std::cout, reports));
+        }
         case TermTask::kDrill:
             break;
     }
-    const std::string reason = UnreadableReason(options.path, true);
-    if (!reason.empty()) {
-        std::cerr << "drusk2-term: " << options.path << ": " << reason << '\n';
+    const PathCheck readable = CheckPath(options.path, true);
+    if (readable.refusal != PathRefusal::kNone) {
+        std::cerr << "drusk2-term: " << options.path << ": " << PathRefusalText(readable) << '\n';
         return kExitUnusable;
     }
     // The standard streams buffer on their own: an answer is read from a
     // block of input, not a byte at a time through the C library.
     std::ios::sync_with_stdio(false);
     CatchInterrupt();
-    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag());
+    return RunDrill(options, std::cin, std::cout, std::cerr, !InputIsTerminal(), InterruptFlag(),
+                    lists);
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/vocab_check.h"
+#include "term/term_reports.h"
 
 namespace drusk {
 namespace {
@@ -51,7 +51,7 @@ void BM_CheckFile(benchmark::State& state) {
         // A stream without a buffer drops what it is given: the reports cost
         // their formatting, but take no memory here.
         std::ostream discard(nullptr);
-        benchmark::DoNotOptimize(CheckVocabularyFile(path.string(), 10, discard, discard));
+        benchmark::DoNotOptimize(CheckCommandLine(path.string(), 10, discard, discard));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;
@@ -97,7 +97,7 @@ bool MeasureAgainstGrep(int rounds, double& check, double& grep) {
         grep = std::min(grep, CpuSeconds(RUSAGE_CHILDREN) - children);
         const double self = CpuSeconds(RUSAGE_SELF);
         std::ostream discard(nullptr);
-        benchmark::DoNotOptimize(CheckVocabularyFile(path, 10, discard, discard));
+        benchmark::DoNotOptimize(CheckCommandLine(path, 10, discard, discard));
         check = std::min(check, CpuSeconds(RUSAGE_SELF) - self);
     }
     return true;

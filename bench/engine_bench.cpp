@@ -31,7 +31,7 @@ public:
     void SetAnswerText(const std::string&) override {}
     void EnableAnswer(bool) override {}
     void FocusAnswer() override {}
-    void SetButtonText(const std::string&) override {}
+    void SetButtonText(DrillText) override {}
     void EnableButton(bool) override {}
     void FocusButton() override {}
     void ShowMasteredDialog() override {}

@@ -24,11 +24,11 @@
 #include <utility>
 
 #include "bench/bench_support.h"
+#include "commands/cmd_target.h"
 #include "document/drusk2_doc.h"
 #include "form/drusk2_view.h"
 #include "res/resource_ids.h"
 #include "shell/main_frame.h"
-#include "templates/cmd_target.h"
 
 namespace drusk {
 namespace {

@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "commands/cmd_target.h"
 #include "document/drusk2_doc.h"
 #include "res/resource_ids.h"
 #include "shell/main_frame.h"
-#include "templates/cmd_target.h"
 #include "templates/string_table.h"
 
 namespace drusk {

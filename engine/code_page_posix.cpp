@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/code_page.h"
-#include "engine/text_decoder.h"
+#include "engine/locale_code_page.h"
 
 namespace drusk {
 
@@ -21,8 +21,7 @@ CodePageConverter::~CodePageConverter() {
 bool CodePageConverter::Open(const std::string& codePage) {
     Close();
     // iconv knows the Windows code pages as CP followed by their number.
-    const bool number =
-        !codePage.empty() && codePage.find_first_not_of("0123456789") == std::string::npos;
+    const bool number = IsCodePageNumber(codePage);
     const std::string name = number ? "CP" + codePage : codePage;
     const iconv_t converter = ::iconv_open("UTF-8", name.c_str());
     if (converter == reinterpret_cast<iconv_t>(-1)) {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/code_page.h"
-#include "engine/text_decoder.h"
+#include "engine/locale_code_page.h"
 
 namespace drusk {
 
@@ -56,8 +56,7 @@ bool CodePageConverter::Open(const std::string& codePage) {
     Close();
     // Windows converts by number only; the usual names of the double-byte
     // code pages are the ones it can still be given by name.
-    const bool digits =
-        !codePage.empty() && codePage.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits = IsCodePageNumber(codePage);
     const int number = digits ? std::atoi(codePage.c_str()) : DoubleByteCodePage(codePage);
     CPINFO info;
     if (number <= 0 || !::IsValidCodePage(static_cast<UINT>(number)) ||

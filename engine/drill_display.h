@@ -32,7 +32,9 @@ public:
     virtual void SetAnswerText(const std::string& text) = 0;
     virtual void EnableAnswer(bool enable) = 0;
     virtual void FocusAnswer() = 0;
-    virtual void SetButtonText(const std::string& text) = 0;
+    // Relabels the OK/Next button: kCheckButton or kNextButton, whose
+    // EnglishText() is the label.
+    virtual void SetButtonText(DrillText label) = 0;
     virtual void EnableButton(bool enable) = 0;
     virtual void FocusButton() = 0;
     // Both dialogs are modal: they return once the user has closed them.

@@ -26,8 +26,8 @@ void SetComments(DisplayValues& shown, DrillText id, std::string_view text) {
 
 }  // namespace
 
-DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading)
-    : display_(display), reading_(reading) {}
+DrillEngine::DrillEngine(DrillDisplay& display, FileReading reading, const ListConverter* lists)
+    : display_(display), reading_(reading), lists_(lists) {}
 
 void DrillEngine::Start(const std::string& path) {
     if (!CanStart()) {
@@ -41,7 +41,7 @@ void DrillEngine::Start(const std::string& path) {
         return;
     }
     runSettings_ = settings_;
-    state_.stream.Open(state_.filePath, reading_);
+    state_.stream.Open(state_.filePath, reading_, lists_);
     ResetCounters();
     BeginLevel();
     SetComments(state_.display, DrillText::kBlank, kBlankText);
@@ -94,7 +94,8 @@ void DrillEngine::Reset() {
     ResetCounters();
     BeginLevel();
     // Closing and opening again settles the flags (and creates a missing file
-    // empty) without reading: the file may be huge or never end.
+    // empty) without reading: the file may be huge or never end. So the
+    // converter is not asked, which reads the file's start to tell its format.
     state_.stream.Close();
     state_.stream.Open(state_.filePath);
     state_.stream.Close();
@@ -140,6 +141,13 @@ bool DrillEngine::ReadLevel() {
     }
     for (int i = 0; i < state_.remaining; ++i) {
         state_.stream.ReadLine(state_.lineSlots[i]);
+        if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0' &&
+            state_.stream.ConvertedToNoPairs()) {
+            // As a list whose first line holds no '+': no question, no fault.
+            state_.remaining = 0;
+            state_.lastLevel = true;
+            break;
+        }
         if (i == 0 && state_.level == 1 && state_.lineSlots[0][0] == '\0') {
             SetComments(state_.display, DrillText::kReadMe, kReadMeText);
             display_.Refresh(state_.display);
@@ -328,7 +336,7 @@ void DrillEngine::Check() {
             SetComments(state_.display, DrillText::kFailed, kFailedText);
         }
     }
-    display_.SetButtonText(kNextButtonText);
+    display_.SetButtonText(DrillText::kNextButton);
     display_.FocusButton();
     display_.Refresh(state_.display);
 }
@@ -336,7 +344,7 @@ void DrillEngine::Check() {
 void DrillEngine::Next() {
     SetAnswerEnabled(true);
     display_.FocusAnswer();
-    display_.SetButtonText(kCheckButtonText);
+    display_.SetButtonText(DrillText::kCheckButton);
     if (state_.lastResult == CheckResult::kCorrect) {
         DropHead();
     } else if (state_.lastResult == CheckResult::kIncorrect) {

@@ -5,6 +5,7 @@
 
 #include "engine/drill_display.h"
 #include "engine/drill_state.h"
+#include "engine/list_source.h"
 
 namespace drusk {
 
@@ -37,8 +38,11 @@ class DrillEngine {
 public:
     // `reading` says how the vocabulary file is read: on demand and never
     // waiting (a window), or as a reader that goes to the end, waiting for a
-    // pipe's writer (a terminal).
-    explicit DrillEngine(DrillDisplay& display, FileReading reading = FileReading::kOnDemand);
+    // pipe's writer (a terminal). `lists`, when given, turns a file in another
+    // trainer's format into the list drilled (asked at every Start, never at
+    // Reset); it must outlive the engine.
+    explicit DrillEngine(DrillDisplay& display, FileReading reading = FileReading::kOnDemand,
+                         const ListConverter* lists = nullptr);
     // Begins a run on the vocabulary file at `path` (the file's own bytes);
     // with an empty path only asks for a file. A first level that cannot be
     // read asks nothing and leaves only Reset to do. Does nothing while
@@ -91,6 +95,7 @@ private:
 
     DrillDisplay& display_;
     const FileReading reading_;
+    const ListConverter* const lists_;
     DrillSettings settings_;     // as applied; GetSettings() gives these
     DrillSettings runSettings_;  // taken from settings_ at Start and Reset, read by the run
     DrillState state_;

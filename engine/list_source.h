@@ -15,8 +15,10 @@ public:
     // Reads up to `size` bytes of the list into `buffer`. Returns the count
     // read; 0 once the list has ended, or when the file cannot be converted
     // (then no byte of the list was ever handed out). A file converted to no
-    // pair reads as one line that holds no '+': a list without a question.
+    // pair reads no byte: Failure() is "" and Pairs() 0 then.
     virtual std::size_t Read(unsigned char* buffer, std::size_t size) = 0;
+    // The pairs handed out so far, each one line of the list.
+    virtual std::int64_t Pairs() const = 0;
     // The format the file is in, as `drusk2-term --from` names it.
     virtual std::string Format() const = 0;
     // Once Read has returned 0: why the file could not be converted, and the
@@ -26,7 +28,8 @@ public:
 };
 
 // Turns files that name their own format into lists. The engine knows no
-// format itself: a front end that can convert installs one of these.
+// format itself: a front end that can convert hands one of these to its
+// DrillEngine and to the checker, which ask it at every Start and check.
 class ListConverter {
 public:
     virtual ~ListConverter() = default;
@@ -35,10 +38,5 @@ public:
     // Reads no more of the file than it takes to tell its format.
     virtual std::unique_ptr<ListSource> Open(const std::string& path) const = 0;
 };
-
-// Installs the converter every VocabStream asks from its next Open on (nullptr:
-// none, files are read as written). `converter` must outlive its use.
-void SetListConverter(const ListConverter* converter);
-const ListConverter* InstalledListConverter();
 
 }  // namespace drusk

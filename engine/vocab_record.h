@@ -30,13 +30,6 @@ struct VocabRecord {
     char side2[kSideCapacity] = {};
 };
 
-// Length of the longest prefix of text[0, length) that does not end inside a
-// multibyte character: a trailing UTF-8 sequence that is cut short is left out.
-// Other bytes that are not well-formed UTF-8 count as single characters, but a
-// lead byte (0xC0..0xF7) at the very end is always taken for a cut sequence,
-// since the bytes that would complete it are not there to look at.
-std::size_t CompleteCharPrefix(const char* text, std::size_t length);
-
 // Stores as much of `text` as fits into `dest` (capacity bytes, capacity >= 1),
 // cut at a character boundary, and zero-terminates it. Returns the bytes stored.
 std::size_t CopyText(char* dest, std::size_t capacity, std::string_view text);

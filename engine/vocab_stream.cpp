@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/code_page.h"
+#include "engine/locale_code_page.h"
+#include "engine/utf8.h"
+
 namespace drusk {
 
 namespace {
@@ -42,37 +46,9 @@ bool IsRuleByte(unsigned char byte) {
     return byte == '\n' || byte == '\r' || byte == kEndOfFileByte;
 }
 
-// The bytes the `length` bytes of `text` (UTF-8) take in UTF-16: four for a
-// character beyond the first plane, two for any other. Eight bytes a step:
-// each byte that is not a continuation byte counts two, and each lead byte
-// of four bytes two more.
-std::size_t Utf16Bytes(const char* text, std::size_t length) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    // The count of the high bits set in `bits`, which has no others: summed
-    // into the top byte by one multiplication.
-    const auto count = [](std::uint64_t bits) {
-        return static_cast<std::size_t>(((bits >> 7) * kOnes) >> 56);
-    };
-    std::size_t continuations = 0;
-    std::size_t longLeads = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= length; at += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, text + at, 8);
-        // Within each byte, shifting left moves bit 6 (and 5, 4) up to bit 7.
-        continuations += count(eight & ~(eight << 1) & (kOnes * 0x80));
-        longLeads += count(eight & (eight << 1) & (eight << 2) & (eight << 3) & (kOnes * 0x80));
-    }
-    for (; at < length; ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        continuations += (byte & 0xC0) == 0x80 ? 1 : 0;
-        longLeads += byte >= 0xF0 ? 1 : 0;
-    }
-    return 2 * (length - continuations) + 2 * longLeads;
-}
 }  // namespace
 
-void VocabStream::Open(const std::string& path, FileReading reading) {
+void VocabStream::Open(const std::string& path, FileReading reading, const ListConverter* lists) {
     if (file_.IsOpen() || !file_.Open(path, reading)) {
         failed_ = true;
         return;
@@ -97,18 +73,18 @@ void VocabStream::Open(const std::string& path, FileReading reading) {
         block_ = std::make_unique<unsigned char[]>(kSniffBytes);
     }
     // Read now, so that each run sees the environment as it is at its Start.
-    codePage_ = CodePageFromEnvironment();
-    overridden_ = !CodePageOverride().empty();
-    if (!legacy_.Open(codePage_)) {
+    codePage_ = CodePageChoice{CodePageOverride(), CodePageSource::kVariable, ""};
+    if (codePage_.name.empty()) {
+        codePage_ = CodePageChoice{DesktopCodePage(), CodePageSource::kDesktop, ""};
+    }
+    if (!legacy_.Open(codePage_.name) && codePage_.source == CodePageSource::kVariable) {
         // A code page the converter does not know is not worth losing the
         // file over: the desktop's own language decides instead.
-        codePage_ = DesktopCodePage();
-        overridden_ = false;
-        legacy_.Open(codePage_);
+        codePage_ =
+            CodePageChoice{DesktopCodePage(), CodePageSource::kVariableUnknown, codePage_.name};
+        legacy_.Open(codePage_.name);
     }
-    const ListConverter* converter = InstalledListConverter();
-    converted_ =
-        lists_ == Lists::kConverted && converter != nullptr ? converter->Open(path) : nullptr;
+    converted_ = lists != nullptr ? lists->Open(path) : nullptr;
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
@@ -193,7 +169,8 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     }
     // A full piece hands the bytes of a cut character on to the next one.
     const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
-    lastFileBytes_ = IsUtf16() ? Utf16Bytes(buffer, lastLength_) : stored - handedOn;
+    lastFileBytes_ =
+        IsUtf16() ? Utf16BytesOf(std::string_view(buffer, lastLength_)) : stored - handedOn;
     lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
                            : PieceEnd::kFull;
@@ -321,7 +298,8 @@ void VocabStream::Sniff() {
         endMark != nullptr ? static_cast<const char*>(endMark) - start : length;
     // A character cut by the sniff's bound is whole in the file.
     const bool cutByTheBound = endMark == nullptr && blockLength_ == kSniffBytes;
-    legacyFile_ = overridden_ || !IsValidUtf8(std::string_view(start, text), cutByTheBound);
+    legacyFile_ = codePage_.source == CodePageSource::kVariable ||
+                  !IsValidUtf8(std::string_view(start, text), cutByTheBound);
 }
 
 // Drops a U+FEFF that starts a line, as the file's own mark is: two lists

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/legacy_decoder.h"
 #include "engine/list_source.h"
+#include "engine/locale_code_page.h"
 #include "engine/raw_file.h"
-#include "engine/text_decoder.h"
+#include "engine/utf16_decoder.h"
 #include "engine/vocab_record.h"
 
 namespace drusk {
@@ -23,14 +25,10 @@ namespace drusk {
 // UTF-8 passes through unchanged, and a later piece that is not valid UTF-8
 // is decoded from the code page. The file is read on demand: those first
 // 64 KiB at the first read, then blocks of up to 512 bytes (1024 for UTF-16).
-// It is never written. A file that names another trainer's format is read as
-// the list the installed ListConverter makes of it.
+// It is never written. Opened with a ListConverter, a file that names
+// another trainer's format is read as the list the converter makes of it.
 class VocabStream {
 public:
-    // Whether Open hands a file in another trainer's format to the installed converter.
-    enum class Lists { kConverted, kAsWritten };
-    explicit VocabStream(Lists lists = Lists::kConverted) : lists_(lists) {}
-
     // How the piece stored by the last ReadLine ended.
     enum class PieceEnd {
         kNone,       // nothing was read: a flag was set or no file is open
@@ -54,8 +52,11 @@ public:
     // is already open or the file cannot be opened; a missing file is created
     // empty. A successful open clears both flags and resolves the legacy code
     // page from the environment as it is now. `reading` is how the file is
-    // read (see FileReading).
-    void Open(const std::string& path, FileReading reading = FileReading::kOnDemand);
+    // read (see FileReading). `lists`, when given, is asked whether the file
+    // is a list in another format (reading its start to tell); without it
+    // Open reads nothing of the file.
+    void Open(const std::string& path, FileReading reading = FileReading::kOnDemand,
+              const ListConverter* lists = nullptr);
     // Reads the next line piece into `buffer`, always zero-terminated and
     // valid UTF-8: up to a line feed (consumed, not stored), the end of the
     // file, or 199 bytes (of the file; of the decoded text in UTF-16). A full
@@ -74,11 +75,19 @@ public:
     bool IsOpen() const { return file_.IsOpen(); }
     // How the last ReadLine's piece ended; kNone before any read.
     PieceEnd LastPieceEnd() const { return lastEnd_; }
+    // Whether the file is a list in another format that was converted to no
+    // pair: nothing of it can be asked, though nothing failed.
+    bool ConvertedToNoPairs() const {
+        return converted_ != nullptr && sourceDone_ && converted_->Failure().empty() &&
+               converted_->Pairs() == 0;
+    }
     // The text encoding found so far in the open (or last opened) file.
     TextEncoding Encoding() const { return encoding_; }
     // The legacy code page resolved at the last successful Open, written as it
     // would be set in DRUSK_CODEPAGE (e.g. "1252").
-    std::string CodePage() const { return codePage_; }
+    std::string CodePage() const { return codePage_.name; }
+    // That code page with where it came from.
+    const CodePageChoice& ChosenCodePage() const { return codePage_; }
     // After a piece ended at the 0x1A byte: whether the file holds any byte
     // after it. Looks at most one byte further; what it sees is never text.
     bool HasBytesAfterEndMark();
@@ -120,7 +129,6 @@ private:
                             bool ascii);
     void PutBack(const char* bytes, std::size_t count);
 
-    Lists lists_;
     RawFile file_;
     std::unique_ptr<ListSource> converted_;    // set while a converted list is read
     std::unique_ptr<unsigned char[]> block_;   // kSniffBytes, made at the first Open
@@ -132,7 +140,6 @@ private:
     bool rawDone_ = false;     // a UTF-16 file's bytes are all read; its decoder is finished
     Utf16Decoder utf16_;
     LegacyDecoder legacy_;
-    bool overridden_ = false;  // DRUSK_CODEPAGE named the code page at Open
     bool legacyFile_ = false;  // the start of the file chose the code page for all of it
     bool atLineStart_ = true;  // the next piece starts a line
     char putBack_[LegacyDecoder::kMaxCharBytes] = {};  // bytes of a character cut off a full piece
@@ -147,7 +154,7 @@ private:
     std::size_t lastLength_ = 0;
     bool lastHadCarriageReturn_ = false;
     TextEncoding encoding_ = TextEncoding::kUtf8;
-    std::string codePage_ = "1252";
+    CodePageChoice codePage_;
 };
 
 }  // namespace drusk

@@ -31,7 +31,7 @@
 
 #include "engine/drill_engine.h"
 #include "engine/drill_texts.h"
-#include "engine/text_decoder.h"
+#include "engine/utf8.h"
 #include "fuzz/fuzz_support.h"
 
 namespace drusk {
@@ -72,6 +72,12 @@ public:
         Require(IsValidUtf8(v.question), "question is not valid UTF-8", v.question);
         Require(IsValidUtf8(v.comments), "comments are not valid UTF-8", v.comments);
         Require(v.comments.find('\0') == std::string::npos, "zero byte in the comments");
+        // A front end words the texts in its language by what they are.
+        Require(v.result.empty() || v.result == EnglishText(v.resultId),
+                "the result is not the text it is said to be", v.result);
+        Require(v.comments.empty() ||
+                    v.comments == std::string(EnglishText(v.commentsId)) + v.correctAnswer,
+                "the comments are not the text they are said to be", v.comments);
         values = v;
         ++refreshes;
     }
@@ -79,7 +85,8 @@ public:
     void SetAnswerText(const std::string& text) override { answer = text; }
     void EnableAnswer(bool enable) override { answerEnabled = enable; }
     void FocusAnswer() override {}
-    void SetButtonText(const std::string& text) override {
+    void SetButtonText(DrillText label) override {
+        const std::string text(EnglishText(label));
         Require(text == "OK" || text == "Next", "unexpected button label", text);
         button = text;
     }

@@ -31,11 +31,12 @@
 #include <vector>
 
 #include "engine/pair_line.h"
-#include "engine/text_decoder.h"
+#include "engine/utf8.h"
 #include "engine/vocab_record.h"
 #include "fuzz/fuzz_support.h"
 #include "import/list_convert.h"
 #include "import/list_reader.h"
+#include "term/term_reports.h"
 
 namespace drusk {
 
@@ -179,7 +180,8 @@ void CheckConverter(const std::string& path, std::optional<ListFormat> from, cha
     request.separator = separator;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = ConvertListFile(request, out, err);
+    TermConvertReports reports(path, err);
+    const int status = reports.Finish(ConvertListFile(request, out, reports));
     const std::string written = out.str();
     const std::string report = err.str();
     Require(status == kConvertClean || status == kConvertReported || status == kConvertFailed,
@@ -209,7 +211,8 @@ void CheckConverter(const std::string& path, std::optional<ListFormat> from, cha
     Require(read, "the converter succeeded where its reader failed");
     Require(SamePairs(pairs, sink.pairs), "the converter wrote other pairs than its reader",
             written);
-    const std::string count = std::to_string(pairs.size()) + " pairs written, " +
+    const std::string count = std::to_string(pairs.size()) +
+                              (pairs.size() == 1 ? " pair written, " : " pairs written, ") +
                               std::to_string(sink.leftOut) + " left out\n";
     Require(report.size() >= count.size() &&
                 report.compare(report.size() - count.size(), count.size(), count) == 0,
@@ -219,8 +222,8 @@ void CheckConverter(const std::string& path, std::optional<ListFormat> from, cha
 }
 
 // The list the drill reads for a file that names its own format: the
-// converter's pairs, or one line without '+' when there are none, or nothing
-// and a reason when the file cannot be converted.
+// converter's pairs, counted (nothing when there are none), or nothing and a
+// reason when the file cannot be converted.
 void CheckDrilledList(const std::string& path, const DetectedFormat& detected,
                       std::size_t inputSize, std::uint8_t chunkSeed) {
     ImportingConverter converter;
@@ -252,10 +255,9 @@ void CheckDrilledList(const std::string& path, const DetectedFormat& detected,
         Require(list.empty(), "a list that failed after handing out bytes", list);
         return;
     }
-    if (list == "(no pairs)\n")
-        return;
-    Require(!list.empty(), "a converted file that gave no list at all");
     const std::vector<HandedPair> pairs = SplitOutput(list, "drilled list");
+    Require(source->Pairs() == static_cast<std::int64_t>(pairs.size()),
+            "the drilled list counts other pairs than it handed out", list);
     ListOptions options;
     options.format = *detected.format;
     CheckingSink sink;

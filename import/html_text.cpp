@@ -4,6 +4,8 @@
 #include <cctype>
 #include <iterator>
 
+#include "engine/utf8.h"
+
 namespace drusk {
 
 namespace {
@@ -18,7 +20,6 @@ constexpr NamedEntity kNamedEntities[] = {
 #include "import/html_entities.inc"
 };
 
-constexpr unsigned long kReplacement = 0xFFFD;
 constexpr unsigned long kNoBreakSpace = 0xA0;
 // No name of HTML's is longer; past it a '&' is only a character.
 constexpr std::size_t kLongestEntityName = 32;
@@ -45,7 +46,7 @@ void AppendCodePoint(std::string& out, unsigned long codePoint) {
     if (codePoint == kNoBreakSpace) {
         out.push_back(' ');
     } else {
-        AppendUtf8(out, codePoint);
+        AppendUtf8(out, static_cast<char32_t>(codePoint));
     }
 }
 
@@ -76,7 +77,7 @@ std::size_t DecodeReference(std::string_view html, std::size_t at, std::string& 
             value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
         }
         // A browser shows U+FFFD for a zero or a value past Unicode.
-        AppendCodePoint(out, value == 0 ? kReplacement : value);
+        AppendCodePoint(out, value == 0 ? kReplacementCharacter : value);
         return semicolon - at + 1;
     }
     const auto found =
@@ -93,27 +94,6 @@ std::size_t DecodeReference(std::string_view html, std::size_t at, std::string& 
 }
 
 }  // namespace
-
-void AppendUtf8(std::string& out, unsigned long c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        c = kReplacement;
-    }
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 std::string HtmlToText(std::string_view html) {
     constexpr std::string_view kSound = "[sound:";

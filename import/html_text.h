@@ -12,7 +12,4 @@ namespace drusk {
 // not a complete tag or reference stays as written.
 std::string HtmlToText(std::string_view html);
 
-// Appends the UTF-8 form of `codePoint`; U+FFFD for one that is not a scalar value.
-void AppendUtf8(std::string& out, unsigned long codePoint);
-
 }  // namespace drusk

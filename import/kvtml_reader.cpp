@@ -3,12 +3,17 @@
 // however many entries a file holds.
 #include <expat.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/legacy_decoder.h"
+#include "engine/locale_code_page.h"
 #include "engine/raw_file.h"
-#include "engine/text_decoder.h"
+#include "engine/utf8.h"
 #include "import/readers.h"
 
 namespace drusk {
@@ -16,27 +21,17 @@ namespace drusk {
 namespace {
 
 constexpr std::size_t kXmlBlockBytes = 16384;
+// Expat scans an unfinished token again from its start at every block, so a
+// token that grows block by block costs time by the square of its length:
+// while one is unfinished, the next read is as long as what it holds, and
+// one longer than this is refused (expat keeps all of it in memory).
+constexpr std::size_t kMaxTokenBytes = std::size_t{1} << 20;
+// A list's elements nest a few deep; expat and the reader keep every open one.
+constexpr std::size_t kMaxDepth = 64;
 // The root element stands after the declaration, comments and the document
 // type; a file that has not opened it within this many bytes is not taken for
 // a list.
 constexpr std::size_t kRootSearchBytes = 65536;
-
-// The UTF-8 character that `text` begins with, or -1 when there is none.
-int FirstCodePoint(std::string_view text) {
-    if (text.empty()) {
-        return -1;
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (static_cast<int>(text.size()) < length) {
-        return -1;
-    }
-    int value = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length; ++i) {
-        value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    }
-    return value;
-}
 
 // Declared encodings expat does not know itself (windows-1252, KOI8-R,
 // Shift_JIS, ...) are decoded with the engine's code-page decoder.
@@ -68,11 +63,9 @@ public:
     }
 
 private:
-    static constexpr int kReplacement = 0xFFFD;
-
     static int CodePoint(std::string_view utf8) {
-        const int value = FirstCodePoint(utf8);
-        return value == kReplacement ? -1 : value;
+        const long value = DecodeFirstUtf8(utf8);
+        return value == kReplacementCharacter ? -1 : static_cast<int>(value);
     }
 
     static int XMLCALL Convert(void* data, const char* bytes) {
@@ -89,6 +82,22 @@ private:
 int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* info) {
     return static_cast<DeclaredEncoding*>(data)->Describe(name, info) ? XML_STATUS_OK
                                                                       : XML_STATUS_ERROR;
+}
+
+// What the unfinished markup that `token` begins with is, for a message.
+const char* TokenKind(std::string_view token) {
+    constexpr std::pair<std::string_view, const char*> kKinds[] = {
+        {"<!--", "a comment"},   {"<![CDATA[", "a CDATA section"},
+        {"<!", "a declaration"}, {"<?", "a processing instruction"},
+        {"</", "an end tag"},    {"<", "a tag with its attributes"},
+        {"&", "a reference"},
+    };
+    for (const auto& [start, kind] : kKinds) {
+        if (token.substr(0, start.size()) == start) {
+            return kind;
+        }
+    }
+    return "a piece of markup";
 }
 
 const char* Attribute(const XML_Char** attributes, std::string_view name) {
@@ -158,14 +167,16 @@ private:
     void Text(std::string_view text);
     Place Inside(Place parent, std::string_view name, const XML_Char** attributes);
     int SideOf(const char* id);
+    void TrackUnfinishedToken();
     std::int64_t Line() const {
         return static_cast<std::int64_t>(XML_GetCurrentLineNumber(parser_.get()));
     }
 
     RawFile file_;
     Parser parser_;
-    unsigned char block_[kXmlBlockBytes] = {};
-    PairSink* sink_ = nullptr;  // the sink of the Step in progress
+    std::uint64_t fed_ = 0;       // bytes of the file given to the parser
+    std::size_t unfinished_ = 0;  // bytes of them in a token not yet finished
+    PairSink* sink_ = nullptr;    // the sink of the Step in progress
     bool handed_ = false;
     bool done_ = false;
     std::vector<Place> places_;  // the open elements, root first
@@ -181,24 +192,66 @@ private:
 bool KvtmlReader::Step(PairSink& sink) {
     sink_ = &sink;
     handed_ = false;
+    XML_Parser parser = parser_.get();
     while (!done_ && !handed_) {
-        const std::size_t length = file_.Read(block_, sizeof block_);
+        const std::size_t wanted = std::max(kXmlBlockBytes, unfinished_);
+        void* buffer = XML_GetBuffer(parser, static_cast<int>(wanted));
+        if (buffer == nullptr) {
+            Fail(Line(), "not enough memory to read the file");
+            done_ = true;
+            break;
+        }
+        const std::size_t length = file_.Read(static_cast<unsigned char*>(buffer), wanted);
         const bool last = length == 0;
-        if (XML_Parse(parser_.get(), reinterpret_cast<const char*>(block_),
-                      static_cast<int>(length), last) == XML_STATUS_ERROR) {
+        fed_ += length;
+        if (XML_ParseBuffer(parser, static_cast<int>(length), last) == XML_STATUS_ERROR) {
             if (Failure().empty()) {
                 Fail(Line(), std::string("not well-formed XML: ") +
-                                 XML_ErrorString(XML_GetErrorCode(parser_.get())));
+                                 XML_ErrorString(XML_GetErrorCode(parser)));
             }
             done_ = true;
         }
         done_ = done_ || last;
+        if (!done_) {
+            TrackUnfinishedToken();
+        }
     }
     sink_ = nullptr;
     return !done_;
 }
 
+// Expat stops before a token that the bytes so far do not finish, and keeps
+// it for the next block: its position is the parser's after a block.
+void KvtmlReader::TrackUnfinishedToken() {
+    XML_Parser parser = parser_.get();
+    const XML_Index start = XML_GetCurrentByteIndex(parser);
+    unfinished_ = start >= 0 && static_cast<std::uint64_t>(start) <= fed_
+                      ? static_cast<std::size_t>(fed_ - static_cast<std::uint64_t>(start))
+                      : 0;
+    if (unfinished_ <= kMaxTokenBytes) {
+        return;
+    }
+    int offset = 0;
+    int size = 0;
+    const char* context = XML_GetInputContext(parser, &offset, &size);
+    const std::string_view token = context != nullptr && offset >= 0 && offset <= size
+                                       ? std::string_view(context + offset, size - offset)
+                                       : std::string_view();
+    Fail(Line(), std::string(TokenKind(token)) + " longer than " +
+                     std::to_string(kMaxTokenBytes >> 20) + " MiB: no list holds one so long");
+    done_ = true;
+}
+
 void KvtmlReader::Start(std::string_view name, const XML_Char** attributes) {
+    if (places_.size() >= kMaxDepth) {
+        if (Failure().empty()) {
+            Fail(Line(), "elements nested more than " + std::to_string(kMaxDepth) +
+                             " deep: a list needs fewer than 10");
+        }
+        XML_StopParser(parser_.get(), XML_FALSE);
+        places_.push_back(Place::kOther);
+        return;
+    }
     if (places_.empty()) {
         if (name != "kvtml") {
             Fail(Line(), "the root element is <" + std::string(name) + ">, not <kvtml>");

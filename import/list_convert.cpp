@@ -1,5 +1,6 @@
 #include "import/list_convert.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -17,13 +18,16 @@ namespace {
 // Anki writes its header lines first; a file whose first lines are not
 // among them is not taken for one.
 constexpr int kMaxHeaderLines = 16;
+// Header lines are short: what is read of them to tell the format.
+constexpr std::size_t kHeadBytes = 4096;
 constexpr std::size_t kOutputBytes = 1 << 16;
-// The list a file without a pair converts to: its one line holds no '+', so
-// the drill finds no question in it, as in any list whose first line has none.
-constexpr std::string_view kNoPairs = "(no pairs)\n";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -55,11 +59,10 @@ std::string FailureOfPass(const std::string& path, const ListOptions& options, s
     return reader->Failure();
 }
 
-// Writes pairs to a stream and reports to another, counting both.
+// Writes pairs to a stream and hands on what is said of records, counting both.
 class ReportingSink : public PairSink {
 public:
-    ReportingSink(const std::string& path, std::ostream& out, std::ostream& err)
-        : path_(path), out_(out), err_(err) {}
+    ReportingSink(std::ostream& out, ConvertReports& reports) : out_(out), reports_(reports) {}
 
     void Pair(std::int64_t, std::string_view side1, std::string_view side2) override {
         AppendPairLine(buffer_, side1, side2);
@@ -70,11 +73,11 @@ public:
     }
     void LeftOut(std::int64_t line, const std::string& reason) override {
         ++leftOut_;
-        err_ << path_ << ':' << line << ": left out: " << reason << '\n';
+        reports_.LeftOut(line, reason);
     }
     void Warning(std::int64_t line, const std::string& message) override {
         ++warnings_;
-        err_ << path_ << ':' << line << ": warning: " << message << '\n';
+        reports_.Warning(line, message);
     }
     void Flush() {
         out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -86,9 +89,8 @@ public:
     std::int64_t warnings_ = 0;
 
 private:
-    const std::string& path_;
     std::ostream& out_;
-    std::ostream& err_;
+    ConvertReports& reports_;
     std::string buffer_;
 };
 
@@ -110,8 +112,6 @@ public:
                 if (!reader_->Failure().empty()) {
                     failure_ = reader_->Failure();
                     failureLine_ = reader_->FailureLine();
-                } else if (!anyPair_) {
-                    out_ = kNoPairs;
                 }
                 reader_.reset();
             }
@@ -121,6 +121,7 @@ public:
         pos_ += count;
         return count;
     }
+    std::int64_t Pairs() const override { return pairs_; }
     std::string Format() const override { return std::string(ListFormatName(options_.format)); }
     std::string Failure() const override { return failure_; }
     std::int64_t FailureLine() const override { return failureLine_; }
@@ -139,7 +140,7 @@ private:
 
     void Pair(std::int64_t, std::string_view side1, std::string_view side2) override {
         AppendPairLine(out_, side1, side2);
-        anyPair_ = true;
+        ++pairs_;
     }
     void LeftOut(std::int64_t, const std::string&) override {}
     void Warning(std::int64_t, const std::string&) override {}
@@ -147,7 +148,7 @@ private:
     const std::string path_;
     const ListOptions options_;
     bool started_ = false;
-    bool anyPair_ = false;
+    std::int64_t pairs_ = 0;
     std::unique_ptr<ListReader> reader_;
     std::string out_;
     std::size_t pos_ = 0;
@@ -159,7 +160,7 @@ private:
 
 DetectedFormat DetectListFormat(const std::string& path) {
     DetectedFormat detected;
-    VocabStream stream(VocabStream::Lists::kAsWritten);
+    VocabStream stream;
     stream.Open(path);
     char piece[kLineCapacity];
     stream.ReadLine(piece);
@@ -173,26 +174,38 @@ DetectedFormat DetectListFormat(const std::string& path) {
     }
     const std::size_t start = first.find_first_not_of(" \t\r");
     const bool looksLikeXml = start != std::string_view::npos && first[start] == '<';
-    const bool wholeLine = stream.LastPieceEnd() != VocabStream::PieceEnd::kFull;
-    if (wholeLine && first.size() == 5 && StartsWith(first, "sep=")) {
-        detected.format = ListFormat::kCsv;
-        return detected;
-    }
-    std::string_view line = first;
-    for (int count = 0; count < kMaxHeaderLines && StartsWith(line, "#"); ++count) {
-        if (StartsWith(line, "#separator:") || StartsWith(line, "#html:")) {
-            detected.format = ListFormat::kAnki;
-            return detected;
+    // The lines at the top, which may also end at a lone carriage return
+    // (several to a piece then). Only Anki's header takes more than one.
+    std::string head;
+    for (;;) {
+        head.append(piece);
+        if (stream.LastPieceEnd() == VocabStream::PieceEnd::kLineFeed) {
+            head.push_back('\n');
         }
-        // The rest of a header line longer than a piece is no header line.
-        while (stream.LastPieceEnd() == VocabStream::PieceEnd::kFull) {
-            stream.ReadLine(piece);
-        }
-        if (stream.AtEnd()) {
+        const auto ends = std::count_if(head.begin(), head.end(), IsLineEnd);
+        if (!StartsWith(head, "#") || stream.AtEnd() || ends >= kMaxHeaderLines ||
+            head.size() >= kHeadBytes) {
             break;
         }
         stream.ReadLine(piece);
-        line = piece;
+    }
+    std::string_view rest = head;
+    const std::size_t firstEnd = rest.find_first_of("\r\n");
+    const bool wholeLine = firstEnd != std::string_view::npos || stream.AtEnd();
+    if (wholeLine && rest.substr(0, firstEnd).size() == 5 && StartsWith(rest, "sep=")) {
+        detected.format = ListFormat::kCsv;
+        return detected;
+    }
+    for (int count = 0; count < kMaxHeaderLines && StartsWith(rest, "#"); ++count) {
+        if (StartsWith(rest, "#separator:") || StartsWith(rest, "#html:")) {
+            detected.format = ListFormat::kAnki;
+            return detected;
+        }
+        const std::size_t end = rest.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
     }
     if (looksLikeXml && XmlRootName(path) == "kvtml") {
         detected.format = ListFormat::kKvtml;
@@ -200,14 +213,19 @@ DetectedFormat DetectListFormat(const std::string& path) {
     return detected;
 }
 
-int ConvertListFile(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
+ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
+                              ConvertReports& reports) {
     const std::string& path = request.path;
+    ConvertResult result;
+    const auto refuse = [&result](ConvertRefusal refusal) {
+        result.status = ConvertStatus::kFailed;
+        result.refusal = refusal;
+        return result;
+    };
     if (!IsRegularFile(path)) {
         std::error_code error;
-        err << "drusk2-term: " << path << ": "
-            << (std::filesystem::exists(path, error) ? "is not a regular file" : "no such file")
-            << '\n';
-        return kConvertFailed;
+        return refuse(std::filesystem::exists(path, error) ? ConvertRefusal::kNotRegular
+                                                           : ConvertRefusal::kMissing);
     }
     ListOptions options;
     options.separator = request.separator;
@@ -216,44 +234,37 @@ int ConvertListFile(const ConvertRequest& request, std::ostream& out, std::ostre
     } else {
         const DetectedFormat detected = DetectListFormat(path);
         if (!detected.format) {
-            err << "drusk2-term: " << path << ": "
-                << (detected.firstLineDrills
-                        ? "its first line holds '+', so it drills as it is; --from FORMAT "
-                          "converts it all the same"
-                        : "the file does not name its format: --from FORMAT says which it is")
-                << " (FORMAT: " << ListFormatNames() << ")\n";
-            return kConvertFailed;
+            result.formats = ListFormatNames();
+            return refuse(detected.firstLineDrills ? ConvertRefusal::kFirstLineDrills
+                                                   : ConvertRefusal::kFormatUnnamed);
         }
         options.format = *detected.format;
     }
-    std::int64_t failureLine = 0;
-    std::string failure;
     if (options.format == ListFormat::kKvtml) {
-        failure = FailureOfPass(path, options, failureLine);
+        result.reason = FailureOfPass(path, options, result.line);
     }
     std::unique_ptr<ListReader> reader;
-    if (failure.empty()) {
-        reader = OpenListReader(path, options, failure);
+    if (result.reason.empty()) {
+        reader = OpenListReader(path, options, result.reason);
     }
     if (reader == nullptr) {
-        if (failureLine > 0) {
-            err << path << ':' << failureLine << ": " << failure << ": nothing written\n";
-        } else {
-            err << "drusk2-term: " << path << ": " << failure << '\n';
-        }
-        return kConvertFailed;
+        return refuse(result.line > 0 ? ConvertRefusal::kUnparsable : ConvertRefusal::kUnopenable);
     }
-    ReportingSink sink(path, out, err);
+    ReportingSink sink(out, reports);
     while (reader->Step(sink)) {
     }
     sink.Flush();
     out.flush();
+    result.pairs = sink.pairs_;
+    result.leftOut = sink.leftOut_;
     if (!reader->Failure().empty()) {
-        err << path << ':' << reader->FailureLine() << ": " << reader->Failure() << '\n';
-        return kConvertFailed;
+        result.reason = reader->Failure();
+        result.line = reader->FailureLine();
+        return refuse(ConvertRefusal::kStopped);
     }
-    err << sink.pairs_ << " pairs written, " << sink.leftOut_ << " left out\n";
-    return sink.leftOut_ > 0 || sink.warnings_ > 0 ? kConvertReported : kConvertClean;
+    result.status =
+        sink.leftOut_ > 0 || sink.warnings_ > 0 ? ConvertStatus::kReported : ConvertStatus::kClean;
+    return result;
 }
 
 std::unique_ptr<ListSource> ImportingConverter::Open(const std::string& path) const {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/list_conversion.h"
 #include "engine/list_source.h"
 #include "import/list_format.h"
 
@@ -22,11 +23,6 @@ struct DetectedFormat {
 // <kvtml> is KVTML. Nothing is named when the first line holds '+'.
 DetectedFormat DetectListFormat(const std::string& path);
 
-// Exit statuses of a conversion.
-inline constexpr int kConvertClean = 0;
-inline constexpr int kConvertReported = 1;  // a record left out, or a warning
-inline constexpr int kConvertFailed = 2;    // nothing written
-
 struct ConvertRequest {
     std::string path;
     std::optional<ListFormat> from;  // unset: the file must name its format
@@ -34,16 +30,18 @@ struct ConvertRequest {
 };
 
 // Writes the pairs of the list file as `side1+side2` lines (UTF-8, LF) to
-// `out` and reports to `err` as "PATH:LINE: left out: reason" and
-// "PATH:LINE: warning: message", then "N pairs written, M left out". A file
-// that cannot be read or parsed gets its reason and writes nothing. Memory
-// stays bounded however long the file is. Returns a status above.
-int ConvertListFile(const ConvertRequest& request, std::ostream& out, std::ostream& err);
+// `out`, hands each record left out and each warning to `reports`, and
+// returns what came of it, with the pairs written and left out. A file that
+// cannot be read or parsed is refused and writes nothing. Memory stays
+// bounded however long the file is.
+ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
+                              ConvertReports& reports);
 
-// The converter the front ends install for the engine: a regular file whose
-// first line has no '+' and that names its own format is drilled as the list
-// it converts to, read anew at every Open. A KVTML file is parsed through
-// once before its first pair, so that one that is not well-formed gives no pair.
+// The converter the front ends hand to the engine and the checker: a regular
+// file whose first line has no '+' and that names its own format is drilled
+// as the list it converts to, read anew at every Open. A KVTML file is parsed
+// through once before its first pair, so that one that is not well-formed
+// gives no pair.
 class ImportingConverter : public ListConverter {
 public:
     std::unique_ptr<ListSource> Open(const std::string& path) const override;

@@ -42,13 +42,19 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
     BreaksToSpaces(text2);
     Trim(text1);
     Trim(text2);
-    if (text1.empty() && text2.empty() && side1.Dropped() == 0 && side2.Dropped() == 0) {
+    if (text1.empty() && text2.empty() && side1.Dropped() == 0 && side2.Dropped() == 0 &&
+        !side1.OnlyMarkup() && !side2.OnlyMarkup()) {
         // A row of empty cells, as spreadsheets write below a table, or an
         // entry with no text: nothing in it is lost.
         return false;
     }
     if (text1.empty() || text2.empty()) {
-        sink.LeftOut(line, text1.empty() ? "side 1 is empty" : "side 2 is empty");
+        // Of two empty sides, the one that lost markup says what was lost.
+        const bool first = text1.empty() && (side1.OnlyMarkup() || !side2.OnlyMarkup());
+        const Side& side = first ? side1 : side2;
+        sink.LeftOut(line, "side " + std::string(first ? "1" : "2") +
+                               (side.OnlyMarkup() ? " holds only markup (an image or a sound)"
+                                                  : " is empty"));
         return true;
     }
     if (side1.Dropped() > 0 || side2.Dropped() > 0) {

@@ -72,7 +72,12 @@ public:
     void Clear() {
         text_.clear();
         dropped_ = 0;
+        onlyMarkup_ = false;
     }
+    // The side held text in the file, but all of it was markup that shows no
+    // word (an image, a sound), and nothing is left of it.
+    void MarkOnlyMarkup() { onlyMarkup_ = true; }
+    bool OnlyMarkup() const { return onlyMarkup_; }
     const std::string& Text() const { return text_; }
     std::string& Text() { return text_; }
     // Bytes read past kKeptBytes.
@@ -81,12 +86,15 @@ public:
 private:
     std::string text_;
     std::size_t dropped_ = 0;
+    bool onlyMarkup_ = false;
 };
 
 // Turns a record's two sides into a pair or a left-out record: line breaks
 // become spaces, spaces and tabs at either end are trimmed, and the pair must
-// drill back as it is. A record whose sides are both empty is no record:
-// returns whether the sink was handed anything.
+// drill back as it is. A record whose sides are both empty in the file is no
+// record: returns whether the sink was handed anything. A side that lost all
+// its text to markup removal leaves its record out with a reason, since a
+// card of the file is lost.
 bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2);
 
 }  // namespace drusk

@@ -55,6 +55,10 @@ std::string_view TrimSpaces(std::string_view text) {
     return text;
 }
 
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 class TextListReader : public ListReader {
 public:
     explicit TextListReader(const ListOptions& options)
@@ -77,6 +81,7 @@ public:
 private:
     enum class State { kFieldStart, kUnquoted, kQuoted, kQuoteAfterQuoted };
 
+    void TakePiece(std::string_view piece, PieceEnd end, bool lineStart, PairSink& sink);
     bool TakeHeaderPiece(std::string_view piece, PieceEnd end, PairSink& sink);
     void ReadHeader(std::string_view line, PairSink& sink);
     void ChooseSideColumns();
@@ -95,7 +100,7 @@ private:
     const bool separatorGiven_;
     const bool quoting_;
     bool html_;
-    VocabStream stream_{VocabStream::Lists::kAsWritten};
+    VocabStream stream_;
     char piece_[kLineCapacity] = {};
     std::int64_t line_ = 1;    // the line the next character is on
     bool atLineStart_ = true;  // the next piece begins a line
@@ -136,25 +141,9 @@ bool TextListReader::Step(PairSink& sink) {
                          ", as the drill reads it; set DRUSK_CODEPAGE if it was saved in another",
                      sink);
         }
-        const std::string_view piece(piece_);
         const bool lineStart = atLineStart_;
         atLineStart_ = end != PieceEnd::kFull;
-        if (inHeader_) {
-            header_.append(
-                piece.substr(0, kKeptHeaderBytes - std::min(kKeptHeaderBytes, header_.size())));
-            if (end != PieceEnd::kFull) {
-                inHeader_ = false;
-                ReadHeader(header_, sink);
-                ++line_;
-            }
-        } else if (!lineStart || !TakeHeaderPiece(piece, end, sink)) {
-            for (const char c : piece) {
-                Feed(c, sink);
-            }
-            if (end == PieceEnd::kLineFeed) {
-                Feed('\n', sink);
-            }
-        }
+        TakePiece(piece_, end, lineStart, sink);
         if (end == PieceEnd::kEndMark && stream_.HasBytesAfterEndMark()) {
             sink.Warning(line_, "byte 0x1A ends the file here: the text after it is never read");
             handed_ = true;
@@ -164,6 +153,38 @@ bool TextListReader::Step(PairSink& sink) {
         }
     }
     return !done_;
+}
+
+// A carriage return that no line feed follows ends a line too (old Mac
+// spreadsheets write nothing else), so a header line may end inside a piece:
+// the piece is taken line by line while header lines may come. Later, Feed
+// ends records at such a return itself, and keeps one inside quotes.
+void TextListReader::TakePiece(std::string_view piece, PieceEnd end, bool lineStart,
+                               PairSink& sink) {
+    if (inHeader_ || (lineStart && atTop_)) {
+        const std::size_t cr = piece.find('\r');
+        if (cr != std::string_view::npos) {
+            TakePiece(piece.substr(0, cr), PieceEnd::kLineFeed, lineStart, sink);
+            TakePiece(piece.substr(cr + 1), end, true, sink);
+            return;
+        }
+    }
+    if (inHeader_) {
+        header_.append(
+            piece.substr(0, kKeptHeaderBytes - std::min(kKeptHeaderBytes, header_.size())));
+        if (end != PieceEnd::kFull) {
+            inHeader_ = false;
+            ReadHeader(header_, sink);
+            ++line_;
+        }
+    } else if (!lineStart || !TakeHeaderPiece(piece, end, sink)) {
+        for (const char c : piece) {
+            Feed(c, sink);
+        }
+        if (end == PieceEnd::kLineFeed) {
+            Feed('\n', sink);
+        }
+    }
 }
 
 // Takes a piece that begins a line when it is (the start of) a header line:
@@ -261,6 +282,11 @@ void TextListReader::ChooseSideColumns() {
 }
 
 void TextListReader::Feed(char c, PairSink& sink) {
+    // A lone carriage return ends a line as a line feed does, except inside
+    // a quoted field, where it is the field's own line break.
+    if (c == '\r' && state_ != State::kQuoted) {
+        c = '\n';
+    }
     if (!inRecord_) {
         if (c == '\n') {
             // A blank line holds no record.
@@ -328,7 +354,7 @@ void TextListReader::Feed(char c, PairSink& sink) {
             }
             break;
     }
-    if (c == '\n') {
+    if (c == '\n' || c == '\r') {
         ++line_;
     }
 }
@@ -344,7 +370,11 @@ void TextListReader::Keep(char c) {
 void TextListReader::EndRecord(PairSink& sink) {
     if (html_) {
         for (Side& side : sides_) {
+            const bool written = !IsBlank(side.Text());
             side.Text() = HtmlToText(side.Text());
+            if (written && IsBlank(side.Text())) {
+                side.MarkOnlyMarkup();
+            }
         }
     }
     if (HandRecord(sink, recordLine_, sides_[0], sides_[1])) {

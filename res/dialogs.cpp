@@ -1,5 +1,7 @@
 // Dialog templates 100, 101, 130, 131 and 132, in template (tab) order.
-// Positions and sizes are dialog units.
+// Positions and sizes are dialog units. The texts are marked for the
+// catalogues under each template's context; the About box's paths and the
+// up-down controls' window texts, never translated, are not.
 #include "engine/drill_texts.h"
 #include "res/resource_access.h"
 
@@ -19,22 +21,28 @@ constexpr unsigned kArrows = kTabStop | kWrap;
 // where the package installs README.md with its screenshots.
 constexpr ControlData kAboutControls[] = {
     {IDC_STATIC, ControlKind::Icon, "", 10, 15, 20, 20, 0},
-    {IDC_STATIC, ControlKind::StaticText, "The Drusk Version 2.0", 35, 10, 75, 8,
-     kStaticCentre | kNoPrefix},
-    {IDC_STATIC, ControlKind::StaticText, "\u00A9 2026 The Drusk team", 35, 20, 75, 8,
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("AboutDialog", "The Drusk Version 2.0"), 35,
+     10, 75, 8, kStaticCentre | kNoPrefix},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("AboutDialog", "\u00A9 2026 The Drusk team"),
+     35, 20, 75, 8, kStaticCentre},
+    {IDOK, ControlKind::DefPushButton, DRUSK_TEXT("AboutDialog", "OK"), 120, 5, 40, 50,
+     kGroup | kTabStop},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("AboutDialog", "Freeware"), 35, 30, 75, 8,
      kStaticCentre},
-    {IDOK, ControlKind::DefPushButton, "OK", 120, 5, 40, 50, kGroup | kTabStop},
-    {IDC_STATIC, ControlKind::StaticText, "Freeware", 35, 30, 75, 8, kStaticCentre},
-    {IDC_STATIC, ControlKind::StaticText, "see README.md", 55, 65, 70, 8, kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("AboutDialog", "see README.md"), 55, 65, 70, 8,
+     kStaticLeft},
     {IDC_STATIC, ControlKind::StaticText, "/usr/share/doc/drusk2", 55, 75, 100, 8, kStaticLeft},
     {IDC_STATIC, ControlKind::BlackFrame, "", 30, 5, 85, 50, kSunken},
     {IDC_STATIC, ControlKind::BlackFrame, "", 10, 60, 150, 30, kSunken},
-    {IDC_STATIC, ControlKind::StaticText, "E-mail:", 15, 65, 25, 8, kStaticLeft},
-    {IDC_STATIC, ControlKind::StaticText, "Homepage:", 15, 75, 40, 8, kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("AboutDialog", "E-mail:"), 15, 65, 25, 8,
+     kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("AboutDialog", "Homepage:"), 15, 75, 40, 8,
+     kStaticLeft},
 };
 
 constexpr ControlData kFormControls[] = {
-    {IDC_OK_NEXT, ControlKind::DefPushButton, "OK", 165, 75, 35, 40, kTabStop | kDisabled},
+    {IDC_OK_NEXT, ControlKind::DefPushButton, DRUSK_TEXT("DrillForm", "OK"), 165, 75, 35, 40,
+     kTabStop | kDisabled},
     {IDC_QUESTION, ControlKind::Edit, "", 10, 20, 190, 12, kReadOnlyEdit},
     {IDC_ANSWER, ControlKind::Edit, "", 10, 55, 190, 12,
      kBorder | kTabStop | kAutoHScroll | kDisabled},
@@ -44,41 +52,57 @@ constexpr ControlData kFormControls[] = {
      kBorder | kReadOnly | kNumber | kCenter | kTransparent},
     {IDC_SCORE, ControlKind::Edit, "", 220, 65, 15, 12,
      kBorder | kReadOnly | kNumber | kCenter | kTransparent},
-    {IDC_STATIC, ControlKind::StaticText, "Score", 215, 55, 25, 8, kCenter | kTransparent},
-    {IDC_STATIC, ControlKind::StaticText, "Level", 215, 85, 25, 8, kCenter | kTransparent},
-    {IDC_STATIC, ControlKind::StaticText, "Question", 10, 10, 35, 8, kStaticLeft},
-    {IDC_STATIC, ControlKind::StaticText, "Your Answer", 10, 45, 50, 8, kStaticLeft},
-    {IDC_STATIC, ControlKind::StaticText, "Comments", 10, 115, 45, 8, kStaticLeft},
-    {IDC_STATIC, ControlKind::StaticText, "Result", 10, 80, 30, 8, kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("DrillForm", "Score"), 215, 55, 25, 8,
+     kCenter | kTransparent},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("DrillForm", "Level"), 215, 85, 25, 8,
+     kCenter | kTransparent},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("DrillForm", "Question"), 10, 10, 35, 8,
+     kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("DrillForm", "Your Answer"), 10, 45, 50, 8,
+     kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("DrillForm", "Comments"), 10, 115, 45, 8,
+     kStaticLeft},
+    {IDC_STATIC, ControlKind::StaticText, DRUSK_TEXT("DrillForm", "Result"), 10, 80, 30, 8,
+     kStaticLeft},
     {IDC_STATIC, ControlKind::Icon, "", 220, 30, 20, 20, kTransparent},
     {IDC_STATIC, ControlKind::BlackFrame, "", 210, 20, 35, 95, 0},
 };
 
 constexpr ControlData kOptionsControls[] = {
-    {IDOK, ControlKind::DefPushButton, "OK", 135, 10, 30, 40, kTabStop},
-    {IDC_RESET_DEFAULTS, ControlKind::PushButton, "Reset", 135, 60, 30, 25, kTabStop},
-    {IDCANCEL, ControlKind::PushButton, "Cancel", 135, 180, 30, 25, kTabStop},
+    {IDOK, ControlKind::DefPushButton, DRUSK_TEXT("OptionsDialog", "OK"), 135, 10, 30, 40,
+     kTabStop},
+    {IDC_RESET_DEFAULTS, ControlKind::PushButton, DRUSK_TEXT("OptionsDialog", "Reset"), 135, 60, 30,
+     25, kTabStop},
+    {IDCANCEL, ControlKind::PushButton, DRUSK_TEXT("OptionsDialog", "Cancel"), 135, 180, 30, 25,
+     kTabStop},
     {IDC_PASSMARK, ControlKind::Edit, "", 15, 20, 25, 20, kNumberField},
     {IDC_SPIN_PASSMARK, ControlKind::UpDown, "Spin1", 40, 20, 9, 20, kArrows},
     {IDC_QSPERLEVEL, ControlKind::Edit, "", 15, 75, 25, 20, kNumberField},
     {IDC_SPIN_QSPERLEVEL, ControlKind::UpDown, "Spin2", 40, 75, 9, 20, kArrows},
-    {IDC_DIR_1TO2, ControlKind::RadioButton, "Language 1 -> Language 2", 10, 127, 95, 14,
-     kGroup | kTabStop},
-    {IDC_DIR_2TO1, ControlKind::RadioButton, "Language 2 -> Language 1", 10, 141, 95, 15, kTabStop},
-    {IDC_RANDOM, ControlKind::CheckBox, "Random word order", 10, 180, 105, 20, kTabStop},
-    {IDC_STATIC, ControlKind::StaticText, "Score needed to go to the next level.", 55, 20, 60, 20,
+    {IDC_DIR_1TO2, ControlKind::RadioButton,
+     DRUSK_TEXT("OptionsDialog", "Language 1 -> Language 2"), 10, 127, 95, 14, kGroup | kTabStop},
+    {IDC_DIR_2TO1, ControlKind::RadioButton,
+     DRUSK_TEXT("OptionsDialog", "Language 2 -> Language 1"), 10, 141, 95, 15, kTabStop},
+    {IDC_RANDOM, ControlKind::CheckBox, DRUSK_TEXT("OptionsDialog", "Random word order"), 10, 180,
+     105, 20, kTabStop},
+    {IDC_STATIC, ControlKind::StaticText,
+     DRUSK_TEXT("OptionsDialog", "Score needed to go to the next level."), 55, 20, 60, 20,
      kGroup | kLeft},
-    {IDC_STATIC, ControlKind::StaticText, "Number of questions in each level.", 55, 75, 65, 20,
+    {IDC_STATIC, ControlKind::StaticText,
+     DRUSK_TEXT("OptionsDialog", "Number of questions in each level."), 55, 75, 65, 20,
      kGroup | kLeft},
-    {IDC_STATIC, ControlKind::GroupBox, "Pass Mark %", 5, 5, 120, 45, 0},
-    {IDC_STATIC, ControlKind::GroupBox, "Qs per Level", 5, 60, 120, 45, 0},
+    {IDC_STATIC, ControlKind::GroupBox, DRUSK_TEXT("OptionsDialog", "Pass Mark %"), 5, 5, 120, 45,
+     0},
+    {IDC_STATIC, ControlKind::GroupBox, DRUSK_TEXT("OptionsDialog", "Qs per Level"), 5, 60, 120, 45,
+     0},
     {IDC_STATIC, ControlKind::GroupBox, "", 5, 170, 120, 35, 0},
-    {IDC_STATIC, ControlKind::GroupBox, "Language (Questions -> Answers)", 5, 115, 120, 45, 0},
+    {IDC_STATIC, ControlKind::GroupBox,
+     DRUSK_TEXT("OptionsDialog", "Language (Questions -> Answers)"), 5, 115, 120, 45, 0},
     {IDC_STATIC, ControlKind::Icon, "", 140, 120, 18, 21, 0},
 };
 
 constexpr ControlData kMasteredControls[] = {
-    {IDOK, ControlKind::DefPushButton, "OK", 15, 55, 55, 10, kTabStop},
+    {IDOK, ControlKind::DefPushButton, DRUSK_TEXT("DrillText", "OK"), 15, 55, 55, 10, kTabStop},
     {IDC_STATIC, ControlKind::StaticText, kMasteredDialogTitle, 25, 10, 52, 10, kStaticCentre},
     {IDC_STATIC, ControlKind::BlackFrame, "", 5, 5, 75, 45, kBorder},
     {IDC_STATIC, ControlKind::Icon, "", 10, 10, 20, 20, 0},
@@ -86,7 +110,7 @@ constexpr ControlData kMasteredControls[] = {
 };
 
 constexpr ControlData kFailedControls[] = {
-    {IDOK, ControlKind::DefPushButton, "OK", 15, 55, 55, 10, kTabStop},
+    {IDOK, ControlKind::DefPushButton, DRUSK_TEXT("DrillText", "OK"), 15, 55, 55, 10, kTabStop},
     {IDC_STATIC, ControlKind::BlackFrame, "", 5, 5, 75, 45, kBorder},
     {IDC_STATIC, ControlKind::Icon, "", 65, 10, 11, 11, 0},
     {IDC_STATIC, ControlKind::StaticText, kFailedDialogTitle, 10, 15, 40, 10, kStaticCentre},
@@ -99,11 +123,16 @@ constexpr ControlData kFailedControls[] = {
 // Gothic).
 constexpr char kJapaneseGothic[] = "ＭＳ Ｐゴシック";  // MS PGothic
 constexpr DialogData kDialogs[] = {
-    {IDD_ABOUTBOX, "About The Drusk v2.0", 169, 99, "Arial", 14, kAboutControls},
-    {IDD_DRUSK2_FORM, nullptr, 256, 155, kJapaneseGothic, 12, kFormControls},
-    {IDD_OPTIONS, "Options", 169, 215, kJapaneseGothic, 9, kOptionsControls},
-    {IDD_MASTERED, "The Drusk v2.0 Message", 86, 71, "Arial", 16, kMasteredControls},
-    {IDD_FAILED, "The Drusk v2.0 Message", 86, 70, "Arial", 16, kFailedControls},
+    {IDD_ABOUTBOX, DRUSK_TEXT("AboutDialog", "About The Drusk v2.0"), 169, 99, "Arial", 14,
+     kAboutControls, "AboutDialog"},
+    {IDD_DRUSK2_FORM, nullptr, 256, 155, kJapaneseGothic, 12, kFormControls, "DrillForm"},
+    {IDD_OPTIONS, DRUSK_TEXT("OptionsDialog", "Options"), 169, 215, kJapaneseGothic, 9,
+     kOptionsControls, "OptionsDialog"},
+    // The end-of-run dialogs show the drill's own texts.
+    {IDD_MASTERED, DRUSK_TEXT("DrillText", "The Drusk v2.0 Message"), 86, 71, "Arial", 16,
+     kMasteredControls, "DrillText"},
+    {IDD_FAILED, DRUSK_TEXT("DrillText", "The Drusk v2.0 Message"), 86, 70, "Arial", 16,
+     kFailedControls, "DrillText"},
 };
 
 }  // namespace

@@ -2,7 +2,16 @@
 
 #include <span>
 
+#include "engine/translatable.h"
+
 namespace drusk {
+
+// The catalogue contexts of the tables' texts. Each text is marked where it
+// is written (DRUSK_TEXT, with the same context spelt out, as the catalogue
+// tools read it) and shown translated under its table's context. Texts the
+// drill shows are under "DrillText" (drill_texts.h).
+inline constexpr char kMenuContext[] = "MainMenu";
+inline constexpr char kStringTableContext[] = "StringTable";
 
 // Shapes of the resource tables. The tables themselves live in res/*.cpp as
 // plain constant data, one table per resource, written in the order the
@@ -84,6 +93,7 @@ struct DialogData {
     const char* fontFace;  // first choice; the builder falls back where it is missing
     int pointSize;
     std::span<const ControlData> controls;
+    const char* context;  // the catalogue context of the caption and the controls' texts
 };
 
 }  // namespace drusk

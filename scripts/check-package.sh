@@ -113,6 +113,13 @@ usr="$root/usr"
 
 expect "usr/bin/drusk2" "usr/bin/drusk2 missing or not executable" [ -x "$usr/bin/drusk2" ]
 expect "usr/share/drusk2/Read_Me" "usr/share/drusk2/Read_Me missing or empty" [ -s "$usr/share/drusk2/Read_Me" ]
+# The window's catalogue of every language the sources translate, where the
+# program looks for them beside its bin folder.
+for ts in "$(dirname "$0")"/../translations/drusk2_*.ts; do
+    [ -e "$ts" ] || continue
+    qm="usr/share/drusk2/translations/$(basename "$ts" .ts).qm"
+    expect "$qm" "$qm missing or empty" [ -s "$root/$qm" ]
+done
 doc="$usr/share/doc/drusk2"
 for f in README.md copyright examples/german-english.txt examples/japanese-english.txt; do
     expect "usr/share/doc/drusk2/$f" "usr/share/doc/drusk2/$f missing or empty" [ -s "$doc/$f" ]

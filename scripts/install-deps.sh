@@ -29,6 +29,9 @@ fakeroot
 file
 groff-base
 qt6-svg-dev
+qt6-l10n-tools
+qt6-tools-dev
+qt6-translations-l10n
 lintian
 appstream
 desktop-file-utils

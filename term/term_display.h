@@ -30,7 +30,7 @@ public:
     void SetAnswerText(const std::string& text) override { answer_ = text; }
     void EnableAnswer(bool enable) override { answerEnabled_ = enable; }
     void FocusAnswer() override {}
-    void SetButtonText(const std::string&) override {}
+    void SetButtonText(DrillText) override {}
     void EnableButton(bool enable) override { buttonEnabled_ = enable; }
     void FocusButton() override {}
     void ShowMasteredDialog() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/drill_engine.h"
+#include "engine/utf8.h"
 #include "engine/vocab_record.h"
 #include "term/term_display.h"
 #include "term/term_text.h"
@@ -56,10 +57,10 @@ bool ReadAnswer(std::istream& in, std::string& line) {
 }  // namespace
 
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-             bool echo, const volatile std::sig_atomic_t& interrupted) {
+             bool echo, const volatile std::sig_atomic_t& interrupted, const ListConverter* lists) {
     TermDisplay display(out);
     // A pipe is read as cat reads it, waiting for its writer.
-    DrillEngine engine(display, FileReading::kToTheEnd);
+    DrillEngine engine(display, FileReading::kToTheEnd, lists);
     engine.ApplySettings(options.settings);
     engine.Start(options.path);
     // The terminal has no Next button to wait for: a judged answer moves on at once.

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/list_source.h"
 #include "term/term_options.h"
 
 namespace drusk {
@@ -20,7 +21,9 @@ inline constexpr int kExitInputEnded = 3;
 // repeats each answer after its prompt, for input that is not typed at a
 // terminal. Ends the run as Reset would when `in` ends or `interrupted` is
 // set. Returns one of the statuses above; a hint for an unusable file goes to `err`.
+// `lists` is the engine's converter for other trainers' lists, if any.
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-             bool echo, const volatile std::sig_atomic_t& interrupted);
+             bool echo, const volatile std::sig_atomic_t& interrupted,
+             const ListConverter* lists = nullptr);
 
 }  // namespace drusk

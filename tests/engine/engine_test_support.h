@@ -75,35 +75,7 @@ inline std::string Pairs(int count, int first = 1) {
 // The English text a display value of the drill's texts `id` holds; for
 // kCorrectAnswerIs with `answer` after the intro.
 inline std::string EnglishOf(DrillText id, const std::string& answer) {
-    switch (id) {
-        case DrillText::kBlank:
-            return std::string(kBlankText);
-        case DrillText::kOther:
-            return "";
-        case DrillText::kOpenAFile:
-            return kOpenAFileText;
-        case DrillText::kFileError:
-            return kFileErrorText;
-        case DrillText::kReadMe:
-            return kReadMeText;
-        case DrillText::kNoQuestions:
-            return kNoQuestionsText;
-        case DrillText::kCorrect:
-            return kCorrectText;
-        case DrillText::kIncorrect:
-            return kIncorrectText;
-        case DrillText::kCorrectAnswerIs:
-            return kCorrectAnswerIsText + answer;
-        case DrillText::kPassed:
-            return kPassedText;
-        case DrillText::kMasteredAtCheck:
-            return kMasteredAtCheckText;
-        case DrillText::kMasteredAtEmptyLevel:
-            return kMasteredAtEmptyLevelText;
-        case DrillText::kFailed:
-            return kFailedText;
-    }
-    return "";
+    return std::string(EnglishText(id)) + (id == DrillText::kCorrectAnswerIs ? answer : "");
 }
 
 // Whether `text` is what `id` stands for; a field never written yet is
@@ -142,9 +114,9 @@ public:
         focus = "answer";
         calls.push_back("FocusAnswer");
     }
-    void SetButtonText(const std::string& text) override {
-        buttonText = text;
-        calls.push_back("SetButtonText(" + text + ")");
+    void SetButtonText(DrillText label) override {
+        buttonText = std::string(EnglishText(label));
+        calls.push_back("SetButtonText(" + buttonText + ")");
     }
     void EnableButton(bool enable) override {
         buttonEnabled = enable;

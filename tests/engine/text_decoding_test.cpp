@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "engine/drill_engine.h"
-#include "engine/text_decoder.h"
+#include "engine/legacy_decoder.h"
+#include "engine/locale_code_page.h"
 #include "engine/unicode_form.h"
+#include "engine/utf16_decoder.h"
+#include "engine/utf8.h"
 #include "engine/vocab_stream.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
@@ -124,40 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"lc_ctype_before_lang", nullptr, nullptr, "ru_RU", "ja_JP", "1251"},
         ResolveCase{"empty_lc_all_is_unset", nullptr, "", nullptr, "ja_JP.UTF-8", "932"},
         ResolveCase{"nothing_set", nullptr, nullptr, nullptr, nullptr, "1252"}),
-    CaseName());
-
-// ---- The pure checks ----
-
-struct Utf8Case : NamedCase {
-    std::string text;
-    bool valid;
-    bool validWithCutEnd;
-};
-
-class Utf8ValidityTest : public ::testing::TestWithParam<Utf8Case> {};
-
-TEST_P(Utf8ValidityTest, AcceptsOnlyWellFormedUtf8) {
-    EXPECT_EQ(IsValidUtf8(GetParam().text), GetParam().valid);
-    EXPECT_EQ(IsValidUtf8(GetParam().text, true), GetParam().validWithCutEnd);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Utf8ValidityTest,
-    ::testing::Values(Utf8Case{"ascii", "a+b\t\r", true, true}, Utf8Case{"empty", "", true, true},
-                      Utf8Case{"two_three_four_bytes", "\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80", true,
-                               true},
-                      Utf8Case{"latin1_byte", "T\xFCr", false, false},
-                      Utf8Case{"overlong_two_byte", "\xC0\xAF", false, false},
-                      Utf8Case{"overlong_three_byte", "\xE0\x80\xAF", false, false},
-                      Utf8Case{"surrogate", "\xED\xA0\x80", false, false},
-                      Utf8Case{"past_u10ffff", "\xF4\x90\x80\x80", false, false},
-                      Utf8Case{"lone_continuation", "a\x80", false, false},
-                      Utf8Case{"cut_three_byte_at_the_end", "a\xE2\x82", false, true},
-                      Utf8Case{"cut_overlong_is_still_wrong", "a\xE0\x80", false, false},
-                      Utf8Case{"cut_sequence_inside",
-                               "\xE2\x82"
-                               "a",
-                               false, false}),
     CaseName());
 
 // Where a full piece's last whole character ends, as the converter tells it.

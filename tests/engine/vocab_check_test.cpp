@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/vocab_check.h"
+#include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
 #include "tests/support/scoped_environment.h"
@@ -54,7 +55,7 @@ Checked Check(const std::string& path, int perLevel = 10) {
     std::ostringstream out;
     std::ostringstream err;
     Checked checked;
-    checked.status = CheckVocabularyFile(path, perLevel, out, err);
+    checked.status = CheckCommandLine(path, perLevel, out, err);
     checked.out = out.str();
     checked.err = err.str();
     return checked;

@@ -579,33 +579,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 #endif
 
-struct PrefixCase {
-    const char* name;
-    std::string text;
-    std::size_t expected;
-};
-
-TEST(CompleteCharPrefixTest, DropsOnlyATrailingCutSequence) {
-    const PrefixCase cases[] = {
-        {"ascii", "abc", 3},
-        {"empty", "", 0},
-        {"whole_two_byte", "a\xC3\xA9", 3},
-        {"cut_two_byte", "a\xC3", 1},
-        {"cut_three_byte_after_lead", "a\xE2", 1},
-        {"cut_three_byte_after_two", "a\xE2\x82", 1},
-        {"whole_three_byte", "a\xE2\x82\xAC", 4},
-        {"cut_four_byte_after_three", "a\xF0\x9F\x98", 1},
-        {"whole_four_byte", "a\xF0\x9F\x98\x80", 5},
-        {"stray_continuations_are_single_bytes", "a\x80\x80\x80\x80", 5},
-        {"trailing_latin1_byte_reads_as_a_cut_lead_byte", "caf\xE9", 3},
-        {"latin1_byte_inside_is_single", "caf\xE9s", 5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CompleteCharPrefix(c.text.data(), c.text.size()), c.expected);
-    }
-}
-
 TEST(CopyTextTest, CutsAtTheCapacityOnACharacterBoundary) {
     char field[kSideCapacity];
     const std::string fits(99, 'x');

@@ -22,21 +22,13 @@ const QByteArray kKvtml =
     "<translation id=\"1\"><text>kitten</text></translation></entry>\n"
     "</entries>\n</kvtml>\n";
 
-// The converter as the program installs it at start-up, for one test.
-class InstalledConverter {
-public:
-    InstalledConverter() { SetListConverter(&converter_); }
-    ~InstalledConverter() { SetListConverter(nullptr); }
-
-private:
-    ImportingConverter converter_;
-};
+// The converter as main() hands it to the program.
+const ImportingConverter kConverter;
 
 TEST(ConvertedList, KvtmlFileDrillsToCongratulations) {
-    InstalledConverter converter;
     ScratchFolder folder;
     const QString path = folder.Write(QStringLiteral("words.kvtml"), kKvtml);
-    StartedProgram form;
+    StartedProgram form(&kConverter);
     form.KeyOpen(path);
     EXPECT_EQ(form.Frame().windowTitle(), AppTitle(QStringLiteral("words.kvtml")));
 

@@ -407,7 +407,8 @@ TEST_P(ClippedField, OffersItsWholeTextWhenCut) {
     EXPECT_EQ(accessible->text(QAccessible::Description), whole);
 
     // The same field with a short text again: nothing left over.
-    form.View().Refresh(DisplayValues{"dog", "Correct!", "   ", 1, 100});
+    form.View().Refresh(DisplayValues{"dog", "Correct!", "   ", 1, 100, DrillText::kCorrect,
+                                      DrillText::kBlank, ""});
     EXPECT_EQ(field->toolTip(), QString());
     EXPECT_EQ(accessible->text(QAccessible::Description), QString());
 }
@@ -415,21 +416,30 @@ TEST_P(ClippedField, OffersItsWholeTextWhenCut) {
 INSTANTIATE_TEST_SUITE_P(
     Form, ClippedField,
     testing::Values(
-        ClipCase{
-            "FileError",
-            {"", "", "FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !"},
-            "commentsEdit",
-            true},
-        ClipCase{"NoQuestions",
-                 {"", "",
-                  "No questions found! Every line needs a plus sign (+) between its two sides.  "
-                  "PRESS RESET !"},
+        ClipCase{"FileError",
+                 {"", "", kReadMeText, 0, 0, DrillText::kBlank, DrillText::kReadMe, ""},
                  "commentsEdit",
                  true},
-        ClipCase{"ShortComment", {"", "", "Open a file."}, "commentsEdit", false},
-        ClipCase{"LongQuestion", {std::string(198, 'x'), "", ""}, "questionEdit", true},
-        ClipCase{"JapaneseQuestion", {"犬は白い", "", ""}, "questionEdit", false},
-        ClipCase{"Verdict", {"Hund", "Incorrect!", ""}, "resultEdit", false}),
+        ClipCase{"NoQuestions",
+                 {"", "", kNoQuestionsText, 0, 0, DrillText::kBlank, DrillText::kNoQuestions, ""},
+                 "commentsEdit",
+                 true},
+        ClipCase{"ShortComment",
+                 {"", "", kOpenAFileText, 0, 0, DrillText::kBlank, DrillText::kOpenAFile, ""},
+                 "commentsEdit",
+                 false},
+        ClipCase{"LongQuestion",
+                 {std::string(198, 'x'), "", "", 0, 0, DrillText::kBlank, DrillText::kBlank, ""},
+                 "questionEdit",
+                 true},
+        ClipCase{"JapaneseQuestion",
+                 {"犬は白い", "", "", 0, 0, DrillText::kBlank, DrillText::kBlank, ""},
+                 "questionEdit",
+                 false},
+        ClipCase{"Verdict",
+                 {"Hund", kIncorrectText, "", 0, 0, DrillText::kIncorrect, DrillText::kBlank, ""},
+                 "resultEdit",
+                 false}),
     CaseName());
 
 }  // namespace

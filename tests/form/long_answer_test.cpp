@@ -183,9 +183,9 @@ TEST(AnswerExcerpt, NeverSplitsASurrogatePair) {
                            QString(40, QLatin1Char('y'));
     const QString typed = QString(40, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F601");
     for (int room = 5; room < 60; ++room) {
-        const QString shown = AnswerExcerpt(kIntro, answer, typed, [&](const QString& text) {
-            return text.size() <= kIntro.size() + room;
-        });
+        const QString shown =
+            AnswerExcerpt(kIntro, answer, QString(), typed,
+                          [&](const QString& text) { return text.size() <= kIntro.size() + room; });
         SCOPED_TRACE(room);
         EXPECT_TRUE(shown.contains(QString::fromUcs4(U"\U0001F600")));
         for (qsizetype i = 0; i < shown.size(); ++i) {

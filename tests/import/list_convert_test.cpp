@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "engine/drill_engine.h"
 #include "import/list_convert.h"
+#include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
 
@@ -15,6 +18,12 @@ namespace drusk {
 namespace {
 
 using namespace std::string_literals;
+
+// A conversion as the terminal reports it: its exit status, and its words on `err`.
+int ConvertAndReport(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
+    TermConvertReports reports(request.path, err);
+    return reports.Finish(ConvertListFile(request, out, reports));
+}
 
 const std::string kKvtml =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -43,6 +52,11 @@ const DetectCase kDetectCases[] = {
     {{"anki_separator_header"}, "#separator:tab\n#html:true\na\tb\n", ListFormat::kAnki, false},
     {{"anki_html_header_after_others"},
      "#notetype:Basic\n#html:false\na\tb\n",
+     ListFormat::kAnki,
+     false},
+    {{"csv_sep_line_cr_only"}, "sep=;\ra;b\r", ListFormat::kCsv, false},
+    {{"anki_cr_only_headers"},
+     "#notetype:Basic\r#deck:x\r#html:true\ra\tb\r",
      ListFormat::kAnki,
      false},
     {{"hash_lines_that_are_no_anki_header"}, "#deck:x\nwords\n", std::nullopt, false},
@@ -86,13 +100,13 @@ const ConvertCase kConvertCases[] = {
      std::nullopt,
      kConvertReported,
      "d+e\n",
-     "F:2: left out: side 1 holds '+'\n1 pairs written, 1 left out\n"},
+     "F:2: left out: side 1 holds '+'\n1 pair written, 1 left out\n"},
     {{"warning_alone_reports"},
      "#separator:odd\na\tb\n",
      std::nullopt,
      kConvertReported,
      "a+b\n",
-     "F:1: warning: unknown separator 'odd': a tab is used\n1 pairs written, 0 left out\n"},
+     "F:1: warning: unknown separator 'odd': a tab is used\n1 pair written, 0 left out\n"},
     {{"not_well_formed_writes_nothing"},
      kKvtml.substr(0, kKvtml.size() - 9),
      std::nullopt,
@@ -118,7 +132,7 @@ const ConvertCase kConvertCases[] = {
      ListFormat::kCsv,
      kConvertClean,
      "a+b\n",
-     "1 pairs written, 0 left out\n"},
+     "1 pair written, 0 left out\n"},
 };
 
 class Convert : public testing::TestWithParam<ConvertCase> {};
@@ -129,7 +143,7 @@ TEST_P(Convert, StatusOutputAndReport) {
     const std::string path = dir.Write("list", row.bytes);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, row.from, 0}, out, err), row.status);
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, row.from, 0}, out, err), row.status);
     EXPECT_EQ(out.str(), row.out);
     std::string expectedErr = row.err;
     for (std::size_t at = 0; (at = expectedErr.find("F:", at)) != std::string::npos;) {
@@ -147,20 +161,18 @@ TEST(Convert, MissingFileIsNeverCreated) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string path = dir.Path("missing.csv");
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, ListFormat::kCsv, 0}, out, err), kConvertFailed);
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, ListFormat::kCsv, 0}, out, err),
+              kConvertFailed);
     EXPECT_EQ(err.str(), "drusk2-term: " + path + ": no such file\n");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// The engine with the converter installed, as the front ends run it.
+// The engine given the converter, as the front ends run it.
 class DrillConverted : public testing::Test {
 protected:
-    void SetUp() override { SetListConverter(&converter_); }
-    void TearDown() override { SetListConverter(nullptr); }
-
     ImportingConverter converter_;
     RecordingDisplay display_;
-    DrillEngine engine_{display_};
+    DrillEngine engine_{display_, FileReading::kOnDemand, &converter_};
     TempDir dir_;
 };
 
@@ -213,6 +225,142 @@ TEST_F(DrillConverted, NotWellFormedGivesTheFileErrorAndNoQuestion) {
     EXPECT_FALSE(display_.answerEnabled);
 }
 
+// A list split by tabs or " = " is named by the checker with the command
+// that converts it, and that command's conversion gives the pairs meant.
+struct SplitListCase : NamedCase {
+    std::string name;
+    std::string bytes;
+    std::string command;  // "F" stands for the file's path as a shell word
+    ConvertRequest request;
+};
+
+TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
+    const SplitListCase cases[] = {
+        {{"tabs"},
+         "words.txt",
+         "Hund\tdog\nKatze\tcat\n",
+         "drusk2-term --convert --from tsv F > F.txt",
+         {"", ListFormat::kTsv, 0}},
+        {{"equals_and_a_space_in_the_name"},
+         "my words.txt",
+         "Hund = dog\nKatze = cat\n",
+         "drusk2-term --convert --from quizlet --separator = 'F' > 'F.txt'",
+         {"", ListFormat::kQuizlet, '='}},
+    };
+    ImportingConverter converter;
+    for (const SplitListCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const std::string path = dir.Write(row.name, row.bytes);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(CheckCommandLine(path, 10, out, err, &converter), kCheckReported);
+        std::string command = row.command;
+        for (std::size_t at = command.find('F'); at != std::string::npos;
+             at = command.find('F', at + path.size())) {
+            command.replace(at, 1, path);
+        }
+        EXPECT_NE(out.str().find("(convert it with: " + command + ")"), std::string::npos)
+            << out.str();
+        ConvertRequest request = row.request;
+        request.path = path;
+        std::ostringstream pairs;
+        EXPECT_EQ(ConvertAndReport(request, pairs, err), kConvertClean) << err.str();
+        EXPECT_EQ(pairs.str(), "Hund+dog\nKatze+cat\n");
+    }
+}
+
+// Passes what the engine asks of the converter through, counting the lists
+// it opens and the bytes read of them.
+class CountingConverter : public ListConverter {
+public:
+    std::unique_ptr<ListSource> Open(const std::string& path) const override {
+        ++opens;
+        std::unique_ptr<ListSource> list = inner_.Open(path);
+        if (list == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<CountedList>(std::move(list), bytesRead);
+    }
+    mutable int opens = 0;
+    mutable std::size_t bytesRead = 0;
+
+private:
+    class CountedList : public ListSource {
+    public:
+        CountedList(std::unique_ptr<ListSource> list, std::size_t& bytesRead)
+            : list_(std::move(list)), bytesRead_(bytesRead) {}
+        std::size_t Read(unsigned char* buffer, std::size_t size) override {
+            const std::size_t count = list_->Read(buffer, size);
+            bytesRead_ += count;
+            return count;
+        }
+        std::int64_t Pairs() const override { return list_->Pairs(); }
+        std::string Format() const override { return list_->Format(); }
+        std::string Failure() const override { return list_->Failure(); }
+        std::int64_t FailureLine() const override { return list_->FailureLine(); }
+
+    private:
+        std::unique_ptr<ListSource> list_;
+        std::size_t& bytesRead_;
+    };
+    ImportingConverter inner_;
+};
+
+// Bytes the process has read so far through read() and its kin, as Linux
+// counts them; -1 where that count is not kept.
+long long BytesReadByProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+// A list in another format and a plain one, both larger than what telling a
+// format reads, with the converter the front ends give the engine.
+TEST(ResetWithConverter, ReadsNothingOfTheFile) {
+    std::string entries;
+    for (int k = 0; k < 4000; ++k) {
+        entries += "<e><o>w" + std::to_string(k) + "</o><t>t" + std::to_string(k) + "</t></e>\n";
+    }
+    std::string plain;
+    for (int k = 0; k < 8000; ++k) {
+        plain += "w" + std::to_string(k) + "+t" + std::to_string(k) + "\n";
+    }
+    TempDir dir;
+    const std::string files[] = {dir.Write("words.kvtml", "<kvtml>\n" + entries + "</kvtml>\n"),
+                                 dir.Write("words.txt", plain)};
+    for (const std::string& path : files) {
+        SCOPED_TRACE(path);
+        CountingConverter converter;
+        RecordingDisplay display;
+        DrillEngine engine(display, FileReading::kOnDemand, &converter);
+        engine.Start(path);
+        ASSERT_EQ(display.shown.question, "w0");
+        AnswerAndNext(engine, display, "t0");
+        const int opens = converter.opens;
+        const std::size_t listBytes = converter.bytesRead;
+        // Two counts in a row tell what one count itself reads.
+        const long long first = BytesReadByProcess();
+        const long long second = BytesReadByProcess();
+        engine.Reset();
+        const long long third = BytesReadByProcess();
+        EXPECT_EQ(converter.opens, opens);
+        EXPECT_EQ(converter.bytesRead, listBytes);
+        if (first >= 0) {
+            // A count of the file's size may take a digit more than the last.
+            EXPECT_LE((third - second) - (second - first), 2) << "Reset read the file";
+        }
+        EXPECT_TRUE(engine.CanStart());
+        EXPECT_FALSE(engine.State().stream.IsOpen());
+    }
+}
+
 TEST_F(DrillConverted, NoPairsGivesNoQuestionsFound) {
     engine_.Start(dir_.Write("empty.csv", "sep=;\na+b;c\n"));
     EXPECT_EQ(display_.shown.comments.rfind("No questions found!", 0), 0u)
@@ -261,7 +409,7 @@ TEST_P(KWordQuizExample, ConvertsToTheRowsShown) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ConvertListFile(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
+    EXPECT_EQ(ConvertAndReport(ConvertRequest{path, std::nullopt, 0}, out, err), kConvertClean)
         << err.str();
     std::vector<std::string> lines;
     std::istringstream in(out.str());

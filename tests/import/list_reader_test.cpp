@@ -56,6 +56,14 @@ std::string Entry(const std::string& id0, const std::string& id1) {
            id1 + "</text><grade><currentgrade>2</currentgrade></grade></translation></entry>\n";
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int k = 0; k < times; ++k) {
+        repeated += text;
+    }
+    return repeated;
+}
+
 const std::string kLegacyWarning =
     "not UTF-8: the file is read in code page 1252, as the drill reads it; set DRUSK_CODEPAGE "
     "if it was saved in another";
@@ -77,6 +85,32 @@ const ReadCase kReadCases[] = {
      "\"a\r\nb\",c\r\nd,\"e\n\nf\"\n",
      "a b+c\nd+e  f\n",
      ""},
+    // Old Mac spreadsheets end lines with a lone carriage return.
+    {{"csv_cr_only_rows_and_quoted_break"},
+     ListFormat::kCsv,
+     0,
+     "sep=;\ra;\"b\rc\"\r;;\rd;e\r\rf;\r",
+     "a+b c\nd+e\n",
+     "7: left out: side 2 is empty\n"},
+    {{"tsv_cr_only_rows_gnumeric_eol_mac"},
+     ListFormat::kTsv,
+     0,
+     "Akwizgran\tAachen\rantropologia\tanthropology\rkot\tcat\r",
+     "Akwizgran+Aachen\nantropologia+anthropology\nkot+cat\n",
+     ""},
+    {{"anki_cr_only_headers_and_notes"},
+     ListFormat::kAnki,
+     0,
+     "#separator:tab\r#html:true\r#tags column:3\rHund<br>x\tdog\tt\rKatze\tcat\tt\r",
+     "Hund x+dog\nKatze+cat\n",
+     ""},
+    {{"mnemosyne_cr_only"}, ListFormat::kMnemosyne, 0, "a\tb\rc\td", "a+b\nc+d\n", ""},
+    {{"quizlet_mixed_line_ends"},
+     ListFormat::kQuizlet,
+     0,
+     "a\tb\r\nc\td\re\tf\ng\t\r",
+     "a+b\nc+d\ne+f\n",
+     "4: left out: side 2 is empty\n"},
     {{"csv_crlf_rows_and_extra_columns"},
      ListFormat::kCsv,
      0,
@@ -241,6 +275,22 @@ const ReadCase kReadCases[] = {
      "&eacute;&#233;&#xE9;&NotNestedLessLess;\t&unknown; &amp 1<2\n",
      "\xC3\xA9\xC3\xA9\xC3\xA9\xE2\xAA\xA1\xCC\xB8+&unknown; &amp 1<2\n",
      ""},
+    // A card whose side is only an image or a sound is lost: said so.
+    {{"anki_markup_only_sides_left_out"},
+     ListFormat::kAnki,
+     0,
+     "#separator:tab\n#html:true\n<img src=\"a.jpg\">\t[sound:b.mp3]\nc\t<img src=\"d.png\">\n"
+     "\t\n<b></b>\tx\ne\tf\n",
+     "e+f\n",
+     "3: left out: side 1 holds only markup (an image or a sound)\n"
+     "4: left out: side 2 holds only markup (an image or a sound)\n"
+     "6: left out: side 1 holds only markup (an image or a sound)\n"},
+    {{"mnemosyne_sound_beside_an_empty_side"},
+     ListFormat::kMnemosyne,
+     0,
+     "\t[sound:x.mp3]\n",
+     "",
+     "1: left out: side 2 holds only markup (an image or a sound)\n"},
     {{"anki_unknown_separator"},
      ListFormat::kAnki,
      0,
@@ -293,6 +343,12 @@ const ReadCase kReadCases[] = {
      "<e m=\"1\"><o>a</o><t>b</t><t>c</t></e>\n<e><o>d</o></e>\n</kvtml>\n",
      "a+b\n",
      "5: left out: side 2 is empty\n"},
+    {{"kvtml1_cr_only_lines_counted"},
+     ListFormat::kKvtml,
+     0,
+     "<?xml version=\"1.0\"?>\r<kvtml>\r<e><o>a</o><t>b</t></e>\r<e><o>d</o></e>\r</kvtml>\r",
+     "a+b\n",
+     "4: left out: side 2 is empty\n"},
     {{"kvtml_declared_windows_1252"},
      ListFormat::kKvtml,
      0,
@@ -330,6 +386,37 @@ const ReadCase kReadCases[] = {
      "",
      "",
      "6: not well-formed XML: no element found"},
+    // Expat keeps an unfinished token whole and scans it again at every
+    // block: one longer than a MiB is refused where it starts.
+    {{"kvtml_comment_under_a_mib_is_read"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<!--" + std::string((1 << 20) - 8, '.') + "-->\n<e><o>a</o><t>b</t></e>\n" +
+         "<e note=\"" + std::string((1 << 20) - 16, 'x') + "\"><o>c</o><t>d</t></e></kvtml>",
+     "a+b\nc+d\n",
+     ""},
+    {{"kvtml_comment_longer_than_a_mib"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<e><o>a</o><t>b</t></e>\n\n<!--" + std::string(3 << 20, '.') + "-->\n</kvtml>",
+     "a+b\n",
+     "",
+     "4: a comment longer than 1 MiB: no list holds one so long"},
+    {{"kvtml_attribute_longer_than_a_mib"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<e note=\"" + std::string(3 << 20, 'x') + "\"><o>a</o><t>b</t></e>\n</kvtml>",
+     "",
+     "",
+     "2: a tag with its attributes longer than 1 MiB: no list holds one so long"},
+    {{"kvtml_million_deep_elements"},
+     ListFormat::kKvtml,
+     0,
+     "<kvtml>\n<e><o>a</o><t>b</t></e>\n" + Repeated("<x>", 1000000) + "\n" +
+         Repeated("</x>", 1000000) + "</kvtml>",
+     "a+b\n",
+     "",
+     "3: elements nested more than 64 deep: a list needs fewer than 10"},
     {{"kvtml_other_root"},
      ListFormat::kKvtml,
      0,
@@ -391,7 +478,8 @@ const StepCase kStepCases[] = {
      ListFormat::kAnki,
      "#separator:tab\n#tags column:3\n\t\tsome tags\na\tb\ttag\n",
      1},
-    {{"mnemosyne_markup_only"}, ListFormat::kMnemosyne, "<br>\t[sound:x.mp3]\n", 0},
+    {{"mnemosyne_empty_cells"}, ListFormat::kMnemosyne, "\t\n \t \n", 0},
+    {{"mnemosyne_markup_only"}, ListFormat::kMnemosyne, "<br>\t[sound:x.mp3]\n", 1},
     {{"kvtml_entries_without_text"},
      ListFormat::kKvtml,
      kKvtmlHead + kTwoIdentifiers +

@@ -16,8 +16,8 @@
 
 #include <functional>
 
+#include "commands/cmd_target.h"
 #include "res/resource_ids.h"
-#include "templates/cmd_target.h"
 #include "tests/support/test_program.h"
 
 namespace drusk {

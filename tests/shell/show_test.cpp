@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "commands/cmd_target.h"
 #include "document/drusk2_doc.h"
 #include "shell/main_frame.h"
-#include "templates/cmd_target.h"
 
 namespace drusk {
 

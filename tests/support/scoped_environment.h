@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text_decoder.h"
+#include "engine/code_page.h"
+#include "engine/legacy_decoder.h"
+#include "engine/locale_code_page.h"
 
 namespace drusk {
 

@@ -20,7 +20,8 @@ QByteArrayList ToBytes(const QStringList& arguments) {
 
 }  // namespace
 
-TestProgram::TestProgram(QStringList arguments) : m_app(ToBytes(arguments), m_files, m_messages) {}
+TestProgram::TestProgram(QStringList arguments, const ListConverter* lists)
+    : m_app(ToBytes(arguments), m_files, m_messages, lists) {}
 
 TestProgram::~TestProgram() {
     EXPECT_EQ(m_files.Pending(), 0) << "a file the test chose was never asked for";

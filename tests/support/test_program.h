@@ -32,7 +32,8 @@ class TestProgram {
 public:
     // The program with `arguments` (the command line without its name), not
     // started yet.
-    explicit TestProgram(QStringList arguments);
+    // `lists`: the converter the program hands its form, as main() does.
+    explicit TestProgram(QStringList arguments, const ListConverter* lists = nullptr);
     // Fails the test when a file it chose was never asked for.
     ~TestProgram();
     TestProgram(const TestProgram&) = delete;
@@ -109,7 +110,10 @@ private:
 // answered, frame active.
 class StartedProgram : public TestProgram {
 public:
-    StartedProgram() : TestProgram(QStringList()) { StartActive(); }
+    explicit StartedProgram(const ListConverter* lists = nullptr)
+        : TestProgram(QStringList(), lists) {
+        StartActive();
+    }
 };
 
 // Readable QStrings in failure messages.

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "templates/cmd_target.h"
+#include "commands/cmd_target.h"
 
 namespace drusk {
 

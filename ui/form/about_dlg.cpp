@@ -1,5 +1,6 @@
 #include "form/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -38,7 +39,9 @@ CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
         }
     }
     // The build's version, on the program's name where a reader looks first.
-    const QString version = QStringLiteral("Version %1").arg(QStringLiteral(DRUSK_VERSION_STRING));
+    //: The tooltip on the program's name; %1 is the version number.
+    const QString version = QCoreApplication::translate("AboutDialog", "Version %1")
+                                .arg(QStringLiteral(DRUSK_VERSION_STRING));
     for (QWidget* widget : m_built.widgets) {
         auto* label = qobject_cast<QLabel*>(widget);
         if (label != nullptr && !label->text().isEmpty()) {

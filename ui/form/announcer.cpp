@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <utility>
+
+#include "form/drill_words.h"
 
 namespace drusk {
 
@@ -180,19 +183,40 @@ void Describe(QWidget* widget, const QString& text) {
     }
 }
 
+// Whether `c` ends a sentence or a clause, in the scripts the program is
+// translated into.
+bool EndsSentence(QChar c) {
+    constexpr char16_t kEnds[] = u".!?:\u3002\uFF01\uFF1F\uFF1A\u061F";
+    for (char16_t end : kEnds) {
+        if (end != 0 && c == QChar(end)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The parts of one piece of news, each ending as a sentence does.
 QString Joined(const QStringList& parts) {
     QString joined;
     for (const QString& part : parts) {
         if (!joined.isEmpty()) {
-            const QChar last = joined.back();
-            joined += (last == u'.' || last == u'!' || last == u'?' || last == u':')
-                          ? QStringLiteral(" ")
-                          : QStringLiteral(". ");
+            joined += EndsSentence(joined.back()) ? QStringLiteral(" ") : QStringLiteral(". ");
         }
         joined += part;
     }
     return joined;
+}
+
+// A field's name and what it shows, as one part of the news.
+QString NamedValue(const QString& name, const QString& value) {
+    //: A field's name (%1) and what the field shows (%2), as a screen reader says them.
+    return QCoreApplication::translate("Announcer", "%1: %2").arg(name, value);
+}
+
+// A counter's name and its number.
+QString NamedCount(const QString& name, int count) {
+    //: A counter's name (%1) and its number (%2): "Level 3", "Score 80".
+    return QCoreApplication::translate("Announcer", "%1 %2").arg(name, QString::number(count));
 }
 
 }  // namespace
@@ -307,9 +331,9 @@ QString Announcer::News() {
     QStringList parts;
     const bool asking = !IsBlank(m_last.question);
     if (m_questionTouched && asking) {
-        parts << NameOf(m_fields.question) + QStringLiteral(": ") + FromEngine(m_last.question);
+        parts << NamedValue(NameOf(m_fields.question), FromEngine(m_last.question));
         if (m_last.level != m_toldLevel) {
-            parts << NameOf(m_fields.level) + u' ' + QString::number(m_last.level);
+            parts << NamedCount(NameOf(m_fields.level), m_last.level);
             m_toldLevel = m_last.level;
         }
     }
@@ -318,13 +342,13 @@ QString Announcer::News() {
     }
     const bool judged = m_resultTouched && !IsBlank(m_last.result);
     if (judged) {
-        parts << FromEngine(m_last.result);
+        parts << ResultWords(m_last);
     }
     if (m_commentsTouched && !IsBlank(m_last.comments)) {
-        parts << FromEngine(m_last.comments);
+        parts << CommentsWords(m_last);
     }
     if (judged) {
-        parts << NameOf(m_fields.score) + u' ' + QString::number(m_last.score);
+        parts << NamedCount(NameOf(m_fields.score), m_last.score);
     }
     m_questionTouched = m_resultTouched = m_commentsTouched = false;
     if (m_endTold) {

@@ -8,16 +8,21 @@ namespace drusk {
 namespace {
 
 const QChar kEllipsis(0x2026);
+const QChar kLeftToRightIsolate(0x2066);
 const QChar kRightToLeftIsolate(0x2067);
 const QChar kPopIsolate(0x2069);
 // A difference deep inside a word without spaces (Japanese, say) is shown
 // after at most this many characters of what came before it.
 constexpr qsizetype kMaxLeadIn = 12;
 
-// A right-to-left answer is set apart from the intro, so that it is laid out
-// as it is on its own; a left-to-right one already is.
-QString Isolated(const QString& part, bool rightToLeft) {
-    return rightToLeft ? kRightToLeftIsolate + part + kPopIsolate : part;
+// An answer of the other direction than the words around it is set apart
+// from them, so that it is laid out as it is on its own; one of the same
+// direction already is.
+QString Isolated(const QString& part, bool rightToLeft, bool aroundRightToLeft) {
+    if (rightToLeft == aroundRightToLeft) {
+        return part;
+    }
+    return (rightToLeft ? kRightToLeftIsolate : kLeftToRightIsolate) + part + kPopIsolate;
 }
 
 bool StartsWord(const QString& text, qsizetype i) {
@@ -52,10 +57,12 @@ qsizetype FirstDifference(const QString& answer, const QString& typed) {
     return AtCharacter(answer, i);
 }
 
-QString AnswerExcerpt(const QString& intro, const QString& answer, const QString& typed,
-                      const std::function<bool(const QString&)>& fits) {
+QString AnswerExcerpt(const QString& intro, const QString& answer, const QString& outro,
+                      const QString& typed, const std::function<bool(const QString&)>& fits) {
     const bool rightToLeft = answer.isRightToLeft();
-    const QString whole = intro + Isolated(answer, rightToLeft);
+    // Words of neither direction (none, or digits only) read left to right.
+    const bool aroundRightToLeft = (intro + outro).isRightToLeft();
+    const QString whole = intro + Isolated(answer, rightToLeft, aroundRightToLeft) + outro;
     if (fits(whole) || answer.isEmpty()) {
         return whole;
     }
@@ -79,7 +86,7 @@ QString AnswerExcerpt(const QString& intro, const QString& answer, const QString
         if (to < answer.size()) {
             part.append(kEllipsis);
         }
-        return intro + Isolated(part, rightToLeft);
+        return intro + Isolated(part, rightToLeft, aroundRightToLeft) + outro;
     };
     if (fits(shown(leadIn, answer.size()))) {
         // Up to the end: as much of what comes before as the field takes.

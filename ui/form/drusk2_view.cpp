@@ -13,6 +13,7 @@
 #include "form/announcer.h"
 #include "form/answer_excerpt.h"
 #include "form/answer_validator.h"
+#include "form/drill_words.h"
 #include "form/message_dlgs.h"
 #include "form/options_dlg.h"
 #include "res/resource_access.h"
@@ -78,12 +79,12 @@ void ShowText(QLineEdit* field, const QString& text) {
 // typed is what the learner must see: the field shows that part (the whole
 // text stays the tooltip and the description). Other comments show from
 // their start.
-QString CommentsShown(const QLineEdit& field, const QString& comments, const QString& typed) {
-    const QString intro = FromEngine(kCorrectAnswerIsText);
-    if (!comments.startsWith(intro)) {
-        return comments;
+QString CommentsShown(const QLineEdit& field, const DisplayValues& values, const QString& typed) {
+    if (values.commentsId != DrillText::kCorrectAnswerIs) {
+        return CommentsWords(values);
     }
-    return AnswerExcerpt(intro, comments.mid(intro.size()), typed,
+    const AnswerFrame frame = CorrectAnswerFrame();
+    return AnswerExcerpt(frame.intro, FromEngine(values.correctAnswer), frame.outro, typed,
                          [&field](const QString& text) { return TextFits(field, text); });
 }
 
@@ -97,13 +98,17 @@ void SetTextColours(QWidget& widget, const QColor& text) {
 
 }  // namespace
 
-CDrusk2View::CDrusk2View(CDrusk2Doc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_engine(*this) {
+CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidget* parent)
+    : QWidget(parent), m_document(document), m_engine(*this, FileReading::kOnDemand, lists) {
     setObjectName(QStringLiteral("drillForm"));
     // What a screen reader calls the form, and the scroll area that holds
     // it, when the focus rests there between runs.
-    setAccessibleName(QStringLiteral("Drill form"));
-    const BuiltDialog built = BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this);
+    setAccessibleName(QCoreApplication::translate("DrillForm", "Drill form"));
+    // OK/Next shows both of its labels in turn: it is made wide enough for either.
+    const BuiltDialog built =
+        BuildDialog(*FindDialogData(IDD_DRUSK2_FORM), *this,
+                    {{IDC_OK_NEXT, kCheckButtonText, DrillWords(DrillText::kCheckButton)},
+                     {IDC_OK_NEXT, kNextButtonText, DrillWords(DrillText::kNextButton)}});
     m_editAnswer = built.Control<QLineEdit>(IDC_ANSWER);
     m_btnOkNext = built.Control<QPushButton>(IDC_OK_NEXT);
     m_editComments = built.Control<QLineEdit>(IDC_COMMENTS);
@@ -372,12 +377,11 @@ std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
 }
 
 void CDrusk2View::UpdateData() {
-    const QString comments = FromEngine(m_display.comments);
-    ShowText(m_editComments, comments,
-             CommentsShown(*m_editComments, comments, m_announcer->AnswerText()));
+    ShowText(m_editComments, CommentsWords(m_display),
+             CommentsShown(*m_editComments, m_display, m_announcer->AnswerText()));
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
-    ShowText(m_editResult, FromEngine(m_display.result));
+    ShowText(m_editResult, ResultWords(m_display));
     ShowText(m_editScore, QString::number(m_display.score));
     ShowHint();
 }
@@ -404,8 +408,8 @@ void CDrusk2View::FocusAnswer() {
     m_announcer->Focus(*m_editAnswer);
 }
 
-void CDrusk2View::SetButtonText(const std::string& text) {
-    m_btnOkNext->setText(FromEngine(text));
+void CDrusk2View::SetButtonText(DrillText label) {
+    m_btnOkNext->setText(DrillWords(label));
 }
 
 void CDrusk2View::EnableButton(bool enable) {

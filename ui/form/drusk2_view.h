@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "commands/cmd_target.h"
 #include "engine/drill_engine.h"
-#include "templates/cmd_target.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,8 @@ class Announcer;
 class CDrusk2Doc;
 
 // The drill form: the frame's central widget. It owns the program's one
-// DrillEngine and shows what the engine writes. `document` must outlive it.
+// DrillEngine and shows what the engine writes. `document` must outlive it,
+// and so must `lists`, the engine's converter for other trainers' lists.
 // Texts cross to and from the engine as UTF-8.
 class CDrusk2View : public QWidget, public CCmdTarget, public DrillDisplay {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     // answer limit, which fits every side it can ask.
     static constexpr int kMaxAnswerBytes = static_cast<int>(drusk::kMaxAnswerBytes);
 
-    explicit CDrusk2View(CDrusk2Doc& document, QWidget* parent = nullptr);
+    explicit CDrusk2View(CDrusk2Doc& document, const ListConverter* lists = nullptr,
+                         QWidget* parent = nullptr);
     ~CDrusk2View() override;
 
     // The template's size: what the frame is fitted to.
@@ -61,7 +63,7 @@ public:
     void SetAnswerText(const std::string& text) override;
     void EnableAnswer(bool enable) override;
     void FocusAnswer() override;
-    void SetButtonText(const std::string& text) override;
+    void SetButtonText(DrillText label) override;
     void EnableButton(bool enable) override;
     void FocusButton() override;
     void ShowMasteredDialog() override;
@@ -99,6 +101,7 @@ private:
     void OnButtonsStart();
     void OnButtonsReset();
     void OnButtonsOptions();
+    void OnButtonsSkip();
     void UpdateData();
     // After each engine operation: the answer field takes the direction of
     // the side it expects, and the region in view is announced.

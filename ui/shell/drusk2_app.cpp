@@ -42,8 +42,12 @@ int CDrusk2App::UnregisterWithoutWindow(const CCommandLineInfo& info) {
 }
 
 CDrusk2App::CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
-                       QObject* parent)
-    : QObject(parent), m_arguments(std::move(arguments)), m_files(files), m_messages(messages) {}
+                       const ListConverter* lists, QObject* parent)
+    : QObject(parent),
+      m_arguments(std::move(arguments)),
+      m_files(files),
+      m_messages(messages),
+      m_lists(lists) {}
 
 CDrusk2App::~CDrusk2App() = default;
 
@@ -69,7 +73,7 @@ bool CDrusk2App::InitInstance() {
     }
 
     // The frame creates the form as its client.
-    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this);
+    m_mainFrame = std::make_unique<CMainFrame>(*m_document, *this, m_lists);
     ShowDocument();
     m_mainFrame->UpdateCmdUI();
     m_mainFrame->ShowAndPaint();

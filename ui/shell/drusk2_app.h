@@ -4,9 +4,10 @@
 #include <QObject>
 #include <memory>
 
+#include "commands/cmd_target.h"
+#include "engine/list_source.h"
 #include "shell/command_line.h"
 #include "shell/profile.h"
-#include "templates/cmd_target.h"
 
 namespace drusk {
 
@@ -25,9 +26,11 @@ class CDrusk2App : public QObject, public CCmdTarget {
 public:
     // `arguments`: the command line without the program's name, as bytes
     // (ArgumentsOf()). File > Open asks `files` for the name; every message
-    // goes to `messages`. Both must outlive the application object.
+    // goes to `messages`; `lists` turns other trainers' lists into the list
+    // drilled (nullptr: files are drilled as written). All three must outlive
+    // the application object.
     CDrusk2App(QByteArrayList arguments, FilePicker& files, MessageBoxes& messages,
-               QObject* parent = nullptr);
+               const ListConverter* lists = nullptr, QObject* parent = nullptr);
     ~CDrusk2App() override;
 
     // The start-up sequence; it returns once the About box at start has been
@@ -80,6 +83,7 @@ private:
     QByteArrayList m_arguments;
     FilePicker& m_files;
     MessageBoxes& m_messages;
+    const ListConverter* const m_lists;
     CCommandLineInfo m_cmdInfo;
     CProfile m_profile;
     // The document outlives the frame, whose form refers to it.

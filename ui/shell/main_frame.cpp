@@ -43,12 +43,13 @@ QSize StartSize() {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent)
+CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverter* lists,
+                       QWidget* parent)
     : QMainWindow(parent, FrameFlags()), m_document(document), m_app(app) {
     setObjectName(QStringLiteral("CMainFrame"));
     setFixedSize(StartSize());
 
-    m_view = new CDrusk2View(document);
+    m_view = new CDrusk2View(document, lists);
     // The client area: the form scrolls when the area is smaller than the
     // form's template, as a form view does, and fills the area otherwise.
     m_clientArea = new PageScrollArea(*m_view, this);

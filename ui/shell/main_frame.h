@@ -4,8 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "commands/cmd_target.h"
+#include "engine/list_source.h"
 #include "shell/lock_keys.h"
-#include "templates/cmd_target.h"
 #include "templates/frame_builders.h"
 
 class QLabel;
@@ -23,11 +24,13 @@ class PageScrollArea;
 // tables, the drill form as its central widget, a fixed outer size and no
 // maximise button. Commands go view -> document -> frame -> application;
 // UpdateCmdUI() is the one place that sets the actions' enabled and checked
-// states. `document` and `app` must outlive the frame.
+// states. `document`, `app` and `lists` (the form's converter for other
+// trainers' lists) must outlive the frame.
 class CMainFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
-    CMainFrame(CDrusk2Doc& document, CCmdTarget& app, QWidget* parent = nullptr);
+    CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverter* lists = nullptr,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CDrusk2View* View() const { return m_view; }

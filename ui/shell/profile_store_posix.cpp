@@ -53,7 +53,7 @@ QString ProfileFile() {
         return {};
     }
     return QFile::decodeName(folder) + QLatin1Char('/') + QLatin1String(kProfileCompany) +
-           QLatin1Char('/') + TableString(AFX_IDS_APP_TITLE) + QStringLiteral(".conf");
+           QLatin1Char('/') + SourceString(AFX_IDS_APP_TITLE) + QStringLiteral(".conf");
 }
 
 // Looks at what is at `file` without opening it: a regular file, or a link

@@ -22,7 +22,7 @@ QString ValueKey() {
 
 QSettings OpenProfile() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, Company(),
-                     TableString(AFX_IDS_APP_TITLE));
+                     SourceString(AFX_IDS_APP_TITLE));
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ ProfileRemoval RemoveProfile() {
         return {false, settings.fileName() + QStringLiteral(": access denied")};
     }
     QSettings company(QSettings::NativeFormat, QSettings::UserScope, Company());
-    company.remove(TableString(AFX_IDS_APP_TITLE));
+    company.remove(SourceString(AFX_IDS_APP_TITLE));
     company.sync();
     if (company.childGroups().isEmpty() && company.childKeys().isEmpty()) {
         QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat);

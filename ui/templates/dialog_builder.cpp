@@ -1,6 +1,7 @@
 #include "templates/dialog_builder.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 
@@ -31,10 +33,12 @@ bool Has(unsigned style, unsigned bit) {
     return (style & bit) != 0;
 }
 
+// The database lists a face under its name in the desktop's language where
+// the face has one ("IPA Pゴシック" under a Japanese locale); hasFamily knows
+// it by its other names too.
 QString FirstInstalled(std::initializer_list<const char*> faces) {
-    const QStringList families = QFontDatabase::families();
     for (const char* face : faces) {
-        if (families.contains(QString::fromUtf8(face), Qt::CaseInsensitive)) {
+        if (QFontDatabase::hasFamily(QString::fromUtf8(face))) {
             return QString::fromUtf8(face);
         }
     }
@@ -52,8 +56,7 @@ Qt::Alignment TextAlignment(unsigned style) {
     return Has(style, kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-QWidget* MakeControl(const ControlData& control, QWidget& host) {
-    const QString text = QString::fromUtf8(control.text);
+QWidget* MakeControl(const ControlData& control, const QString& text, QWidget& host) {
     switch (control.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: {
@@ -150,10 +153,50 @@ int TextBoxWidth(const QWidget& widget) {
     return 0;
 }
 
+// The widest piece of `text` that a wrapped line cannot break.
+int WidestUnbreakable(const QString& text, const QFontMetrics& metrics) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const qsizetype end = finder.position();
+        widest =
+            std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
+    return widest;
+}
+
+// Whether a static text's template box holds one line of its face only: such
+// a text is meant to stay on one line.
+bool IsOneLine(const QLabel& label, const QRect& box) {
+    return box.height() < 2 * label.fontMetrics().height();
+}
+
+// The width a translated text needs in `widget` (laid out in `box`): a
+// button's, a group box's as TextBoxWidth, a one-line static text's whole
+// text, a wrapped one's widest unbreakable piece; 0 for other controls.
+int TranslatedWidth(QWidget& widget, const QRect& box) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        if (label->text().isEmpty()) {
+            return 0;
+        }
+        // A one-line text keeps a little room at its end, so that it never
+        // runs into a text beside it.
+        const QFontMetrics metrics = label->fontMetrics();
+        return IsOneLine(*label, box)
+                   ? metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth() / 2
+                   : WidestUnbreakable(label->text(), metrics);
+    }
+    return TextBoxWidth(widget);
+}
+
 // A control as placed from its template row.
 struct Placed {
     const ControlData* control;
     QWidget* widget;
+    QRect rect;               // where it goes, in pixels
+    bool translated = false;  // its text (or another it shows) is not the template's
 };
 
 bool IsField(const Placed& placed) {
@@ -352,6 +395,86 @@ private:
     QPushButton* m_defaultButton;
 };
 
+// Grows the template where its translated texts need more room than it
+// gives, by mapping each template edge to a pixel coordinate that only ever
+// moves on: every gap and every box keeps at least its template length, a
+// translated control's far edge is put where its text ends, and whatever lies
+// beyond moves on with it. The mapping keeps the order of all edges, so
+// controls apart stay apart, and a frame or group box still holds what it
+// held. `start` and `length` read a rectangle's edge along one axis; `need`
+// gives a control's length along it (0: no more than its template's).
+// Returns the length `extent` (the template's size along the axis) maps to.
+template <typename Start, typename Length, typename Need, typename Set>
+int GrowAlong(std::vector<Placed>& placed, int extent, Start start, Length length, Need need,
+              Set set) {
+    std::vector<int> edges{0, extent};
+    for (const Placed& p : placed) {
+        edges.push_back(start(p.rect));
+        edges.push_back(start(p.rect) + length(p.rect));
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<int> mapped(edges.size(), 0);
+    const auto index = [&edges](int edge) {
+        return static_cast<std::size_t>(std::lower_bound(edges.begin(), edges.end(), edge) -
+                                        edges.begin());
+    };
+    std::vector<int> needs(placed.size(), 0);
+    for (std::size_t c = 0; c < placed.size(); ++c) {
+        needs[c] = placed[c].translated ? need(placed[c]) : 0;
+    }
+    for (std::size_t j = 0; j < edges.size(); ++j) {
+        mapped[j] = j == 0 ? edges[0] : mapped[j - 1] + (edges[j] - edges[j - 1]);
+        for (std::size_t c = 0; c < placed.size(); ++c) {
+            const QRect& r = placed[c].rect;
+            if (needs[c] > 0 && index(start(r) + length(r)) == j) {
+                mapped[j] = std::max(mapped[j], mapped[index(start(r))] + needs[c]);
+            }
+        }
+    }
+    for (Placed& p : placed) {
+        const int from = mapped[index(start(p.rect))];
+        const int to = mapped[index(start(p.rect) + length(p.rect))];
+        set(p.rect, from, to - from);
+    }
+    return mapped[index(extent)];
+}
+
+// The template's rectangles grown for their translated texts (GrowAlong),
+// across first, then down, where a wrapped text's height follows its new
+// width. Returns the dialog's grown size.
+QSize GrowForTexts(std::vector<Placed>& placed, QSize size) {
+    const int width = GrowAlong(
+        placed, size.width(), [](const QRect& r) { return r.x(); },
+        [](const QRect& r) { return r.width(); },
+        [](const Placed& p) { return TranslatedWidth(*p.widget, p.rect); },
+        [](QRect& r, int from, int length) {
+            r.moveLeft(from);
+            r.setWidth(length);
+        });
+    const int height = GrowAlong(
+        placed, size.height(), [](const QRect& r) { return r.y(); },
+        [](const QRect& r) { return r.height(); },
+        [](const Placed& p) {
+            auto* label = qobject_cast<QLabel*>(p.widget);
+            return label != nullptr && !label->text().isEmpty()
+                       ? label->heightForWidth(p.rect.width())
+                       : 0;
+        },
+        [](QRect& r, int from, int length) {
+            r.moveTop(from);
+            r.setHeight(length);
+        });
+    return QSize(width, height);
+}
+
+// The text a template row shows: its translation under the template's context.
+QString Shown(const DialogData& data, const char* text) {
+    return text[0] == '\0' || data.context == nullptr
+               ? QString::fromUtf8(text)
+               : QCoreApplication::translate(data.context, text);
+}
+
 }  // namespace
 
 QLatin1String ControlObjectName(int id) {
@@ -397,17 +520,17 @@ QRect DluToPixels(const QRect& dlu, const QSize& base) {
                  MulDivRound(dlu.height(), base.height(), 8));
 }
 
-BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
+BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts& alternatives) {
     const QFont font = DialogFont(data);
     host.setFont(font);
     const QSize base = DialogBaseUnits(font);
     if (data.caption != nullptr) {
-        host.setWindowTitle(QString::fromUtf8(data.caption));
+        host.setWindowTitle(Shown(data, data.caption));
     }
 
     BuiltDialog built;
     std::vector<Placed> placed;
-    built.size = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
+    const QSize templateSize = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
     std::vector<DialogKeyboard::Control> keyboard;
     QPushButton* defaultButton = nullptr;
     int group = 0;
@@ -421,6 +544,7 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
         const bool pairedWithArrows = control.kind == ControlKind::Edit &&
                                       i + 1 < controls.size() &&
                                       controls[i + 1].kind == ControlKind::UpDown;
+        const QString text = Shown(data, control.text);
         if (pairedWithArrows) {
             const ControlData& arrows = controls[i + 1];
             widget = MakeSpinBox(control, arrows, host);
@@ -430,7 +554,7 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             focusStyle = arrows.style;
             ++i;
         } else {
-            widget = MakeControl(control, host);
+            widget = MakeControl(control, text, host);
         }
         if (widget == nullptr) {
             continue;
@@ -442,24 +566,6 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             defaultButton = qobject_cast<QPushButton*>(widget);
         }
         widget->setObjectName(ControlObjectName(control.id));
-        QRect geometry = DluToPixels(DluRect(control), base);
-        if (control.kind == ControlKind::Icon) {
-            geometry.setSize(kIconSize);
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            // Faces differ in where they wrap a line: a text that needs one
-            // more line here than in the template's face grows downwards
-            // instead of being cut.
-            geometry.setHeight(
-                std::max(geometry.height(), label->heightForWidth(geometry.width())));
-        }
-        // A button's text is never cut by its own box: a face wider than
-        // the template's widens the box, as far as the template reaches.
-        const int needed = TextBoxWidth(*widget);
-        if (needed > geometry.width()) {
-            geometry.setWidth(
-                std::max(geometry.width(), std::min(needed, built.size.width() - geometry.x())));
-        }
-        widget->setGeometry(geometry);
         widget->setEnabled(!Has(control.style, kDisabled));
         if (Has(focusStyle, kTabStop)) {
             widget->setFocusPolicy(Qt::StrongFocus);
@@ -477,8 +583,63 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host) {
             built.byId[control.id] = widget;
         }
         built.widgets.push_back(widget);
-        placed.push_back({&control, widget});
+        placed.push_back({&control, widget, DluToPixels(DluRect(control), base),
+                          text != QString::fromUtf8(control.text)});
         keyboard.push_back({widget, Has(focusStyle, kTabStop), group});
+    }
+    // A control that shows other texts too (a button relabelled as it is
+    // used) is measured with the widest of them.
+    for (const ShownText& other : alternatives) {
+        for (Placed& p : placed) {
+            auto* button = qobject_cast<QAbstractButton*>(p.widget);
+            if (p.control->id != other.id || button == nullptr) {
+                continue;
+            }
+            p.translated = p.translated || other.shown != QString::fromUtf8(other.source);
+            const QString own = button->text();
+            button->setText(other.shown);
+            const int otherWidth = TextBoxWidth(*button);
+            button->setText(own);
+            if (otherWidth > TextBoxWidth(*button)) {
+                button->setText(other.shown);
+            }
+        }
+    }
+    built.size = GrowForTexts(placed, templateSize);
+    for (Placed& p : placed) {
+        if (const auto it =
+                std::find_if(alternatives.begin(), alternatives.end(),
+                             [&p](const ShownText& t) { return t.id == p.control->id; });
+            it != alternatives.end()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(p.widget)) {
+                button->setText(Shown(data, p.control->text));
+            }
+        }
+    }
+    const bool mirrored = host.layoutDirection() == Qt::RightToLeft;
+    for (Placed& p : placed) {
+        QRect geometry = p.rect;
+        if (p.control->kind == ControlKind::Icon) {
+            geometry.setSize(kIconSize);
+        } else if (auto* label = qobject_cast<QLabel*>(p.widget)) {
+            // Faces differ in where they wrap a line: a text that needs one
+            // more line here than in the template's face grows downwards
+            // instead of being cut.
+            geometry.setHeight(
+                std::max(geometry.height(), label->heightForWidth(geometry.width())));
+        }
+        // A button's text is never cut by its own box: a face wider than
+        // the template's widens the box, as far as the dialog reaches.
+        const int needed = TextBoxWidth(*p.widget);
+        if (needed > geometry.width()) {
+            geometry.setWidth(
+                std::max(geometry.width(), std::min(needed, built.size.width() - geometry.x())));
+        }
+        // Right to left, the template is mirrored as a whole.
+        if (mirrored) {
+            geometry.moveLeft(built.size.width() - geometry.x() - geometry.width());
+        }
+        p.widget->setGeometry(geometry);
     }
     NameFields(placed);
     for (QWidget* underlay : underlays) {

@@ -19,8 +19,9 @@ struct BuiltDialog {
     // Widgets by control id (ids other than -1); both ids of an edit and its
     // arrows name the same spin box.
     std::map<int, QWidget*> byId;
-    // The template's size in pixels of its font. The builder fixes nothing:
-    // a dialog keeps exactly this size, a form may take more or less.
+    // The template's size in pixels of its font, grown where translated
+    // texts need more room (BuildDialog). The builder fixes nothing: a dialog
+    // keeps exactly this size, a form may take more or less.
     QSize size;
 
     // The widget of control `id`, cast to T; nullptr when absent or of another type.
@@ -60,14 +61,35 @@ QRect DluToPixels(const QRect& dlu, const QSize& base);
 // not name.
 QLatin1String ControlObjectName(int id);
 
+// A text a control shows besides its template's: `source` as the program
+// writes it, `shown` as the learner reads it.
+struct ShownText {
+    int id;              // the control
+    const char* source;  // UTF-8
+    QString shown;
+};
+using ShownTexts = std::vector<ShownText>;
+
 // Creates the template's controls as children of `host`, at their converted
 // positions, names them (ControlObjectName), sets `host`'s font and (when the
 // template has one) window title, and returns the template's size for the
-// caller to apply. Frames and group boxes are stacked below the other controls
+// caller to apply. Every text is shown in the learner's language: its
+// translation under the template's context, where the installed catalogues
+// have one. Frames and group boxes are stacked below the other controls
 // so they never take clicks. Icons show at their own 32x32 size; a static
 // text taller when wrapped in this face than its template height grows
 // downwards rather than being cut, and a button or group box whose text is
 // wider in this face than its box widens, as far as the template reaches.
+//
+// A translated text takes the room it needs: a button's, radio button's,
+// check box's or group box's whole text, a one-line static text's whole
+// line, a wrapped one's longest word, and the wrapped text's lines. The
+// template then grows across and down past that control, moving on whatever
+// lies beyond it, so that controls apart stay apart and frames still hold
+// what they held; a template whose texts are all its own keeps its size.
+// `alternatives` are other texts a button shows as it is used, measured too.
+// Where `host` runs right to left, the template is mirrored as a whole: a
+// control at x with width w goes to (width - x - w).
 // A static text just above a field becomes the field's buddy, so that screen
 // readers name the field after it; a field without one inside a titled group
 // box is named after the box.
@@ -79,6 +101,6 @@ QLatin1String ControlObjectName(int id);
 // kGroup up to the next one), wrapping, and select an automatic radio button
 // they reach; Enter in a field presses the template's default push button
 // while it is enabled.
-BuiltDialog BuildDialog(const DialogData& data, QWidget& host);
+BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts& alternatives = {});
 
 }  // namespace drusk

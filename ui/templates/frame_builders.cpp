@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -19,6 +20,11 @@
 namespace drusk {
 
 namespace {
+
+// A text of menu 128 in the learner's language.
+QString MenuText(const char* text) {
+    return QCoreApplication::translate(kMenuContext, text);
+}
 
 // A menu label without its shortcut part: what the item is called.
 QString ItemName(const QString& label) {
@@ -159,7 +165,7 @@ CommandActions CreateCommandActions(QWidget& owner) {
     for (const MenuPopupData& popup : MainMenuData()) {
         for (const MenuItemData& item : popup.items) {
             if (item.id != 0) {
-                CommandAction(item.id, QString::fromUtf8(item.text), owner, actions);
+                CommandAction(item.id, MenuText(item.text), owner, actions);
             }
         }
     }
@@ -194,14 +200,14 @@ std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions) {
     auto* style = new MenuStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(&bar);
     for (const MenuPopupData& popup : MainMenuData()) {
-        auto* menu = new LabelledMenu(QString::fromUtf8(popup.title), &bar);
+        auto* menu = new LabelledMenu(MenuText(popup.title), &bar);
         bar.addMenu(menu);
         menu->setStyle(style);
         for (const MenuItemData& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
             } else {
-                menu->AddItem(actions.at(item.id), QString::fromUtf8(item.text));
+                menu->AddItem(actions.at(item.id), MenuText(item.text));
             }
         }
         menus.push_back(menu);

@@ -1,16 +1,33 @@
 #include "templates/string_table.h"
 
+#include <QCoreApplication>
+
 #include "res/resource_access.h"
 
 namespace drusk {
 
-QString TableString(int id) {
+namespace {
+
+const StringData* FindString(int id) {
     for (const StringData& entry : StringTable()) {
         if (entry.id == id) {
-            return QString::fromUtf8(entry.text);
+            return &entry;
         }
     }
-    return {};
+    return nullptr;
+}
+
+}  // namespace
+
+QString TableString(int id) {
+    const StringData* entry = FindString(id);
+    return entry != nullptr ? QCoreApplication::translate(kStringTableContext, entry->text)
+                            : QString();
+}
+
+QString SourceString(int id) {
+    const StringData* entry = FindString(id);
+    return entry != nullptr ? QString::fromUtf8(entry->text) : QString();
 }
 
 QString CommandPrompt(int id) {

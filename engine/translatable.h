@@ -1,0 +1,8 @@
+#pragma once
+
+// DRUSK_TEXT(context, text) is `text` itself, unchanged. It marks a text that
+// the front ends show in the learner's language, and names the part of the
+// program the text belongs to, for the tools that gather the texts into the
+// catalogues: lupdate reads it as QT_TRANSLATE_NOOP, xgettext as a keyword
+// with a context. The words stay the program's English source.
+#define DRUSK_TEXT(context, text) text

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "engine/list_conversion.h"
+#include "engine/vocab_check.h"
+
+namespace drusk {
+
+// Exit statuses of --check and of --convert.
+inline constexpr int kCheckClean = 0;
+inline constexpr int kCheckReported = 1;
+inline constexpr int kCheckUnreadable = 2;
+inline constexpr int kConvertClean = 0;
+inline constexpr int kConvertReported = 1;  // a record left out, or a warning
+inline constexpr int kConvertFailed = 2;    // nothing (or not all) written
+
+// Why `path` cannot be read, as the terminal says it ("no such file").
+std::string PathRefusalText(const PathCheck& check);
+
+// drusk2-term --check: checks the file at `path` and writes to `out` one
+// "PATH:LINE: message" line a finding, then "N questions in M levels of K"
+// with K = questionsPerLevel; why a file cannot be read goes to `err` as
+// "drusk2-term: PATH: reason". Returns an exit status above. `lists` is
+// the converter of this build, if any: a file in another trainer's format
+// is checked as the list it converts to, and a list split by tabs or " = "
+// is given the command that converts it.
+int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostream& out,
+                     std::ostream& err, const ListConverter* lists = nullptr);
+
+// What a conversion of the file at `path` says, in the terminal's words, on
+// `err`: "PATH:LINE: left out: reason" and "PATH:LINE: warning: message" as
+// they come, then, at Finish, the summary "N pairs written, M left out"
+// ("1 pair written, ..." for one) or
+// why nothing (or not all) could be written.
+class TermConvertReports : public ConvertReports {
+public:
+    TermConvertReports(std::string path, std::ostream& err) : path_(std::move(path)), err_(err) {}
+
+    void LeftOut(std::int64_t line, const std::string& reason) override;
+    void Warning(std::int64_t line, const std::string& message) override;
+    // Writes the end of the report for `result`; returns its exit status.
+    int Finish(const ConvertResult& result);
+
+private:
+    const std::string path_;
+    std::ostream& err_;
+};
+
+}  // namespace drusk

@@ -1,0 +1,177 @@
+// The language the window speaks: chosen from the desktop's locale, loaded
+// from the catalogues, and heard end to end in a drill.
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "res/resource_access.h"
+#include "shell/catalogues.h"
+#include "tests/support/test_program.h"
+
+namespace drusk {
+
+namespace {
+
+struct LocaleCase : NamedCase {
+    const char *language, *lcAll, *lcMessages, *lang;
+    QStringList wanted;
+};
+
+class LocaleVariables : public testing::TestWithParam<LocaleCase> {};
+
+// The languages asked for, read as gettext reads the locale variables.
+TEST_P(LocaleVariables, AskForTheLanguagesGettextWould) {
+    const LocaleCase& c = GetParam();
+    EXPECT_EQ(LanguagesFromLocale(QString::fromUtf8(c.language), QString::fromUtf8(c.lcAll),
+                                  QString::fromUtf8(c.lcMessages), QString::fromUtf8(c.lang)),
+              c.wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, LocaleVariables,
+    testing::Values(
+        LocaleCase{"NothingSet", "", "", "", "", {}},
+        LocaleCase{"LangAlone", "", "", "", "de_DE.UTF-8", {QStringLiteral("de_DE")}},
+        LocaleCase{"ModifierDropped", "", "", "", "de_DE.UTF-8@euro", {QStringLiteral("de_DE")}},
+        LocaleCase{
+            "MessagesBeforeLang", "", "", "fr_FR.UTF-8", "de_DE.UTF-8", {QStringLiteral("fr_FR")}},
+        LocaleCase{"AllBeforeMessages",
+                   "",
+                   "ja_JP.UTF-8",
+                   "fr_FR.UTF-8",
+                   "de_DE.UTF-8",
+                   {QStringLiteral("ja_JP")}},
+        LocaleCase{"LanguageListFirst",
+                   "pt_BR:pt:en",
+                   "",
+                   "",
+                   "de_DE.UTF-8",
+                   {QStringLiteral("pt_BR"), QStringLiteral("pt"), QStringLiteral("en")}},
+        LocaleCase{"LanguageIgnoredUnderC", "de", "", "", "C", {}},
+        LocaleCase{"LanguageIgnoredUnderCUtf8", "de", "C.UTF-8", "", "ar_EG.UTF-8", {}},
+        LocaleCase{"LanguageIgnoredUnderPosix", "ru", "", "POSIX", "", {}},
+        LocaleCase{"LanguageIgnoredWithoutALocale", "de", "", "", "", {}}),
+    CaseName());
+
+struct ChoiceCase : NamedCase {
+    QStringList wanted;
+    QString language;  // chosen; empty for English
+};
+
+class CatalogueChoice : public testing::TestWithParam<ChoiceCase> {};
+
+// The first language asked for that has a catalogue, or its language
+// without the country; English where English comes first or nothing fits.
+TEST_P(CatalogueChoice, TakesTheFirstLanguageWithACatalogue) {
+    ScratchFolder first;
+    ScratchFolder second;
+    for (const char* name : {"de", "pt_BR", "zh_CN"}) {
+        first.Write(QStringLiteral("drusk2_%1.qm").arg(QLatin1String(name)), "qm");
+    }
+    second.Write(QStringLiteral("drusk2_ja.qm"), "qm");
+    const Catalogue chosen = ChooseCatalogue(GetParam().wanted, {first.Root(), second.Root()});
+    EXPECT_EQ(chosen.language, GetParam().language);
+    if (!GetParam().language.isEmpty()) {
+        const QString name = QStringLiteral("drusk2_%1.qm").arg(GetParam().language);
+        EXPECT_TRUE(chosen.file == first.Path(name) || chosen.file == second.Path(name))
+            << chosen.file.toStdString();
+    } else {
+        EXPECT_EQ(chosen.file, QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, CatalogueChoice,
+    testing::Values(ChoiceCase{"Exact", {QStringLiteral("pt_BR")}, QStringLiteral("pt_BR")},
+                    ChoiceCase{"CountryDropped", {QStringLiteral("de_AT")}, QStringLiteral("de")},
+                    ChoiceCase{"OtherCountryNotTaken", {QStringLiteral("zh_TW")}, QString()},
+                    ChoiceCase{"LanguageAloneNotWidened", {QStringLiteral("pt")}, QString()},
+                    ChoiceCase{"SecondFolder", {QStringLiteral("ja_JP")}, QStringLiteral("ja")},
+                    ChoiceCase{"NextLanguageWhenMissing",
+                               {QStringLiteral("fr_FR"), QStringLiteral("de_DE")},
+                               QStringLiteral("de")},
+                    ChoiceCase{
+                        "EnglishFirst", {QStringLiteral("en_GB"), QStringLiteral("de")}, QString()},
+                    ChoiceCase{"NothingAsked", {}, QString()},
+                    ChoiceCase{"NothingFits", {QStringLiteral("ko_KR")}, QString()}),
+    CaseName());
+
+// The build's own catalogue for `language`.
+Catalogue BuiltCatalogue(const char* language) {
+    return ChooseCatalogue({QLatin1String(language)}, {QStringLiteral(DRUSK_CATALOGUE_DIR)});
+}
+
+// The program started in the language of the installed catalogues.
+class ProgramInLanguage : public TestProgram {
+public:
+    ProgramInLanguage() : TestProgram(QStringList()) {
+        EXPECT_TRUE(Start());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        QCoreApplication::processEvents();
+    }
+};
+
+QStringList MenuTitles(CMainFrame& frame) {
+    QStringList titles;
+    for (const QAction* action : frame.menuBar()->actions()) {
+        titles << action->text();
+    }
+    return titles;
+}
+
+// Under German the window and a drill speak German from start to end: the
+// About box, the menus, the prompts, the form's captions, the verdicts and
+// the comments, and the button's two labels.
+TEST(WindowLanguage, GermanFromStartToEnd) {
+    const Catalogues german(BuiltCatalogue("de"));
+    ASSERT_EQ(german.Language(), QStringLiteral("de"));
+    // Qt's own texts too: the standard buttons, the file dialog.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    ScratchFolder folder;
+    ProgramInLanguage form;
+    EXPECT_EQ(form.aboutTitle, QStringLiteral("Über The Drusk v2.0"));
+    EXPECT_TRUE(form.aboutTexts.contains(QStringLiteral("siehe README.md")))
+        << form.aboutTexts.toStdString();
+    EXPECT_EQ(MenuTitles(form.Frame()),
+              (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht"),
+                           QStringLiteral("&Schaltflächen"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(form.Frame().Action(ID_BUTTONS_OPTIONS)->toolTip(), QStringLiteral("Optionen"));
+    EXPECT_EQ(form.Frame().windowTitle(), QStringLiteral("The Drusk v2.0 - Unbenannt"));
+    EXPECT_EQ(form.Frame().statusBar()->findChild<QLabel*>(QStringLiteral("ID_SEPARATOR"))->text(),
+              QStringLiteral("Weiter lernen!"));
+
+    form.KeyCommand(ID_BUTTONS_START);
+    EXPECT_EQ(form.Text("commentsEdit"), QStringLiteral("Öffnen Sie eine Datei."));
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nHaus+house\n"));
+    form.KeyCommand(ID_BUTTONS_START);
+    form.AnswerWith(QStringLiteral("cat"));
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Falsch!"));
+    EXPECT_EQ(form.Text("commentsEdit"), QStringLiteral("Die richtige Antwort lautet: dog"));
+    EXPECT_EQ(form.Button()->text(), QStringLiteral("Weiter"));
+    form.Enter();
+    EXPECT_EQ(form.Button()->text(), QStringLiteral("OK"));
+    form.AnswerWith(QStringLiteral("house"));
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Richtig!"));
+}
+
+// Without a catalogue, and again once one is removed, every text is the
+// program's English as the tables have it.
+TEST(WindowLanguage, EnglishWithoutACatalogueAndAfterOne) {
+    {
+        const Catalogues german(BuiltCatalogue("de"));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+    const Catalogues none(Catalogue{});
+    EXPECT_EQ(none.Language(), QString());
+    StartedProgram form;
+    EXPECT_EQ(MenuTitles(form.Frame()),
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
+                           QStringLiteral("&Buttons"), QStringLiteral("&Help")}));
+    form.KeyCommand(ID_BUTTONS_START);
+    EXPECT_EQ(form.Text("commentsEdit"), QStringLiteral("Open a file."));
+}
+
+}  // namespace
+
+}  // namespace drusk

@@ -1,0 +1,132 @@
+#include "shell/catalogues.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace drusk {
+
+namespace {
+
+bool IsPlainLocale(const QString& locale) {
+    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) ||
+           locale == QLatin1String("POSIX");
+}
+
+// "de_DE.UTF-8@euro" -> "de_DE".
+QString WithoutCodeSet(QString name) {
+    for (QChar mark : {QLatin1Char('.'), QLatin1Char('@')}) {
+        const qsizetype at = name.indexOf(mark);
+        if (at >= 0) {
+            name.truncate(at);
+        }
+    }
+    return name;
+}
+
+bool IsEnglish(const QString& language) {
+    return language == QLatin1String("en") || language.startsWith(QLatin1String("en_"));
+}
+
+}  // namespace
+
+QStringList LanguagesFromLocale(const QString& language, const QString& lcAll,
+                                const QString& lcMessages, const QString& lang) {
+    QString locale;
+    for (const QString* variable : {&lcAll, &lcMessages, &lang}) {
+        if (!variable->isEmpty()) {
+            locale = *variable;
+            break;
+        }
+    }
+    if (locale.isEmpty() || IsPlainLocale(locale)) {
+        return {};
+    }
+    const QStringList asked = language.isEmpty()
+                                  ? QStringList{locale}
+                                  : language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList languages;
+    for (const QString& name : asked) {
+        const QString plain = WithoutCodeSet(name);
+        if (!plain.isEmpty() && !languages.contains(plain)) {
+            languages << plain;
+        }
+    }
+    return languages;
+}
+
+QStringList CatalogueFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    return {QDir::cleanPath(program + QLatin1String("/../share/drusk2/translations")),
+            program + QLatin1String("/translations")};
+}
+
+Catalogue ChooseCatalogue(const QStringList& languages, const QStringList& folders) {
+    for (const QString& language : languages) {
+        if (IsEnglish(language)) {
+            return {};
+        }
+        QStringList names{language};
+        const qsizetype country = language.indexOf(QLatin1Char('_'));
+        if (country > 0) {
+            names << language.left(country);
+        }
+        for (const QString& name : names) {
+            for (const QString& folder : folders) {
+                const QString file =
+                    folder + QLatin1String("/drusk2_") + name + QLatin1String(".qm");
+                if (QFileInfo(file).isFile()) {
+                    return {name, file};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+Catalogues::Catalogues(const Catalogue& catalogue)
+    : m_direction(QGuiApplication::layoutDirection()) {
+    if (catalogue.file.isEmpty()) {
+        return;
+    }
+    auto program = std::make_unique<QTranslator>();
+    if (!program->load(catalogue.file)) {
+        return;
+    }
+    // Qt's own first, so that the program's catalogue, searched before it,
+    // has the last word where both translate a text.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLatin1String("qtbase_") + catalogue.language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        m_qt = std::move(qt);
+    }
+    QCoreApplication::installTranslator(program.get());
+    m_program = std::move(program);
+    m_language = catalogue.language;
+    QGuiApplication::setLayoutDirection(CatalogueDirection());
+}
+
+Catalogues::~Catalogues() {
+    for (const auto* translator : {&m_program, &m_qt}) {
+        if (*translator) {
+            QCoreApplication::removeTranslator(translator->get());
+        }
+    }
+    if (m_program) {
+        QGuiApplication::setLayoutDirection(m_direction);
+    }
+}
+
+Qt::LayoutDirection CatalogueDirection() {
+    //: "RTL" in a language written right to left, "LTR" in one written left to right.
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") ==
+                   QLatin1String("RTL")
+               ? Qt::RightToLeft
+               : Qt::LeftToRight;
+}
+
+}  // namespace drusk

@@ -1,9 +1,11 @@
 #include "engine/answer_match.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "engine/unicode_form.h"
+#include "engine/utf8.h"
 
 namespace drusk {
 
@@ -18,6 +20,25 @@ bool IsAscii(std::string_view text) {
 }
 
 }  // namespace
+
+std::size_t AnswerBytes(std::string_view typed) {
+    if (IsAscii(typed)) {
+        return typed.size();
+    }
+    const std::optional<std::string> composed = ComposedForm(typed);
+    return composed ? std::min(composed->size(), typed.size()) : typed.size();
+}
+
+std::string HoldAnswer(std::string typed) {
+    if (typed.size() <= kMaxAnswerBytes) {
+        return typed;
+    }
+    std::string held = IsAscii(typed) ? std::move(typed) : ComposedForm(typed).value_or(typed);
+    if (held.size() > kMaxAnswerBytes) {
+        held.resize(CompleteCharPrefix(held.data(), kMaxAnswerBytes));
+    }
+    return held;
+}
 
 bool AnswerMatches(std::string_view typed, std::string_view expected) {
     if (typed == expected) {

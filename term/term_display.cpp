@@ -11,6 +11,12 @@ void TermDisplay::Refresh(const DisplayValues& values) {
         awaitingVerdict_ = false;
         right_ += values.resultId == DrillText::kCorrect ? 1 : 0;
     }
+    if (over_) {
+        PrintText(Tr("Comments: %1$s"),
+                  DrillTextShown(values.commentsId, values.comments, values.correctAnswer),
+                  comments_);
+        return;
+    }
     shownLevel_ = values.level;
     shownScore_ = values.score;
     // Read from top to bottom: what is asked, how it was judged, then the counters.
@@ -25,28 +31,25 @@ void TermDisplay::Refresh(const DisplayValues& values) {
 
 void TermDisplay::ShowMasteredDialog() {
     ending_ = RunEnding::kMastered;
-    out_ << MasteredDialogTitle() << '\n'
-         << MasteredDialogLine() << '\n'
-         << Tally(TrN("Mastered: %1$s of %2$s answer right, score %3$s",
-                      "Mastered: %1$s of %2$s answers right, score %3$s",
-                      static_cast<unsigned long>(answers_)))
-         << '\n';
+    over_ = true;
+    summary_ = Tally(TrN("Mastered: %1$s of %2$s answer right, score %3$s",
+                         "Mastered: %1$s of %2$s answers right, score %3$s",
+                         static_cast<unsigned long>(answers_)));
 }
 
 void TermDisplay::ShowFailedDialog() {
     ending_ = RunEnding::kFailed;
-    out_ << FailedDialogTitle() << '\n'
-         << FailedDialogLine() << '\n'
-         << Tally(TrN("Failed at level %4$s: %1$s of %2$s answer right, score %3$s",
-                      "Failed at level %4$s: %1$s of %2$s answers right, score %3$s",
-                      static_cast<unsigned long>(answers_)))
-         << '\n';
+    over_ = true;
+    summary_ = Tally(TrN("Failed at level %4$s: %1$s of %2$s answer right, score %3$s",
+                         "Failed at level %4$s: %1$s of %2$s answers right, score %3$s",
+                         static_cast<unsigned long>(answers_)));
 }
 
-std::string TermDisplay::StoppedSummary() const {
-    return Tally(TrN("Stopped at level %4$s: %1$s of %2$s answer right, score %3$s",
-                     "Stopped at level %4$s: %1$s of %2$s answers right, score %3$s",
-                     static_cast<unsigned long>(answers_)));
+void TermDisplay::Stop() {
+    over_ = true;
+    summary_ = Tally(TrN("Stopped at level %4$s: %1$s of %2$s answer right, score %3$s",
+                         "Stopped at level %4$s: %1$s of %2$s answers right, score %3$s",
+                         static_cast<unsigned long>(answers_)));
 }
 
 // "14 of 17 answers right, score 82": the answers judged in this run, and

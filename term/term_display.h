@@ -14,9 +14,11 @@ enum class RunEnding { kNone, kMastered, kFailed };
 // The drill form as plain lines of text: every display value is printed on a
 // line of its own, with its field's label, when it changes. The cleared text
 // "   " is not printed. The answer field is a text the caller fills before it
-// presses the button; the two end dialogs print their lines and a summary
-// of the run, before the engine's reset prints its own. Every text is shown
-// in the learner's language (term_text.h).
+// presses the button. Once the run is over (an end dialog, or Stop), only
+// the closing comment is printed: the end dialog says what that comment
+// says, and the counters the reset clears are no part of the run; the run's
+// summary is Summary(), for the caller's last line. Every text is shown in
+// the learner's language (term_text.h).
 class TermDisplay : public DrillDisplay {
 public:
     explicit TermDisplay(std::ostream& out) : out_(out) {}
@@ -39,9 +41,11 @@ public:
     bool AnswerEnabled() const { return answerEnabled_; }
     bool ButtonEnabled() const { return buttonEnabled_; }
     RunEnding Ending() const { return ending_; }
-    // The line a run stopped by its learner ends with, before the reset's
-    // lines: "Stopped at level 2: 14 of 17 answers right, score 82".
-    std::string StoppedSummary() const;
+    // Ends a run its learner stopped, before the engine's reset.
+    void Stop();
+    // Once the run is over: its summary line, "Mastered: 4 of 5 answers
+    // right, score 80", "Failed at level 2: ..." or "Stopped at level 2: ...".
+    const std::string& Summary() const { return summary_; }
 
 private:
     // Print `line` with the value for its %1$s when the value changed.
@@ -63,6 +67,8 @@ private:
     bool answerEnabled_ = false;
     bool buttonEnabled_ = false;
     RunEnding ending_ = RunEnding::kNone;
+    bool over_ = false;
+    std::string summary_;
 };
 
 }  // namespace drusk

@@ -4,6 +4,7 @@
 #include <ios>
 #include <string>
 
+#include "engine/answer_match.h"
 #include "engine/drill_engine.h"
 #include "engine/utf8.h"
 #include "engine/vocab_record.h"
@@ -14,9 +15,10 @@ namespace drusk {
 
 namespace {
 
-// An answer is held to what the window's answer field takes; the rest of a
-// longer line is read and dropped, so an endless line cannot fill the memory.
-constexpr std::size_t kKeptAnswerBytes = kMaxAnswerBytes;
+// An answer is held to what the window's answer field takes, measured as it
+// is judged (composed); what a line holds past the typed text that could
+// come to that is read and dropped, so an endless line cannot fill the memory.
+constexpr std::size_t kKeptAnswerBytes = kMaxTypedAnswerBytes;
 
 // Reads one line straight from the stream's buffer: no flush of the output
 // for each byte, as a read through a tied stream would do. False when the
@@ -51,6 +53,7 @@ bool ReadAnswer(std::istream& in, std::string& line) {
     if (line.size() > kKeptAnswerBytes) {
         line.resize(CompleteCharPrefix(line.data(), kKeptAnswerBytes));
     }
+    line = HoldAnswer(std::move(line));
     return any;
 }
 
@@ -69,9 +72,10 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             out << Tr("Your answer: ") << std::flush;
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
-                out << '\n' << display.StoppedSummary() << '\n';
+                out << '\n';
+                display.Stop();
                 engine.Reset();
-                out << std::flush;
+                out << display.Summary() << '\n' << std::flush;
                 return kExitInputEnded;
             }
             if (echo) {
@@ -80,6 +84,9 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             display.SetAnswerText(answer);
         }
         engine.PressButton();
+    }
+    if (display.Ending() != RunEnding::kNone) {
+        out << display.Summary() << '\n';
     }
     out << std::flush;
     switch (display.Ending()) {

@@ -16,10 +16,13 @@ struct DrillTextEntry {
 constexpr DrillTextEntry kDrillTexts[] = {
     {DrillText::kOpenAFile, DRUSK_N_("Open a file.")},
     {DrillText::kFileError, DRUSK_N_("FILE ERROR!!")},
+    // The terminal has no Reset button: its run ends, and it says what to do instead.
     {DrillText::kReadMe,
-     DRUSK_N_("FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !")},
-    {DrillText::kNoQuestions, DRUSK_N_("No questions found! Every line needs a plus sign (+) "
-                                       "between its two sides.  PRESS RESET !")},
+     DRUSK_N_("FILE ERROR !  See the 'Read_Me' file for possible causes, mend the file and run "
+              "drusk2-term on it again.")},
+    {DrillText::kNoQuestions,
+     DRUSK_N_("No questions found! Every line needs a plus sign (+) between its two sides.  Mend "
+              "the file and run drusk2-term on it again.")},
     {DrillText::kCorrect, DRUSK_N_("Correct!")},
     {DrillText::kIncorrect, DRUSK_N_("Incorrect!")},
     {DrillText::kPassed, DRUSK_N_("You passed! Try the next level....")},
@@ -45,8 +48,16 @@ constexpr const char* EntryText(DrillText id) {
 
 static_assert(SameText(EntryText(DrillText::kOpenAFile), kOpenAFileText));
 static_assert(SameText(EntryText(DrillText::kFileError), kFileErrorText));
-static_assert(SameText(EntryText(DrillText::kReadMe), kReadMeText));
-static_assert(SameText(EntryText(DrillText::kNoQuestions), kNoQuestionsText));
+// The window's two texts that end in "PRESS RESET !" say the same before it.
+constexpr bool SameBeforeReset(const char* terminal, const char* window) {
+    constexpr std::string_view kReset = "  PRESS RESET !";
+    const std::string_view ours(window);
+    const std::size_t kept = ours.size() - kReset.size();
+    return ours.substr(kept) == kReset &&
+           std::string_view(terminal).substr(0, kept - 1) == ours.substr(0, kept - 1);
+}
+static_assert(SameBeforeReset(EntryText(DrillText::kReadMe), kReadMeText));
+static_assert(SameBeforeReset(EntryText(DrillText::kNoQuestions), kNoQuestionsText));
 static_assert(SameText(EntryText(DrillText::kCorrect), kCorrectText));
 static_assert(SameText(EntryText(DrillText::kIncorrect), kIncorrectText));
 static_assert(SameText(EntryText(DrillText::kPassed), kPassedText));
@@ -96,26 +107,6 @@ std::string DrillTextShown(DrillText id, const std::string& english, const std::
     }
     const char* const source = EntryText(id);
     return *source != '\0' ? Tr(source) : english;
-}
-
-const char* MasteredDialogTitle() {
-    static_assert(SameText("Congratulations!", kMasteredDialogTitle));
-    return Tr("Congratulations!");
-}
-
-const char* MasteredDialogLine() {
-    static_assert(SameText("You have mastered everything in the file!", kMasteredDialogLine));
-    return Tr("You have mastered everything in the file!");
-}
-
-const char* FailedDialogTitle() {
-    static_assert(SameText("You failed...", kFailedDialogTitle));
-    return Tr("You failed...");
-}
-
-const char* FailedDialogLine() {
-    static_assert(SameText("...so try again!", kFailedDialogLine));
-    return Tr("...so try again!");
 }
 
 }  // namespace drusk

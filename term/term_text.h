@@ -37,10 +37,4 @@ std::string Fill(const char* format, std::initializer_list<std::string> args);
 // `answer` is the expected answer kCorrectAnswerIs names.
 std::string DrillTextShown(DrillText id, const std::string& english, const std::string& answer);
 
-// The texts of the two end-of-run dialogs, in the learner's language.
-const char* MasteredDialogTitle();
-const char* MasteredDialogLine();
-const char* FailedDialogTitle();
-const char* FailedDialogLine();
-
 }  // namespace drusk

@@ -55,6 +55,50 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"empty_matches_empty", "", "", true}),
     CaseName());
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t k = 0; k < times; ++k) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// The Hangul syllable U+D55C, composed (3 bytes) and as its three jamo (9 bytes).
+const std::string kHanComposed = "\xED\x95\x9C";
+const std::string kHanJamo = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB";
+
+// The answer limit counts an answer as it is judged: composed.
+struct HeldCase : NamedCase {
+    std::string typed;
+    std::string held;
+};
+
+class HoldAnswerTest : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(HoldAnswerTest, HoldsTheComposedFormToTheLimit) {
+    const std::string held = HoldAnswer(GetParam().typed);
+    EXPECT_EQ(held, GetParam().held);
+    EXPECT_LE(AnswerBytes(held), kMaxAnswerBytes);
+    EXPECT_LE(AnswerBytes(GetParam().typed), GetParam().typed.size());
+}
+
+constexpr std::size_t kMax = kMaxAnswerBytes;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, HoldAnswerTest,
+    ::testing::Values(
+        HeldCase{"ascii_within_the_limit", std::string(kMax, 'x'), std::string(kMax, 'x')},
+        HeldCase{"ascii_past_the_limit_cut", std::string(kMax + 9, 'x'), std::string(kMax, 'x')},
+        // 95 syllables typed as jamo: 855 bytes, 285 composed.
+        HeldCase{"jamo_longer_than_the_limit_held_composed", Repeated(kHanJamo, 95),
+                 Repeated(kHanComposed, 95)},
+        HeldCase{"jamo_whose_composed_form_is_too_long_cut_between_syllables",
+                 Repeated(kHanJamo, kMax / 3 + 5), Repeated(kHanComposed, kMax / 3)},
+        HeldCase{"short_jamo_kept_as_typed", Repeated(kHanJamo, 3), Repeated(kHanJamo, 3)},
+        HeldCase{"not_utf8_cut_by_its_own_bytes", std::string(kMax + 4, '\xFC'),
+                 std::string(kMax, '\xFC')}),
+    CaseName());
+
 // Through the engine, in both directions of questioning.
 struct JudgedCase : NamedCase {
     std::string line;

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "engine/answer_match.h"
 #include "engine/drill_texts.h"
 #include "tests/support/modal_watch.h"
 #include "tests/support/test_program.h"
@@ -329,7 +330,9 @@ TEST_P(AnswerLimit, HoldsAtMostTheEnginesLimit) {
         form.TypeText(c.typed);
     }
     EXPECT_EQ(form.Answer()->text(), c.kept);
-    EXPECT_LE(form.Answer()->text().toUtf8().size(), CDrusk2View::kMaxAnswerBytes);
+    const QByteArray kept = form.Answer()->text().toUtf8();
+    EXPECT_LE(AnswerBytes(std::string_view(kept.constData(), kept.size())),
+              std::size_t{CDrusk2View::kMaxAnswerBytes});
     EXPECT_EQ(form.View().GetAnswerText(), form.Answer()->text().toStdString());
 }
 
@@ -340,6 +343,8 @@ QString Xs(int count) {
 }
 const QString kGo(1, QChar(0x8A9E));                                        // "語": 3 bytes
 const QString kThumbWithTone = QString::fromUcs4(U"\U0001F44D\U0001F3FD");  // 8 bytes
+// The syllable U+D55C as its three jamo: 9 bytes typed, 3 composed.
+const QString kHanJamo = QString::fromUcs4(U"\u1112\u1161\u11AB");
 
 INSTANTIATE_TEST_SUITE_P(
     Form, AnswerLimit,
@@ -367,6 +372,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Xs(kMax - 6)},
         LimitCase{"LongPasteCutOnce", QStringLiteral("ab"), true, kGo.repeated(64 * 1024),
                   kGo.repeated((kMax - 2) / 3) + QStringLiteral("ab"), true},
+        // Hangul typed as jamo counts composed: 95 syllables take 855 bytes
+        // as typed and 285 as judged.
+        LimitCase{"JamoCountedComposed", QString(), false, kHanJamo.repeated(95),
+                  kHanJamo.repeated(95)},
+        LimitCase{"JamoCutAtTheComposedLimit", QString(), false, kHanJamo.repeated(kMax / 3 + 3),
+                  kHanJamo.repeated(kMax / 3)},
         LimitCase{"LongEmojiPasteCutAtAGrapheme", QString(), false,
                   kThumbWithTone.repeated(16 * 1024), kThumbWithTone.repeated(kMax / 8), true}),
     CaseName());

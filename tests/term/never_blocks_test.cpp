@@ -39,7 +39,8 @@ TEST_P(NeverBlocksTest, Returns) {
 
 const std::string kReadMe =
     "Level: 1\nScore: 0\n"
-    "Comments: FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !\n";
+    "Comments: FILE ERROR !  See the 'Read_Me' file for possible causes, mend the file and run "
+    "drusk2-term on it again.\n";
 
 const EndlessCase kEndless[] = {
     {{"drill_fifo_without_writer"}, true, {}, 2, kReadMe},

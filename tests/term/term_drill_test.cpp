@@ -3,14 +3,17 @@
 
 #include <filesystem>
 
+#include "tests/support/scoped_environment.h"
 #include "tests/term/term_harness.h"
 
 namespace drusk {
 
 namespace {
 
+// The terminal has no Reset: it says what its learner can do instead.
 const std::string kReadMe =
-    "Comments: FILE ERROR !  See the 'Read_Me' file for possible causes.  PRESS RESET !\n";
+    "Comments: FILE ERROR !  See the 'Read_Me' file for possible causes, mend the file and run "
+    "drusk2-term on it again.\n";
 
 std::string Repeat(const std::string& text, int count) {
     std::string all;
@@ -47,9 +50,8 @@ const RunCase kRuns[] = {
      "dog\ncat\n",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
      "Question: Katze\nYour answer: cat\nResult: Correct!\n"
-     "Congratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 2 of 2 answers right, score 100\n"
-     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     "Comments: Congratulations! You`ve mastered everything in the file!\n"
+     "Mastered: 2 of 2 answers right, score 100\n",
      0},
     {{"miss_comes_round_again"},
      "Hund+dog\nKatze+cat\n",
@@ -59,9 +61,8 @@ const RunCase kRuns[] = {
      "Comments: The correct answer is: dog\n"
      "Question: Katze\nYour answer: cat\nResult: Correct!\nScore: 50\n"
      "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 66\n"
-     "Congratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 2 of 3 answers right, score 66\n"
-     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     "Comments: Congratulations! You`ve mastered everything in the file!\n"
+     "Mastered: 2 of 3 answers right, score 66\n",
      0},
     {{"failed"},
      "Hund+dog\n",
@@ -70,9 +71,8 @@ const RunCase kRuns[] = {
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: cat\nResult: Incorrect!\n"
      "Comments: The correct answer is: dog\n"
      "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
-     "You failed...\n...so try again!\n"
-     "Failed at level 1: 1 of 2 answers right, score 50\n"
-     "Score: 0\nComments: You failed. Better luck next time!\n",
+     "Comments: You failed. Better luck next time!\n"
+     "Failed at level 1: 1 of 2 answers right, score 50\n",
      1},
     {{"levels_then_an_empty_one"},
      "a+b\nc+d\n",
@@ -82,18 +82,16 @@ const RunCase kRuns[] = {
      "Comments: You passed! Try the next level....\n"
      "Level: 2\nQuestion: c\nYour answer: d\nResult: Correct!\n"
      "Comments: You passed! Try the next level....\n"
-     "Level: 3\nCongratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 2 of 2 answers right, score 100\n"
-     "Level: 1\nScore: 0\nComments: Congratulations! You've mastered everything in the file!\n",
+     "Level: 3\nComments: Congratulations! You've mastered everything in the file!\n"
+     "Mastered: 2 of 2 answers right, score 100\n",
      0},
     {{"reverse"},
      "Hund+dog\n",
      {"--reverse"},
      "Hund\n",
      "Level: 1\nScore: 0\nQuestion: dog\nYour answer: Hund\nResult: Correct!\nScore: 100\n"
-     "Congratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 1 of 1 answer right, score 100\n"
-     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     "Comments: Congratulations! You`ve mastered everything in the file!\n"
+     "Mastered: 1 of 1 answer right, score 100\n",
      0},
     {{"answer_judged_byte_for_byte"},
      "Hund+dog \n",
@@ -102,18 +100,16 @@ const RunCase kRuns[] = {
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Incorrect!\n"
      "Comments: The correct answer is: dog \n"
      "Question: Hund\nYour answer: dog \nResult: Correct!\nScore: 50\n"
-     "Congratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 1 of 2 answers right, score 50\n"
-     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     "Comments: Congratulations! You`ve mastered everything in the file!\n"
+     "Mastered: 1 of 2 answers right, score 50\n",
      0},
     {{"crlf_answer_line_end"},
      "Hund+dog\n",
      {},
      "dog\r\n",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
-     "Congratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 1 of 1 answer right, score 100\n"
-     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     "Comments: Congratulations! You`ve mastered everything in the file!\n"
+     "Mastered: 1 of 1 answer right, score 100\n",
      0},
     {{"endless_answer_is_cut_and_judged"},
      "Hund+dog\n",
@@ -122,9 +118,8 @@ const RunCase kRuns[] = {
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: " + std::string(kMaxAnswerBytes, 'x') +
          "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
          "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
-         "Congratulations!\nYou have mastered everything in the file!\n"
-         "Mastered: 1 of 2 answers right, score 50\n"
-         "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+         "Comments: Congratulations! You`ve mastered everything in the file!\n"
+         "Mastered: 1 of 2 answers right, score 50\n",
      0},
     {{"stopped_at_level_two_sums_up_the_run"},
      "a+b\nc+d\ne+f\n",
@@ -135,8 +130,7 @@ const RunCase kRuns[] = {
      "Score: 50\nQuestion: c\nYour answer: d\nResult: Correct!\nScore: 66\n"
      "Comments: You passed! Try the next level....\n"
      "Level: 2\nQuestion: e\nYour answer: \n"
-     "Stopped at level 2: 2 of 3 answers right, score 66\n"
-     "Level: 1\nScore: 0\n",
+     "Stopped at level 2: 2 of 3 answers right, score 66\n",
      3},
     // 1 + 297 x 2 bytes fit the limit; the next two-byte letter would not.
     {{"endless_answer_is_cut_between_characters"},
@@ -146,26 +140,23 @@ const RunCase kRuns[] = {
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: x" + Repeat("\xC3\xA9", 297) +
          "\nResult: Incorrect!\nComments: The correct answer is: dog\n"
          "Question: Hund\nYour answer: dog\nResult: Correct!\nScore: 50\n"
-         "Congratulations!\nYou have mastered everything in the file!\n"
-         "Mastered: 1 of 2 answers right, score 50\n"
-         "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+         "Comments: Congratulations! You`ve mastered everything in the file!\n"
+         "Mastered: 1 of 2 answers right, score 50\n",
      0},
     {{"last_answer_without_line_end"},
      "Hund+dog\n",
      {},
      "dog",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
-     "Congratulations!\nYou have mastered everything in the file!\n"
-     "Mastered: 1 of 1 answer right, score 100\n"
-     "Score: 0\nComments: Congratulations! You`ve mastered everything in the file!\n",
+     "Comments: Congratulations! You`ve mastered everything in the file!\n"
+     "Mastered: 1 of 1 answer right, score 100\n",
      0},
     {{"input_ends_before_the_run"},
      "Hund+dog\nKatze+cat\n",
      {},
      "dog\n",
      "Level: 1\nScore: 0\nQuestion: Hund\nYour answer: dog\nResult: Correct!\nScore: 100\n"
-     "Question: Katze\nYour answer: \nStopped at level 1: 1 of 1 answer right, score 100\n"
-     "Score: 0\n",
+     "Question: Katze\nYour answer: \nStopped at level 1: 1 of 1 answer right, score 100\n",
      3},
     {{"no_input_at_all"},
      "Hund+dog\n",
@@ -181,11 +172,28 @@ const RunCase kRuns[] = {
      {},
      "",
      "Level: 1\nScore: 0\nComments: No questions found! Every line needs a plus sign (+) "
-     "between its two sides.  PRESS RESET !\n",
+     "between its two sides.  Mend the file and run drusk2-term on it again.\n",
      2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, TermRunTest, testing::ValuesIn(kRuns), CaseName());
+
+// 95 Hangul syllables are 190 bytes of a CP949 line and 285 of UTF-8; typed
+// as jamo they take 855 bytes, past the answer limit, but it counts them
+// composed, as they are judged.
+TEST(TermAnswerLimit, CountsATypedAnswerComposed) {
+    ScopedEnvironment environment("949", "ko_KR.UTF-8");
+    LegacyDecoder decoder;
+    if (!decoder.Open("949")) {
+        GTEST_SKIP() << "this platform's converter does not know code page 949";
+    }
+    TempDir dir;
+    const std::string jamo = Repeat("\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", 95);
+    const TermRun run =
+        RunTerm(dir, {dir.Write("words.txt", "x+" + Repeat("\xC7\xD1", 95) + "\n")}, jamo + "\n");
+    EXPECT_NE(run.out.find("Result: Correct!"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0) << run.err;
+}
 
 // The questions of a run in the order they were asked, each answered right.
 std::vector<std::string> AskedInOrder(const TermRun& run) {

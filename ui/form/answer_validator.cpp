@@ -3,13 +3,18 @@
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <string_view>
+
+#include "engine/answer_match.h"
 
 namespace drusk {
 
 namespace {
 
+// Bytes as the answer limit counts them: composed, as the answer is judged.
 qsizetype Bytes(QStringView text) {
-    return text.toUtf8().size();
+    const QByteArray utf8 = text.toUtf8();
+    return static_cast<qsizetype>(AnswerBytes(std::string_view(utf8.constData(), utf8.size())));
 }
 
 }  // namespace
@@ -19,9 +24,10 @@ AnswerBytesValidator::AnswerBytesValidator(int maxBytes, QObject* parent)
 
 void AnswerBytesValidator::Install(QLineEdit& field, int maxBytes) {
     // Every code point takes at least one byte, and a surrogate pair (two
-    // characters) at least one: a text that fits has at most 2 x maxBytes
-    // characters. Two more leave the grapheme boundary at that length
-    // decided by what follows it.
+    // characters) at least one; typed decomposed, a letter takes no more
+    // than two characters a byte of its composed form: a text that fits has
+    // at most 2 x maxBytes characters. Two more leave the grapheme boundary
+    // at that length decided by what follows it.
     field.setMaxLength(2 * maxBytes + 2);
     field.setValidator(new AnswerBytesValidator(maxBytes, &field));
 }

@@ -7,7 +7,9 @@ class QLineEdit;
 namespace drusk {
 
 // Keeps a field within `maxBytes` bytes of UTF-8 (what the engine compares),
-// bytes, not characters: a Japanese character takes several. When an edit
+// bytes, not characters: a Japanese character takes several. Text is
+// measured in its composed form, as it is judged (AnswerBytes), so letters
+// typed decomposed take what they take composed. When an edit
 // makes the text too long, the piece just typed or pasted is cut once, at the
 // last grapheme boundary that fits, so the text around it is kept and no
 // combining sequence or emoji is split. One validator serves one field: it

@@ -101,7 +101,6 @@ private:
     void OnButtonsStart();
     void OnButtonsReset();
     void OnButtonsOptions();
-    void OnButtonsSkip();
     void UpdateData();
     // After each engine operation: the answer field takes the direction of
     // the side it expects, and the region in view is announced.

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "document/drusk2_doc.h"
 #include "engine/drill_texts.h"
@@ -41,13 +42,15 @@ QString FromEngine(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool TextFits(const QLineEdit& field, const QString& text) {
+// Whether `text` fits in `field`, or in the first `width` pixels of it when
+// only those are in view.
+bool TextFits(const QLineEdit& field, const QString& text, int width = -1) {
     const int frame =
         field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
                          : 0;
     const QMargins margins = field.textMargins();
-    const int room =
-        field.width() - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
+    const int shown = width < 0 ? field.width() : std::min(width, field.width());
+    const int room = shown - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
     return field.fontMetrics().horizontalAdvance(text) <= room;
 }
 
@@ -79,13 +82,37 @@ void ShowText(QLineEdit* field, const QString& text) {
 // typed is what the learner must see: the field shows that part (the whole
 // text stays the tooltip and the description). Other comments show from
 // their start.
-QString CommentsShown(const QLineEdit& field, const DisplayValues& values, const QString& typed) {
+// On a small screen only part of the field may be in view (the form
+// scrolls to show its start): the excerpt is fitted to that part, `width`.
+Excerpt CommentsShown(const QLineEdit& field, int width, const DisplayValues& values,
+                      const QString& typed) {
     if (values.commentsId != DrillText::kCorrectAnswerIs) {
-        return CommentsWords(values);
+        return {CommentsWords(values), -1, 0};
     }
     const AnswerFrame frame = CorrectAnswerFrame();
-    return AnswerExcerpt(frame.intro, FromEngine(values.correctAnswer), frame.outro, typed,
-                         [&field](const QString& text) { return TextFits(field, text); });
+    return AnswerExcerpt(
+        frame.intro, FromEngine(values.correctAnswer), frame.outro, typed,
+        [&field, width](const QString& text) { return TextFits(field, text, width); });
+}
+
+// The first differing character of the answer is selected: a selection is
+// drawn whether or not the field has the focus, and screen readers can read
+// it as the field's selected text. Black on white stands out from the blue
+// and the black text under any desktop palette.
+void MarkDifference(QLineEdit& field, const Excerpt& excerpt) {
+    if (excerpt.markStart < 0) {
+        if (field.hasSelectedText()) {
+            field.deselect();
+        }
+        return;
+    }
+    const int start = static_cast<int>(excerpt.markStart);
+    const int length = static_cast<int>(excerpt.markLength);
+    if (field.selectionStart() != start || field.selectedText().size() != length) {
+        // Selected backwards, so the cursor, and the field's scrolling, stay
+        // at the mark's start.
+        field.setSelection(start + length, -length);
+    }
 }
 
 void SetTextColours(QWidget& widget, const QColor& text) {
@@ -144,6 +171,12 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidg
         fieldPalette.setColor(QPalette::Base, kFormColour);
         field->setPalette(fieldPalette);
     }
+    QPalette commentsPalette = m_editComments->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        commentsPalette.setColor(group, QPalette::Highlight, kFormText);
+        commentsPalette.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    m_editComments->setPalette(commentsPalette);
     QPalette answerPalette = m_editAnswer->palette();
     answerPalette.setColor(QPalette::Disabled, QPalette::Base, kFormColour);
     // The judged answer stays on show, greyed but readable on the blue.
@@ -377,8 +410,13 @@ std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
 }
 
 void CDrusk2View::UpdateData() {
-    ShowText(m_editComments, CommentsWords(m_display),
-             CommentsShown(*m_editComments, m_display, m_announcer->AnswerText()));
+    // The part of Comments a scrolled form can show at once.
+    const int commentsInView =
+        parentWidget() != nullptr ? parentWidget()->width() : m_editComments->width();
+    const Excerpt comments =
+        CommentsShown(*m_editComments, commentsInView, m_display, m_announcer->AnswerText());
+    ShowText(m_editComments, CommentsWords(m_display), comments.text);
+    MarkDifference(*m_editComments, comments);
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
     ShowText(m_editResult, ResultWords(m_display));

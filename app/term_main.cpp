@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/list_formats.h"
+#include "engine/process_start.h"
 #include "engine/vocab_check.h"
 #include "term/console.h"
 #include "term/term_drill.h"
@@ -14,6 +15,7 @@
 using namespace drusk;
 
 int main(int argc, char* argv[]) {
+    PrepareProcess();
     StartTermLanguage();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseTermOptions(args);

@@ -48,7 +48,9 @@ private:
     static constexpr std::intptr_t kClosed = -1;  // also Windows' INVALID_HANDLE_VALUE
     static constexpr std::size_t kReadAhead = 64 * 1024;
 
-    // One read of the platform's own (raw_file_posix.cpp, raw_file_windows.cpp).
+    // The platform's own (raw_file_posix.cpp, raw_file_windows.cpp): the open
+    // of a path that is not empty and holds no zero byte, and one read.
+    bool OpenNative(const std::string& path, FileReading reading);
     std::size_t ReadNative(unsigned char* buffer, std::size_t size);
     void CloseNative();
 

@@ -1,4 +1,5 @@
 #include "engine/raw_file.h"
+#include "engine/raw_file_platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,10 +38,7 @@ int OpenRetrying(const char* path, int flags) {
 
 }  // namespace
 
-bool RawFile::Open(const std::string& path, FileReading reading) {
-    if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
+bool RawFile::OpenNative(const std::string& path, FileReading reading) {
     // Non-blocking so that a FIFO with no writer, or a device with nothing to
     // say, neither stalls the open nor any read: a read that would wait counts
     // as the end of the file. No controlling terminal is ever taken.
@@ -103,18 +101,12 @@ void RawFile::CloseNative() {
     }
 }
 
-PathProbe ProbePath(const std::string& path) {
+std::string BadNameProblem() {
+    return std::generic_category().message(EINVAL);
+}
+
+PathProbe ProbeNamedPath(const std::string& path) {
     PathProbe probe;
-    if (path.empty()) {
-        probe.kind = PathKind::kMissing;
-        probe.openError = ENOENT;
-        return probe;
-    }
-    if (path.find('\0') != std::string::npos) {
-        probe.openError = EINVAL;
-        probe.problem = std::generic_category().message(EINVAL);
-        return probe;
-    }
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) {
         probe.openError = errno;

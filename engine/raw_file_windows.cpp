@@ -1,4 +1,5 @@
 #include "engine/raw_file.h"
+#include "engine/raw_file_platform.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -98,10 +99,7 @@ std::string SystemMessage(DWORD error) {
 
 }  // namespace
 
-bool RawFile::Open(const std::string& path, FileReading reading) {
-    if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
+bool RawFile::OpenNative(const std::string& path, FileReading reading) {
     const std::wstring wide = WidePath(path);
     if (wide.empty()) {
         return false;
@@ -170,17 +168,17 @@ void RawFile::CloseNative() {
     }
 }
 
-PathProbe ProbePath(const std::string& path) {
+std::string BadNameProblem() {
+    return SystemMessage(ERROR_INVALID_NAME);
+}
+
+PathProbe ProbeNamedPath(const std::string& path) {
     PathProbe probe;
-    if (path.empty()) {
-        probe.kind = PathKind::kMissing;
-        probe.openError = ENOENT;
-        return probe;
-    }
-    const std::wstring wide = path.find('\0') == std::string::npos ? WidePath(path) : L"";
+    const std::wstring wide = WidePath(path);
     if (wide.empty()) {
+        // Bytes that are not UTF-8 name no file either.
         probe.openError = EINVAL;
-        probe.problem = SystemMessage(ERROR_INVALID_NAME);
+        probe.problem = BadNameProblem();
         return probe;
     }
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

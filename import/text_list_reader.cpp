@@ -71,7 +71,7 @@ public:
                    options.format == ListFormat::kAnki),
           html_(options.format == ListFormat::kAnki || options.format == ListFormat::kMnemosyne) {}
 
-    bool Open(const std::string& path) {
+    bool Open(const std::string& path) override {
         stream_.Open(path);
         return !stream_.HasFailed();
     }
@@ -410,14 +410,8 @@ void TextListReader::WarnOnce(bool& warned, const std::string& message, PairSink
 
 }  // namespace
 
-std::unique_ptr<ListReader> OpenTextListReader(const std::string& path, const ListOptions& options,
-                                               std::string& error) {
-    auto reader = std::make_unique<TextListReader>(options);
-    if (!reader->Open(path)) {
-        error = "cannot be opened for reading";
-        return nullptr;
-    }
-    return reader;
+std::unique_ptr<ListReader> MakeTextListReader(const ListOptions& options) {
+    return std::make_unique<TextListReader>(options);
 }
 
 }  // namespace drusk

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -140,6 +141,30 @@ TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
     ASSERT_TRUE(listShown) << "the completions never came up, so nothing was tried";
     EXPECT_FALSE(windowManager.popupAtClose) << "the dialog went with the completions still up";
     EXPECT_EQ(windowManager.activated, &owner);
+}
+
+// Open opens again in the folder of the file chosen last.
+TEST(FileDialog, OpensInTheFolderOfTheFileChosenLast) {
+    ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.Root()).mkdir("lists"));
+    const QString path = folder.Write("lists/words.txt", "Hund+dog\n");
+    modal_watch::Expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    FileDialog files;
+    ASSERT_EQ(files.getOpenFileName(nullptr), path);
+    QString where;
+    modal_watch::Expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        where = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_TRUE(files.getOpenFileName(nullptr).isEmpty());
+    EXPECT_EQ(where, QFileInfo(path).absolutePath());
 }
 
 TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {

@@ -3,13 +3,17 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 
 #include "res/resource_ids.h"
+#include "templates/scroll_page.h"
 #include "templates/string_table.h"
 
 namespace drusk {
@@ -60,6 +64,37 @@ void CloseCompletionsBeforeAccept(QFileDialog& dialog) {
     }
 }
 
+// Sized and placed as the program's other dialogs are: no larger than the
+// screen's room, centred over its owner, kept on the screen. At a large
+// scale the dialog's own layout would ask for more than a small screen has
+// (its file name and buttons would lie off the screen); the layout gives
+// way instead.
+void FitToScreen(QFileDialog& dialog, const QWidget* parent) {
+    const QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+    const QScreen* where = owner != nullptr ? owner->screen() : dialog.screen();
+    // Before it shows, the dialog's own border is unknown: the owner's, drawn
+    // by the same window system, stands in for it.
+    QMargins border;
+    if (owner != nullptr) {
+        const QRect outer = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        border = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize room =
+        ClientRoom(where, QSize(border.left() + border.right(), border.top() + border.bottom()));
+    if (QLayout* layout = dialog.layout()) {
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+    }
+    dialog.setMinimumSize(dialog.minimumSizeHint().boundedTo(room));
+    dialog.setMaximumSize(room);
+    const QSize size = dialog.sizeHint().boundedTo(room);
+    dialog.resize(size);
+    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : QRect();
+    // Placed here, the dialog is not placed again by QDialog when it shows.
+    dialog.move(PlaceWithin(where, size, border, over));
+}
+
 }  // namespace
 
 QString FileDialog::getOpenFileName(QWidget* parent) {
@@ -85,10 +120,16 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
         model->setNameFilters({QStringLiteral("*")});
     }
     CloseCompletionsBeforeAccept(*dialog);
+    if (!m_folder.isEmpty()) {
+        dialog->setDirectory(m_folder);
+    }
+    FitToScreen(*dialog, parent);
     if (dialog->exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog->selectedFiles().value(0);
+    const QString chosen = dialog->selectedFiles().value(0);
+    m_folder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 }  // namespace drusk

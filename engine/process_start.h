@@ -10,7 +10,13 @@ namespace drusk {
 //  - a write past the file-size limit fails (EFBIG) like any other write
 //    instead of ending the process, so that it is reported and what was
 //    being replaced stays as it was.
-// Nothing is needed on Windows, which has neither.
-void PrepareProcess();
+// Nothing is needed on Windows, which has neither. Says which streams were
+// closed: output that cannot go anywhere is the program's to report.
+struct ClosedStreams {
+    bool input = false;
+    bool output = false;
+    bool errors = false;
+};
+ClosedStreams PrepareProcess();
 
 }  // namespace drusk

@@ -4,6 +4,8 @@ namespace drusk {
 
 // Files are opened as handles of their own on Windows (CreateFileW), never
 // as the C library's numbers 0-2, and there is no file-size signal.
-void PrepareProcess() {}
+ClosedStreams PrepareProcess() {
+    return {};
+}
 
 }  // namespace drusk

@@ -58,6 +58,7 @@ std::size_t RawFile::Read(unsigned char* buffer, std::size_t size) {
 
 void RawFile::Close() {
     CloseNative();
+    readError_ = 0;
     aheadPos_ = 0;
     aheadLength_ = 0;
 }

@@ -89,7 +89,11 @@ std::size_t RawFile::ReadNative(unsigned char* buffer, std::size_t size) {
     do {
         count = ::read(static_cast<int>(native_), buffer, size);
     } while (count < 0 && errno == EINTR);
-    // EAGAIN (nothing to read yet) and real errors both end the file.
+    // EAGAIN (nothing to read yet) and real errors both end the file; an
+    // error is kept for the reader to ask.
+    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && readError_ == 0) {
+        readError_ = errno;
+    }
     return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 

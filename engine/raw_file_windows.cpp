@@ -155,7 +155,13 @@ std::size_t RawFile::ReadNative(unsigned char* buffer, std::size_t size) {
     }
     DWORD count = 0;
     if (!::ReadFile(Native(native_), buffer, wanted, &count, nullptr)) {
-        return 0;  // a read error, or a pipe whose writer has gone, ends the file
+        // A read error, or a pipe whose writer has gone, ends the file; only
+        // the error is kept for the reader to ask.
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF && readError_ == 0) {
+            readError_ = EIO;
+        }
+        return 0;
     }
     return count;
 }

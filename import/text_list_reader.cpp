@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <system_error>
 
 #include "engine/vocab_stream.h"
 #include "import/html_text.h"
@@ -389,6 +390,12 @@ void TextListReader::EndRecord(PairSink& sink) {
 
 void TextListReader::EndOfFile(PairSink& sink) {
     done_ = true;
+    if (stream_.ReadError() != 0) {
+        // Not the file's end: the record under way is cut, and what follows
+        // it was never seen.
+        Fail(line_, "reading failed: " + std::generic_category().message(stream_.ReadError()));
+        return;
+    }
     if (!inRecord_) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "term/term_reports.h"
 
 #include <array>
+#include <system_error>
 
 #include "engine/vocab_check.h"
 #include "term/term_text.h"
@@ -399,9 +400,18 @@ std::string Totals(const CheckOutcome& result, int perLevel) {
 
 }  // namespace
 
+std::string OutputFailureText(int error) {
+    return Fill(Tr(DRUSK_N_("cannot write the output: %1$s")),
+                {std::generic_category().message(error)});
+}
+
 std::string PathRefusalText(const PathCheck& check) {
     if (check.refusal == PathRefusal::kUnknown && !check.problem.empty()) {
         return check.problem;
+    }
+    if (check.refusal == PathRefusal::kReadFailed) {
+        return Fill(Tr(DRUSK_N_("reading failed at line %1$s: %2$s")),
+                    {std::to_string(check.line), std::generic_category().message(check.error)});
     }
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == check.refusal) {

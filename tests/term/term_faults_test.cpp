@@ -1,78 +1,11 @@
 // drusk2-term in a hostile setting of its own: standard streams closed or on
 // a full device, files that fail to read, limits on what it may write.
 
-#include <sys/resource.h>
-
 #include "tests/term/term_harness.h"
 
 namespace drusk {
 
 namespace {
-
-// Where a standard stream of the run goes: a file in the test's folder, a
-// device, or nowhere (closed).
-struct Stream {
-    enum Kind { kFile, kDevice, kClosed } kind = kFile;
-    const char* device = "";
-};
-
-const Stream kFileStream{};
-const Stream kClosedStream{Stream::kClosed};
-const Stream kFullDevice{Stream::kDevice, "/dev/full"};
-
-struct Setting {
-    Stream input = kFileStream;
-    Stream output = kFileStream;
-    rlim_t fileSize = RLIM_INFINITY;  // what the output file may grow to
-};
-
-int OpenStream(const Stream& stream, const std::string& file, int flags) {
-    return stream.kind == Stream::kDevice ? open(stream.device, flags)
-                                          : open(file.c_str(), flags, 0600);
-}
-
-// Runs drusk2-term with `args` in `dir` as `setting` says, `input` being
-// what a file on standard input holds.
-TermRun RunIn(const TempDir& dir, std::vector<std::string> args, const Setting& setting,
-              const std::string& input = "") {
-    const std::string inPath = dir.Write("term-stdin", input);
-    const std::string outPath = dir.Path("term-stdout");
-    const std::string errPath = dir.Path("term-stderr");
-    std::vector<char*> argv = term_harness::Argv(args);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(term_harness::kChildAlarmSeconds);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(err, STDERR_FILENO);
-        close(err);
-        const std::pair<const Stream*, int> streams[] = {{&setting.input, STDIN_FILENO},
-                                                         {&setting.output, STDOUT_FILENO}};
-        for (const auto& [stream, number] : streams) {
-            close(number);
-            if (stream->kind != Stream::kClosed) {
-                const int fd =
-                    OpenStream(*stream, number == STDIN_FILENO ? inPath : outPath,
-                               number == STDIN_FILENO ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
-                if (fd != number) {
-                    dup2(fd, number);
-                    close(fd);
-                }
-            }
-        }
-        const rlimit size{setting.fileSize, setting.fileSize};
-        setrlimit(RLIMIT_FSIZE, &size);
-        if (chdir(dir.Path("").c_str()) != 0) {
-            _exit(127);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    TermRun run;
-    run.status = term_harness::ExitStatus(pid);
-    run.out = ReadBytes(outPath);
-    run.err = ReadBytes(errPath);
-    return run;
-}
 
 TEST(TermFaults, AClosedInputIsAnEmptyOneAndNeverTheList) {
     TempDir dir;
@@ -89,6 +22,111 @@ TEST(TermFaults, AClosedInputIsAnEmptyOneAndNeverTheList) {
     EXPECT_EQ(run.out, empty.out);
     EXPECT_EQ(run.status, empty.status);
 }
+
+// Output that cannot be written: one line saying why on standard error and
+// status 2, whatever the task; never the success the run did not have.
+struct OutputCase : NamedCase {
+    std::vector<std::string> args;  // "@": the list
+    Stream output;
+    rlim_t fileSize;
+    std::string input;
+    const char* reason;
+};
+
+class UnwritableOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(UnwritableOutput, IsSaidAndFails) {
+    const OutputCase& row = GetParam();
+    TempDir dir;
+    std::string list;
+    for (int i = 0; i < 2000; ++i) {
+        list += "question" + std::to_string(i) + "+answer" + std::to_string(i) + "\n";
+    }
+    const std::string path = dir.Write("words.txt", list);
+    std::vector<std::string> args = row.args;
+    for (std::string& arg : args) {
+        if (arg == "@") {
+            arg = path;
+        }
+    }
+    Setting setting;
+    setting.output = row.output;
+    setting.fileSize = row.fileSize;
+    const TermRun run = RunIn(dir, args, setting, row.input);
+    EXPECT_EQ(run.err, "drusk2-term: cannot write the output: " + std::string(row.reason) + "\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableOutput,
+                         testing::Values(OutputCase{"CheckOnFullDevice",
+                                                    {"--check", "@"},
+                                                    kFullDevice,
+                                                    RLIM_INFINITY,
+                                                    "",
+                                                    "No space left on device"},
+                                         OutputCase{"HelpOnFullDevice",
+                                                    {"--help"},
+                                                    kFullDevice,
+                                                    RLIM_INFINITY,
+                                                    "",
+                                                    "No space left on device"},
+                                         OutputCase{"VersionOnClosedOutput",
+                                                    {"--version"},
+                                                    kClosedStream,
+                                                    RLIM_INFINITY,
+                                                    "",
+                                                    "Bad file descriptor"},
+                                         OutputCase{"CheckOnClosedOutput",
+                                                    {"--check", "@"},
+                                                    kClosedStream,
+                                                    RLIM_INFINITY,
+                                                    "",
+                                                    "Bad file descriptor"},
+                                         OutputCase{"DrillOnFullDevice",
+                                                    {"@"},
+                                                    kFullDevice,
+                                                    RLIM_INFINITY,
+                                                    "answer0\n",
+                                                    "No space left on device"},
+                                         OutputCase{"DrillPastFileSizeLimit",
+                                                    {"@"},
+                                                    kFileStream,
+                                                    1024,
+                                                    std::string(5000, '\n'),
+                                                    "File too large"}),
+                         CaseName());
+
+// A file whose reads fail (EIO at its first byte: the program's own memory
+// at address 0): the failure is said with status 2, never a count or a
+// "Congratulations!" from what came before it.
+struct ReadErrorCase : NamedCase {
+    std::vector<std::string> args;
+    std::string err;
+};
+
+class FailingRead : public testing::TestWithParam<ReadErrorCase> {};
+
+TEST_P(FailingRead, IsSaidAndFails) {
+    TempDir dir;
+    const TermRun run = RunIn(dir, GetParam().args, Setting(), "answer\n");
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.out.find("Congratulations"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("questions in"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingRead,
+    testing::Values(
+        ReadErrorCase{
+            "Check",
+            {"--check", "/proc/self/mem"},
+            "drusk2-term: /proc/self/mem: reading failed at line 1: Input/output error\n"},
+        ReadErrorCase{"Drill",
+                      {"/proc/self/mem"},
+                      "drusk2-term: '/proc/self/mem' could not be read to its end: Input/output "
+                      "error\n"}),
+    CaseName());
 
 }  // namespace
 

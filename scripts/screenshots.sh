@@ -7,6 +7,11 @@
 #
 #   sh scripts/screenshots.sh [build-folder]
 #
+# When the Windows build's installer tree is there too
+# (build-windows/installer-stage, from `make windows-installer`), the window
+# is also taken as it looks on Windows, under wine (wine64), into
+# docs/windows-main-window.png.
+#
 # Needs Xvfb, openbox, xdotool, ImageMagick and qt6ct (scripts/install-deps.sh
 # installs them). Nothing outside a scratch folder and docs/ is written: the
 # program's settings and the colour schemes live in the scratch folder.
@@ -243,3 +248,31 @@ keys Return
 screen_shot form-small-screen-verdict
 
 stop_screen
+
+# The Windows build under wine, in a prefix of the scratch folder, as
+# installed (the installer's staged tree).
+windows=$root/build-windows/installer-stage
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+if [ -x "$windows/drusk2.exe" ] && [ -x "$wine" ]; then
+    wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+    export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINELOADER="$wine" WINESERVER="$wineserver"
+    start_screen 1280x1024
+    timeout -k 10 300 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
+    timeout -k 10 120 "$wineserver" --wait
+    german_windows=$(timeout 60 "$wine" winepath -w "$german" 2>/dev/null | tr -d '\r')
+    (cd "$windows" && exec timeout -k 10 300 "$wine" ./drusk2.exe "$german_windows") \
+        >"$work/program.log" 2>&1 &
+    app=$!
+    # (The About box would show the build's folder for the install folder.)
+    window "About The Drusk v2.0" >/dev/null
+    keys Return
+    main=$(window "${frame}german-english.txt")
+    keys ctrl+s
+    type_text dog
+    keys Return
+    shot "$main" windows-main-window
+    stop_program
+    "$wineserver" --kill 2>/dev/null || true
+    stop_screen
+fi

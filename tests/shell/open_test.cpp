@@ -51,6 +51,18 @@ TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
     EXPECT_EQ(Messages().Count(), 0);
 }
 
+// A name that is not ASCII is the same name in the title and the same file
+// for the engine: the picker's text becomes the path's UTF-8 bytes.
+TEST_F(OpenCommand, ANameThatIsNotAsciiOpensItsFile) {
+    const QString path = m_folder.Write("w\u00f6rter.txt", "Hund+dog\n");
+    Open(path);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Title(), AppTitle("w\u00f6rter.txt"));
+    EXPECT_EQ(Recorded(), path.toUtf8());
+}
+
+#ifndef Q_OS_WIN
+// Windows shows the system's own file dialog, which has no widgets to look at.
 TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     QString title;
     QStringList filters, patterns;
@@ -75,6 +87,7 @@ TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     // A name without a dot must show too, though the label reads "*.*".
     EXPECT_EQ(patterns, QStringList({"*"}));
 }
+#endif
 
 // Enter on a typed path reaches the completer's list when it is up; the
 // dialog must not go while that list is open, or the window it was opened
@@ -253,6 +266,9 @@ TEST_F(OpenCommand, AnEmptyFileIsRecordedSoTitleAndStartAgree) {
     EXPECT_EQ(Messages().Count(), 0);
 }
 
+#ifndef Q_OS_WIN
+// Symbolic links are a POSIX system's; a Windows shortcut is followed by the
+// system's dialog itself.
 TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
     const QString target = m_folder.Write("words.txt", "Hund+dog\n");
     const QString link = m_folder.Path("link.txt");
@@ -261,6 +277,7 @@ TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(target));
 }
+#endif
 
 struct FailureCase : NamedCase {
     const char* chosen;   // in the scratch folder
@@ -277,7 +294,8 @@ TEST_P(OpenFailure, ShowsWhyWithTheFullPathAndChangesNothing) {
 
     Open(chosen);
     ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_EQ(Messages().LastText(), QString::fromLatin1(GetParam().message).arg(chosen));
+    EXPECT_EQ(Messages().LastText(),
+              QString::fromLatin1(GetParam().message).arg(QDir::toNativeSeparators(chosen)));
     EXPECT_EQ(Messages().All()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(Messages().All()[0].parent, &m_run->Frame());
     EXPECT_EQ(Title(), AppTitle("words.txt"));
@@ -294,6 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SlashAfterAFileName", "words.txt/", "%1 contains an invalid path."}),
     CaseName());
 
+#ifndef Q_OS_WIN
+// Windows has no permission bits that deny reading.
 TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not deny root";
@@ -304,6 +324,7 @@ TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     EXPECT_EQ(Messages().LastText(), QStringLiteral("Access to %1 was denied.").arg(path));
     EXPECT_EQ(Title(), AppTitle("Untitled"));
 }
+#endif
 
 TEST_F(OpenCommand, AFileOpenedDuringARunLeavesTheRunAlone) {
     const QString first = m_folder.Write("first.txt", "Hund+dog\n");
@@ -363,7 +384,7 @@ TEST(ErrorMessages, AUsedUpQuotaIsAFullDisk) {
 
 TEST(ErrorMessages, PutTheFullPathInTheirText) {
     EXPECT_EQ(FileErrorMessage(AFX_IDP_FILE_DISKFULL, "/a/b.txt"),
-              "Disk full while accessing /a/b.txt.");
+              "Disk full while accessing " + QDir::toNativeSeparators("/a/b.txt") + ".");
     EXPECT_EQ(FileErrorMessage(AFX_IDP_FAILED_TO_OPEN_DOC, "/a/b.txt"), "Failed to open document.");
 }
 

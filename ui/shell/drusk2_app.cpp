@@ -147,8 +147,8 @@ void CDrusk2App::OnFileNew() {
 void CDrusk2App::OnFileOpen() {
     const QString name = m_files.getOpenFileName(m_mainFrame.get());
     if (!name.isEmpty()) {
-        // The dialog lists names as text; encodeName gives back their bytes.
-        OpenDocumentFile(QFile::encodeName(name));
+        // The dialog lists names as text; the path is their UTF-8.
+        OpenDocumentFile(PathBytes(name));
     }
 }
 

@@ -25,7 +25,9 @@ public:
 
     // Prepares to decode from `codePage` (as ResolveCodePage gives); keeps
     // the converter when it is already open for that code page. Returns
-    // false, and decodes nothing, when the platform does not know it.
+    // false, and decodes nothing, when the platform does not know it, or when
+    // it does not read ASCII as ASCII (UTF-16, UTF-7, EBCDIC): a list is
+    // split at '+' and read by lines, which such a code page would not keep.
     bool Open(const std::string& codePage);
     bool IsOpen() const;
     // Decodes `bytes` into `dest` (capacity bytes, capacity >= 1), cut at a
@@ -47,6 +49,7 @@ private:
     };
 
     bool StartsLongerCharacter(char byte);
+    bool KeepsAscii();
     void MakeByteTable();
 
     CodePageConverter converter_;

@@ -127,6 +127,21 @@ TEST(TermConvertFaults, AFailingReadIsSaidWithItsLineAndNoSummary) {
     EXPECT_EQ(run.status, 2);
 }
 
+TEST(TermConvertFaults, ANameWithALineFeedIsQuotedAsTheCheckerQuotesIt) {
+    TempDir dir;
+    const std::string path = dir.Write("new\nlist.csv", "a,b\n\"x\n");
+    const TermRun run = RunIn(dir, {"--convert", "--from", "csv", path}, Setting());
+    EXPECT_EQ(run.err.substr(0, run.err.find(": ")), "\"" + dir.Path("") + "new\\nlist.csv\":2")
+        << run.err;
+}
+
+TEST(TermConvertFaults, ATooLongNameIsSaidInTheSystemsWords) {
+    TempDir dir;
+    const std::string name(5000, 'a');
+    EXPECT_EQ(RunIn(dir, {"--convert", name}, Setting()).err,
+              "drusk2-term: " + name + ": File name too long\n");
+}
+
 TEST(TermConvertUsage, FromNeedsConvert) {
     TempDir dir;
     const TermRun run = RunTerm(dir, {"--from", "csv", dir.Write("list", "a,b\n")});

@@ -120,12 +120,31 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableConvertCase{"ClosedOutput", kClosedStream, RLIM_INFINITY, "Bad file descriptor"}),
     CaseName());
 
-TEST(TermConvertFaults, AFailingReadIsSaidWithItsLineAndNoSummary) {
+// Reads that fail (EIO at the first byte: the program's own memory at
+// address 0) are said with the line reached, never as a summary.
+struct FailingReadCase : NamedCase {
+    const char* from;
+    std::string err;
+};
+
+class FailingConvertRead : public testing::TestWithParam<FailingReadCase> {};
+
+TEST_P(FailingConvertRead, IsSaidWithItsLineAndNoSummary) {
     TempDir dir;
-    const TermRun run = RunIn(dir, {"--convert", "--from", "tsv", "/proc/self/mem"}, Setting());
-    EXPECT_EQ(run.err, "/proc/self/mem:1: reading failed: Input/output error\n");
+    const TermRun run =
+        RunIn(dir, {"--convert", "--from", GetParam().from, "/proc/self/mem"}, Setting());
+    EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.status, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingConvertRead,
+    testing::Values(FailingReadCase{"Tsv", "tsv",
+                                    "/proc/self/mem:1: reading failed: Input/output error\n"},
+                    FailingReadCase{"Kvtml", "kvtml",
+                                    "/proc/self/mem:1: reading failed: Input/output error: "
+                                    "nothing written\n"}),
+    CaseName());
 
 TEST(TermConvertFaults, ANameWithALineFeedIsQuotedAsTheCheckerQuotesIt) {
     TempDir dir;

@@ -4,6 +4,7 @@
 // HKCU\Software\QtProject, which is shared by every Qt program and which
 // -Unregister could therefore not take away.
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 #include <string>
 
@@ -76,6 +77,13 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
         FILEOPENDIALOGOPTIONS options = 0;
         dialog->GetOptions(&options);
         dialog->SetOptions(options | FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_FORCEFILESYSTEM);
+        // It opens in the folder of the file chosen last, as elsewhere.
+        ComRef<IShellItem> folder;
+        if (!m_folder.isEmpty() && SUCCEEDED(SHCreateItemFromParsingName(
+                                       QDir::toNativeSeparators(m_folder).toStdWString().c_str(),
+                                       nullptr, IID_PPV_ARGS(folder.Out())))) {
+            dialog->SetFolder(&*folder);
+        }
         HWND owner =
             parent != nullptr ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
         if (SUCCEEDED(dialog->Show(owner))) {
@@ -84,6 +92,9 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
     }
     if (SUCCEEDED(com)) {
         CoUninitialize();
+    }
+    if (!name.isEmpty()) {
+        m_folder = QFileInfo(name).absolutePath();
     }
     return name;
 }

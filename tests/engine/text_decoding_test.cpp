@@ -189,6 +189,31 @@ TEST(DoubleByteCodePageTest, KnowsTheNumbersAndTheUsualNames) {
     EXPECT_EQ(DoubleByteCodePage("9320"), 0);
 }
 
+// DRUSK_CODEPAGE naming a code page the platform has only part of (Windows
+// has 950 but not the Hong Kong characters of Big5-HKSCS) counts as unset,
+// and the stream says which page it read in; where the platform has it
+// whole, its own characters decode.
+TEST(PartlyKnownCodePage, CountsAsUnsetWhereItsCharactersWouldBeLost) {
+    ScopedEnvironment environment("BIG5-HKSCS", "zh_TW.UTF-8");
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("hk.txt", "\x88\x40+a\n"));
+    char piece[kLineCapacity];
+    stream.ReadLine(piece);
+    LegacyDecoder decoder;
+    if (decoder.Open("BIG5-HKSCS")) {
+        EXPECT_EQ(stream.ChosenCodePage().source, CodePageSource::kVariable);
+        EXPECT_STREQ(piece, "\xE3\x87\x80+a");
+    } else {
+        EXPECT_EQ(stream.ChosenCodePage().source, CodePageSource::kVariableUnknown);
+        EXPECT_EQ(stream.ChosenCodePage().refused, "BIG5-HKSCS");
+        EXPECT_EQ(stream.ChosenCodePage().name, DesktopCodePage());
+    }
+#ifdef _WIN32
+    EXPECT_FALSE(decoder.Open("big5-hkscs"));
+#endif
+}
+
 // The converter itself, by code-page number: the same on every platform.
 struct LegacyDecodeCase : NamedCase {
     const char* codePage;

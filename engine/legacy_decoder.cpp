@@ -46,6 +46,7 @@ void LegacyDecoder::MakeByteTable() {
         if (stop == CodePageConverter::Stop::kInvalid) {
             std::memcpy(table->utf8[byte], kReplacementUtf8.data(), kReplacementUtf8.size());
             table->length[byte] = kReplacementUtf8.size();
+            table->undefined[byte] = 1;
             continue;
         }
         // A lead byte, a letter held for an accent, or ASCII that is not
@@ -59,6 +60,7 @@ void LegacyDecoder::MakeByteTable() {
                                                     sizeof shown, C1Controls::kReplaced);
         std::memcpy(table->utf8[byte], shown, length);
         table->length[byte] = static_cast<unsigned char>(length);
+        table->undefined[byte] = std::string_view(shown, length) == kReplacementUtf8 ? 1 : 0;
     }
     byteTable_ = std::move(table);
 }
@@ -71,12 +73,14 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
                                              std::size_t capacity, bool cutAtEnd) {
     if (byteTable_ != nullptr) {
         std::size_t stored = 0;
+        unsigned char undefined = 0;
         for (const char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);
             const std::size_t length = byteTable_->length[byte];
             if (stored + length > capacity - 1) {
                 break;  // full: the rest of the piece is lost, as text cut to fit
             }
+            undefined |= byteTable_->undefined[byte];
             if (length == 1) {
                 dest[stored] = byteTable_->utf8[byte][0];
             } else {
@@ -85,13 +89,14 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
             stored += length;
         }
         dest[stored] = '\0';
-        return {stored, bytes.size()};
+        return {stored, bytes.size(), undefined != 0};
     }
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
     char* out = dest;
     std::size_t outLeft = capacity - 1;
     std::size_t consumed = bytes.size();
+    bool undefined = false;
     while (inLeft > 0) {
         const CodePageConverter::Stop stop = converter_.Convert(in, inLeft, out, outLeft);
         if (stop == CodePageConverter::Stop::kDone || stop == CodePageConverter::Stop::kFull) {
@@ -118,6 +123,7 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
         outLeft -= kReplacementUtf8.size();
         in += skip;
         inLeft -= skip;
+        undefined = true;
     }
     converter_.Finish(out, outLeft);
     std::size_t stored = static_cast<std::size_t>(out - dest);
@@ -126,8 +132,9 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
     if (HasC1Control(std::string_view(dest, stored))) {
         const std::string decoded(dest, stored);
         stored = CopyRepairedUtf8(decoded, dest, capacity, C1Controls::kReplaced);
+        undefined = true;
     }
-    return {stored, consumed};
+    return {stored, consumed, undefined};
 }
 
 // Whether the converter takes `byte` alone for the start of a character that

@@ -21,6 +21,7 @@ public:
     struct Decoded {
         std::size_t stored;    // bytes of UTF-8 stored in `dest`
         std::size_t consumed;  // bytes of the piece they came from
+        bool undefined;        // some of them are no character of the code page: U+FFFD
     };
 
     // Prepares to decode from `codePage` (as ResolveCodePage gives); keeps
@@ -44,6 +45,7 @@ private:
     struct ByteTable {
         char utf8[256][3];
         unsigned char length[256];
+        unsigned char undefined[256];  // 1: the byte is shown as U+FFFD
     };
 
     bool StartsLongerCharacter(char byte);

@@ -68,6 +68,7 @@ void VocabStream::Open(const std::string& path, FileReading reading, const ListC
     lastEnd_ = PieceEnd::kNone;
     encoding_ = TextEncoding::kUtf8;
     legacyFile_ = false;
+    utf8ButForStrays_ = false;
     atLineStart_ = true;
     if (block_ == nullptr) {
         block_ = std::make_unique<unsigned char[]>(kSniffBytes);
@@ -94,6 +95,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     lastFileBytes_ = 0;
     lastLength_ = 0;
     lastHadCarriageReturn_ = false;
+    lastHadUndefined_ = false;
+    lastNotUtf8_ = false;
+    lastHadInnerMark_ = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -298,15 +302,21 @@ void VocabStream::Sniff() {
         endMark != nullptr ? static_cast<const char*>(endMark) - start : length;
     // A character cut by the sniff's bound is whole in the file.
     const bool cutByTheBound = endMark == nullptr && blockLength_ == kSniffBytes;
-    legacyFile_ = codePage_.source == CodePageSource::kVariable ||
-                  !IsValidUtf8(std::string_view(start, text), cutByTheBound);
+    const std::string_view sniffed(start, text);
+    const bool utf8 = IsValidUtf8(sniffed, cutByTheBound);
+    legacyFile_ = codePage_.source == CodePageSource::kVariable || !utf8;
+    // A file the user names a code page for is read in it, whatever it holds.
+    utf8ButForStrays_ =
+        codePage_.source != CodePageSource::kVariable && !utf8 && IsMostlyUtf8(sniffed);
 }
 
 // Drops a U+FEFF that starts a line, as the file's own mark is: two lists
 // saved with marks and joined hold the second one at a line's start.
+// In a file read in a code page too: no code page's text starts a line
+// with the three bytes of "ï»¿".
 void VocabStream::SkipLineMark() {
     static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
-    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0] || legacyFile_) {
+    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0]) {
         return;
     }
     if (blockLength_ - blockPos_ >= sizeof kMark) {
@@ -361,21 +371,30 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
 // length.
 std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored,
                                      bool zeroByte, bool ascii) {
-    const char* zero =
-        zeroByte ? static_cast<const char*>(std::memchr(buffer, '\0', stored)) : nullptr;
-    const std::size_t textLength = zero != nullptr ? zero - buffer : stored;
-    const std::string_view text(buffer, textLength);
     // A full piece may end inside a character, whose bytes then begin the
     // next piece whole. Past a zero byte the text is lost, but the cut
     // character still belongs to the next piece.
     const bool full = stored == kPieceBytes;
+    if (!ascii) {
+        stored = DropInnerMarks(buffer, stored);
+    }
+    const char* zero =
+        zeroByte ? static_cast<const char*>(std::memchr(buffer, '\0', stored)) : nullptr;
+    const std::size_t textLength = zero != nullptr ? zero - buffer : stored;
+    const std::string_view text(buffer, textLength);
     bool asLegacy = false;
     bool repair = false;
     if (legacyFile_) {
         asLegacy = !ascii;
+        // Only worth knowing where the file is UTF-8 but for a stray byte.
+        lastNotUtf8_ =
+            asLegacy && utf8ButForStrays_ && !IsValidUtf8(text, full && textLength == stored);
     } else if (!IsUtf16() && !ascii && !IsValidUtf8(text, full && textLength == stored)) {
         asLegacy = encoding_ != TextEncoding::kUtf8Bom && legacy_.IsOpen();
         repair = !asLegacy;  // a UTF-8 mark promised UTF-8, or no converter is there to ask
+        lastNotUtf8_ = asLegacy;
+        // The file's start was UTF-8 throughout: this piece has a stray.
+        utf8ButForStrays_ = utf8ButForStrays_ || asLegacy;
     }
     if (asLegacy) {
         // Decoded whole, so that the converter itself tells where the last
@@ -384,6 +403,7 @@ std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t 
         std::memcpy(bytes, buffer, stored);
         const LegacyDecoder::Decoded decoded =
             legacy_.Decode(std::string_view(bytes, stored), buffer, kLineCapacity, full);
+        lastHadUndefined_ = decoded.undefined;
         PutBack(bytes + decoded.consumed, stored - decoded.consumed);
         encoding_ = TextEncoding::kLegacy;
         return std::strlen(buffer);
@@ -401,6 +421,28 @@ std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t 
     char bytes[kPieceBytes];
     std::memcpy(bytes, buffer, keep);
     return CopyRepairedUtf8(std::string_view(bytes, keep), buffer, kLineCapacity);
+}
+
+// Takes every whole U+FEFF out of buffer[0, stored): one inside a line comes
+// from two files joined where the first had no last line end. Returns the
+// bytes left.
+std::size_t VocabStream::DropInnerMarks(char* buffer, std::size_t stored) {
+    static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const std::string_view bytes(buffer, stored);
+    std::size_t at = bytes.find(kMark);
+    if (at == std::string_view::npos) {
+        return stored;
+    }
+    lastHadInnerMark_ = true;
+    std::size_t kept = at;
+    while (at != std::string_view::npos) {
+        const std::size_t from = at + kMark.size();
+        at = bytes.find(kMark, from);
+        const std::size_t to = at == std::string_view::npos ? stored : at;
+        std::memmove(buffer + kept, buffer + from, to - from);
+        kept += to - from;
+    }
+    return kept;
 }
 
 void VocabStream::PutBack(const char* bytes, std::size_t count) {

@@ -17,7 +17,8 @@ namespace drusk {
 // fail), that hands out UTF-8. Text-mode rules of its own: CR LF reads as LF,
 // the first 0x1A byte ends the file. A UTF-8 byte-order mark is skipped; a
 // file opened by a UTF-16 mark is decoded to UTF-8 before these rules apply.
-// A U+FEFF at the start of a later line is dropped too (lists joined by cat).
+// A U+FEFF at the start of a later line, or inside one, is dropped too (lists
+// joined by cat), in a file read in a code page as well.
 // Without a mark the encoding is decided for the whole file from its first
 // 64 KiB: when DRUSK_CODEPAGE names a code page, or those bytes are not all
 // valid UTF-8, every piece that is not plain ASCII is decoded from the legacy
@@ -101,6 +102,23 @@ public:
     // Whether the last ReadLine's piece held a carriage return that no line
     // feed followed, which is then part of the text.
     bool LastPieceHadCarriageReturn() const { return lastHadCarriageReturn_; }
+    // Whether the last piece, decoded from the code page, held a byte that is
+    // no character of it (shown as U+FFFD).
+    bool LastPieceHadUndefinedBytes() const { return lastHadUndefined_; }
+    // Whether the last piece was decoded from the code page because its bytes
+    // are not UTF-8 (not merely because the whole file is read in it).
+    bool LastPieceWasNotUtf8() const { return lastNotUtf8_; }
+    // Whether the last piece held a byte-order mark (U+FEFF) inside its
+    // text, which was dropped: it is invisible, and no answer could hold it.
+    bool LastPieceHadInnerMark() const { return lastHadInnerMark_; }
+    // Whether a file read in the code page is UTF-8 but for a few stray
+    // bytes: its start was mostly UTF-8 (IsMostlyUtf8), or wholly UTF-8 and
+    // only a later piece was not.
+    bool IsUtf8ButForStrays() const { return utf8ButForStrays_; }
+    // Whether every piece that is not plain ASCII is read in the code page
+    // (DRUSK_CODEPAGE names it, or the file's start is not UTF-8), rather
+    // than only those that are not UTF-8.
+    bool IsWhollyInCodePage() const { return legacyFile_; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -127,6 +145,7 @@ private:
     // `zeroByte`, `ascii`: whether the stored bytes hold a zero, and only ASCII.
     std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored, bool zeroByte,
                             bool ascii);
+    std::size_t DropInnerMarks(char* buffer, std::size_t stored);
     void PutBack(const char* bytes, std::size_t count);
 
     RawFile file_;
@@ -153,6 +172,10 @@ private:
     std::size_t lastFileBytes_ = 0;
     std::size_t lastLength_ = 0;
     bool lastHadCarriageReturn_ = false;
+    bool lastHadUndefined_ = false;
+    bool lastNotUtf8_ = false;
+    bool lastHadInnerMark_ = false;
+    bool utf8ButForStrays_ = false;
     TextEncoding encoding_ = TextEncoding::kUtf8;
     CodePageChoice codePage_;
 };

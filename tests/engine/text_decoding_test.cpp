@@ -740,13 +740,38 @@ INSTANTIATE_TEST_SUITE_P(
                         {"a+b", "c+d"},
                         Encoding::kUtf16Le,
                         "1252"},
-        DecodedReadCase{"mark_inside_a_line_stays",
-                        "a+b\xEF\xBB\xBF\n",
+        // Two lists joined where the first had no last line end: the mark
+        // is invisible, and no answer could hold it.
+        DecodedReadCase{"mark_inside_a_line_dropped",
+                        "a+b\xEF\xBB\xBF" "c\n\xE0\xA4\x85+\xEF\xBB\xBF\xE0\xA4\x85\n",
                         nullptr,
                         kGerman,
-                        {"a+b\xEF\xBB\xBF"},
+                        {"a+bc", "\xE0\xA4\x85+\xE0\xA4\x85"},
                         Encoding::kUtf8,
-                        "1252"}),
+                        "1252"},
+        DecodedReadCase{"mark_inside_a_utf16_line_dropped",
+                        std::string("\xFF\xFE" "a\0+\0\xFF\xFE" "b\0\n\0", 12),
+                        nullptr,
+                        kGerman,
+                        {"a+b"},
+                        Encoding::kUtf16Le,
+                        "1252"},
+        DecodedReadCase{"mark_at_a_line_start_dropped_in_a_code_page_file",
+                        "caf\xE9+x\n\xEF\xBB\xBFK\xE4tzchen+kitten\n",
+                        "1252",
+                        kGerman,
+                        {"caf\xC3\xA9+x", "K\xC3\xA4tzchen+kitten"},
+                        Encoding::kLegacy,
+                        "1252"},
+        // In a double-byte code page the mark's bytes would also take the
+        // next character's lead byte along.
+        DecodedReadCase{"mark_at_a_line_start_dropped_in_korean",
+                        "a+b\n\xEF\xBB\xBF\xC7\xD1+x\n",
+                        "949",
+                        kGerman,
+                        {"a+b", "\xED\x95\x9C+x"},
+                        Encoding::kLegacy,
+                        "949"}),
     CaseName());
 
 TEST(DecodedReadTest, CodePageIsReadAgainAtEachOpen) {

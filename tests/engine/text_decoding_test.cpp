@@ -743,14 +743,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Two lists joined where the first had no last line end: the mark
         // is invisible, and no answer could hold it.
         DecodedReadCase{"mark_inside_a_line_dropped",
-                        "a+b\xEF\xBB\xBF" "c\n\xE0\xA4\x85+\xEF\xBB\xBF\xE0\xA4\x85\n",
+                        "a+b\xEF\xBB\xBF"
+                        "c\n\xE0\xA4\x85+\xEF\xBB\xBF\xE0\xA4\x85\n",
                         nullptr,
                         kGerman,
                         {"a+bc", "\xE0\xA4\x85+\xE0\xA4\x85"},
                         Encoding::kUtf8,
                         "1252"},
         DecodedReadCase{"mark_inside_a_utf16_line_dropped",
-                        std::string("\xFF\xFE" "a\0+\0\xFF\xFE" "b\0\n\0", 12),
+                        std::string("\xFF\xFE"
+                                    "a\0+\0\xFF\xFE"
+                                    "b\0\n\0",
+                                    12),
                         nullptr,
                         kGerman,
                         {"a+b"},

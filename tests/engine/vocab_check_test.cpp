@@ -424,8 +424,8 @@ INSTANTIATE_TEST_SUITE_P(CodePages, CheckUndefinedByteTest,
 std::string GeorgianWithAStray(int strayLine) {
     std::string file;
     for (int line = 1; line <= 10; ++line) {
-        file += "\xE1\x83\x92\xE1\x83\x90" + std::to_string(line) + "+ga" +
-                std::to_string(line) + (line == strayLine ? "\xFF" : "") + "\n";
+        file += "\xE1\x83\x92\xE1\x83\x90" + std::to_string(line) + "+ga" + std::to_string(line) +
+                (line == strayLine ? "\xFF" : "") + "\n";
     }
     return file;
 }

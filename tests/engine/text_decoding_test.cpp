@@ -3,6 +3,8 @@
 // match it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -212,6 +214,78 @@ TEST(PartlyKnownCodePage, CountsAsUnsetWhereItsCharactersWouldBeLost) {
 #ifdef _WIN32
     EXPECT_FALSE(decoder.Open("big5-hkscs"));
 #endif
+}
+
+// Python's codecs, as scripts/make-double-byte-table.py wrote them down.
+struct DoubleBytePage {
+    int codePage;
+    std::uint64_t leads[4];
+    std::uint64_t trails[4];
+    std::uint64_t pairs[128][4];  // by lead byte - 0x80
+};
+
+const DoubleBytePage kDoubleBytePages[] = {
+#include "tests/engine/double_byte_table.inc"
+};
+
+bool Has(const std::uint64_t (&bits)[4], int byte) {
+    return (bits[byte / 64] >> (byte % 64) & 1) != 0;
+}
+
+// How many characters `utf8` holds, each a sequence from a lead byte on.
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Every byte from 0x80 up before every byte, then "+a", on both platforms:
+// a lead and a trail byte are one character, which is the one Python's codec
+// knows where it knows one; a damaged character is one U+FFFD and takes no
+// byte after it: a lead byte before a byte that cannot follow it is a U+FFFD
+// of its own, and that byte starts what it starts alone.
+TEST(DoubleByteTable, OneDamagedCharacterIsOneReplacementAndTakesNothingAfterIt) {
+    for (const DoubleBytePage& page : kDoubleBytePages) {
+        const std::string name = std::to_string(page.codePage);
+        LegacyDecoder decoder;
+        if (!decoder.Open(name)) {
+            ADD_FAILURE() << "code page " << name << " is not known here";
+            continue;
+        }
+        const auto decode = [&decoder](const std::string& bytes) {
+            char out[64];
+            const LegacyDecoder::Decoded decoded = decoder.Decode(bytes, out, sizeof out);
+            EXPECT_EQ(decoded.consumed, bytes.size());
+            return std::string(out, decoded.stored);
+        };
+        int faults = 0;
+        for (int first = 0x80; first <= 0xFF && faults < 20; ++first) {
+            for (int second = 0; second <= 0xFF && faults < 20; ++second) {
+                const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
+                const std::string decoded = decode(bytes + "+a");
+                const std::string after = decode(bytes.substr(1) + "+a");
+                bool ok = false;
+                if (!Has(page.leads, first)) {
+                    const std::string alone = decode(bytes.substr(0, 1));
+                    // Whether such a byte (0x80, 0xA0, 0xFF) is a character
+                    // at all differs from converter to converter.
+                    ok = Characters(alone) == 1 && decoded == alone + after;
+                } else if (Has(page.trails, second)) {
+                    const std::string_view character(decoded.data(), decoded.size() - 2);
+                    ok = Characters(character) == 1 &&
+                         decoded.compare(decoded.size() - 2, 2, "+a") == 0 &&
+                         (!Has(page.pairs[first - 0x80], second) || character != kReplacementUtf8);
+                } else {
+                    ok = decoded == std::string(kReplacementUtf8) + after;
+                }
+                if (!ok) {
+                    ++faults;
+                    ADD_FAILURE() << "code page " << name << ": " << std::hex << first << ' '
+                                  << second << " gives '" << decoded << "'";
+                }
+            }
+        }
+    }
 }
 
 // The converter itself, by code-page number: the same on every platform.

@@ -14,7 +14,8 @@ CMAKE_ARGS ?=
 WERROR     ?= OFF
 
 .PHONY: all deps configure build run translations test check test-main test-asan test-fuzz test-package \
-	test-windows bench fuzz fuzz-build package format format-check clean
+	test-windows windows-configure windows-installer windows-installer-check bench fuzz fuzz-build package format format-check \
+	clean
 
 all: build
 
@@ -55,14 +56,32 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The engine and its tests cross-built for Windows with mingw-w64 and run under
-# wine, headless, in a prefix of the build's own (scripts/wine-run.sh).
-test-windows: deps
+# Windows: the programs and all their tests cross-built with mingw-w64 and
+# run under wine, headless, in a prefix of the build's own
+# (scripts/wine-run.sh), the window's offscreen. Qt and expat for Windows are
+# built once into a cache outside the checkout (scripts/build-qt-windows.sh);
+# the icon is made from the pictures the native build draws.
+windows-configure: configure
+	cmake --build $(BUILD) -j $(JOBS) --target drusk2_icons
+	prefixes=$$(DRUSK_QT_JOBS=$(JOBS) sh scripts/build-qt-windows.sh) && \
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_UI=OFF -DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest \
-		-DDRUSK_WERROR=$(WERROR)
+		-DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$$prefixes" \
+		-DDRUSK_GTEST_SOURCE_DIR=/usr/src/googletest \
+		-DDRUSK_ICON_PNG_DIR=$(CURDIR)/$(BUILD)/packaging/icons -DDRUSK_WERROR=$(WERROR)
+
+test-windows: windows-configure
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
+# drusk2.exe, drusk2-term.exe and the installer, build-windows/drusk2-*-setup.exe.
+windows-installer: windows-configure
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target windows-installer
+
+# The installer driven once under wine on a virtual screen: silent install,
+# a UTF-16 list drilled to its end by keyboard, the settings kept and then
+# removed by /Unregister, silent uninstall (scripts/windows-installer-check.sh).
+windows-installer-check: windows-installer
+	sh scripts/windows-installer-check.sh $(WINDOWS_BUILD)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DDRUSK_BUILD_BENCH=ON -DDRUSK_BUILD_TESTS=OFF

@@ -4,7 +4,11 @@ find_program(DRUSK_GZIP gzip)
 
 # drusk_install_man_page(<source.N>): builds <source.N>.gz at build time and
 # installs it into man/manN of the data folder.
+# Windows has no manual pages: nothing is done there.
 function(drusk_install_man_page source)
+    if(WIN32)
+        return()
+    endif()
     get_filename_component(name ${source} NAME)
     string(REGEX MATCH "[0-9]$" section ${name})
     set(gz ${CMAKE_BINARY_DIR}/man/${name}.gz)

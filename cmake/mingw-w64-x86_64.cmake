@@ -9,11 +9,24 @@ set(CMAKE_C_COMPILER ${DRUSK_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${DRUSK_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${DRUSK_MINGW_PREFIX}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${DRUSK_MINGW_PREFIX})
+# Libraries cross-built for the target (Qt, expat: scripts/build-qt-windows.sh)
+# are given in CMAKE_PREFIX_PATH, and searched there as they are.
+set(CMAKE_FIND_ROOT_PATH /usr/${DRUSK_MINGW_PREFIX} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Such a Qt runs its tools (moc, rcc, uic) from the build machine's own Qt.
+if(NOT QT_HOST_PATH)
+    file(GLOB drusk_host_qt_tools /usr/lib/*/cmake/Qt6CoreTools)
+    if(drusk_host_qt_tools)
+        list(GET drusk_host_qt_tools 0 drusk_host_qt_tools)
+        get_filename_component(drusk_host_cmake ${drusk_host_qt_tools} DIRECTORY)
+        set(QT_HOST_PATH /usr CACHE PATH "The build machine's Qt")
+        set(QT_HOST_PATH_CMAKE_DIR ${drusk_host_cmake} CACHE PATH "The build machine's Qt's CMake files")
+    endif()
+endif()
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # g++ 12 wrongly sees overlapping copies in inlined string concatenation

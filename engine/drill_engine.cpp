@@ -41,6 +41,7 @@ void DrillEngine::Start(const std::string& path) {
         return;
     }
     runSettings_ = settings_;
+    state_.readError = 0;
     state_.stream.Open(state_.filePath, reading_, lists_);
     ResetCounters();
     BeginLevel();
@@ -132,7 +133,9 @@ std::string_view DrillEngine::ExpectedAnswer() const {
 }
 
 // Fills the queue with the level's lines. Returns false when level 1 could not
-// be read at all (the Read_Me message is in the comments then).
+// be read at all, or a read of the file failed in any level: the Read_Me
+// message is in the comments then. A failed read is not the file's end: the
+// run must not go on to "mastered" with what came before it.
 bool DrillEngine::ReadLevel() {
     bool readable = true;
     if (state_.stream.HasFailed()) {
@@ -160,6 +163,13 @@ bool DrillEngine::ReadLevel() {
             state_.lastLevel = true;
             break;
         }
+    }
+    if (state_.stream.ReadError() != 0) {
+        state_.readError = state_.stream.ReadError();
+        state_.remaining = 0;
+        SetComments(state_.display, DrillText::kReadMe, kReadMeText);
+        display_.Refresh(state_.display);
+        return false;
     }
     if (runSettings_.randomOrder) {
         Shuffle();
@@ -362,7 +372,10 @@ void DrillEngine::AfterAdvance() {
     ++state_.level;
     state_.display.level = state_.level;
     BeginLevel();
-    ReadLevel();
+    if (!ReadLevel()) {
+        AskNothing();  // the Read_Me comment stays until Reset
+        return;
+    }
     if (state_.remaining == 0) {
         // The file ended with the previous level: everything is mastered.
         display_.ShowMasteredDialog();

@@ -62,6 +62,10 @@ public:
     bool CanStart() const;
     bool CanReset() const;
     bool CanOpenOptions() const;
+    // Why the last run ended with the Read_Me comment where that was a read
+    // of the file that failed: the C library's error number (EIO for a
+    // failing disk), else 0. A front end words it beside the comment.
+    int FileReadError() const { return state_.readError; }
     // The side the question on show is judged against, while its answer can
     // be typed; empty otherwise. Valid until the next engine operation.
     std::string_view ExpectedAnswer() const;

@@ -32,6 +32,9 @@ enum class CheckResult : int {
 struct DrillState {
     std::string filePath;  // copied at each Start, used again by Reset
     VocabStream stream;
+    // The error number of a read of the file that failed and ended the run
+    // (with the Read_Me comment); 0 otherwise. Cleared at each Start.
+    int readError = 0;
     char lineSlots[kMaxQuestionsPerLevel][kLineCapacity] = {};
     char answerCopy[kAnswerCapacity] = {};  // the last typed answer, cut to fit
     std::int64_t asked = 0;    // questions shown this run; a repeat after a miss counts again

@@ -27,6 +27,8 @@ public:
     bool Run(VocabStream& stream);
     // The questions the list holds, once Run has returned.
     std::int64_t Questions() const { return questions_; }
+    // The line reading has reached: the last one read, or the one it was in.
+    std::int64_t LineReached() const { return line_.number; }
 
 private:
     using PieceEnd = VocabStream::PieceEnd;

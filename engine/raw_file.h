@@ -40,6 +40,11 @@ public:
     // the end of the file, on a read error, or when a read would have to wait
     // (with FileReading::kOnDemand).
     std::size_t Read(unsigned char* buffer, std::size_t size);
+    // 0 while no read has failed since the file was opened, else the C
+    // library's error number of the read that failed (EIO for a failing
+    // disk): a reader that met the end can ask whether it was one. A pipe
+    // without a writer, or a read that would wait, is no error.
+    int ReadError() const { return readError_; }
     // Releases the file; does nothing when none is open.
     void Close();
     bool IsOpen() const { return native_ != kClosed; }
@@ -48,13 +53,16 @@ private:
     static constexpr std::intptr_t kClosed = -1;  // also Windows' INVALID_HANDLE_VALUE
     static constexpr std::size_t kReadAhead = 64 * 1024;
 
-    // One read of the platform's own (raw_file_posix.cpp, raw_file_windows.cpp).
+    // The platform's own (raw_file_posix.cpp, raw_file_windows.cpp): the open
+    // of a path that is not empty and holds no zero byte, and one read.
+    bool OpenNative(const std::string& path, FileReading reading);
     std::size_t ReadNative(unsigned char* buffer, std::size_t size);
     void CloseNative();
 
     std::intptr_t native_ = kClosed;  // the descriptor, or the HANDLE
     bool toTheEnd_ = false;           // FileReading::kToTheEnd
     bool isPipe_ = false;
+    int readError_ = 0;
     std::unique_ptr<unsigned char[]> ahead_;  // read ahead, with kToTheEnd only
     std::size_t aheadPos_ = 0;
     std::size_t aheadLength_ = 0;

@@ -1,4 +1,5 @@
 #include "engine/raw_file.h"
+#include "engine/raw_file_platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,10 +38,7 @@ int OpenRetrying(const char* path, int flags) {
 
 }  // namespace
 
-bool RawFile::Open(const std::string& path, FileReading reading) {
-    if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
+bool RawFile::OpenNative(const std::string& path, FileReading reading) {
     // Non-blocking so that a FIFO with no writer, or a device with nothing to
     // say, neither stalls the open nor any read: a read that would wait counts
     // as the end of the file. No controlling terminal is ever taken.
@@ -91,7 +89,11 @@ std::size_t RawFile::ReadNative(unsigned char* buffer, std::size_t size) {
     do {
         count = ::read(static_cast<int>(native_), buffer, size);
     } while (count < 0 && errno == EINTR);
-    // EAGAIN (nothing to read yet) and real errors both end the file.
+    // EAGAIN (nothing to read yet) and real errors both end the file; an
+    // error is kept for the reader to ask.
+    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && readError_ == 0) {
+        readError_ = errno;
+    }
     return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
@@ -103,18 +105,12 @@ void RawFile::CloseNative() {
     }
 }
 
-PathProbe ProbePath(const std::string& path) {
+std::string BadNameProblem() {
+    return std::generic_category().message(EINVAL);
+}
+
+PathProbe ProbeNamedPath(const std::string& path) {
     PathProbe probe;
-    if (path.empty()) {
-        probe.kind = PathKind::kMissing;
-        probe.openError = ENOENT;
-        return probe;
-    }
-    if (path.find('\0') != std::string::npos) {
-        probe.openError = EINVAL;
-        probe.problem = std::generic_category().message(EINVAL);
-        return probe;
-    }
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) {
         probe.openError = errno;

@@ -1,4 +1,5 @@
 #include "engine/raw_file.h"
+#include "engine/raw_file_platform.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -98,10 +99,7 @@ std::string SystemMessage(DWORD error) {
 
 }  // namespace
 
-bool RawFile::Open(const std::string& path, FileReading reading) {
-    if (IsOpen() || path.empty() || path.find('\0') != std::string::npos) {
-        return false;
-    }
+bool RawFile::OpenNative(const std::string& path, FileReading reading) {
     const std::wstring wide = WidePath(path);
     if (wide.empty()) {
         return false;
@@ -157,7 +155,13 @@ std::size_t RawFile::ReadNative(unsigned char* buffer, std::size_t size) {
     }
     DWORD count = 0;
     if (!::ReadFile(Native(native_), buffer, wanted, &count, nullptr)) {
-        return 0;  // a read error, or a pipe whose writer has gone, ends the file
+        // A read error, or a pipe whose writer has gone, ends the file; only
+        // the error is kept for the reader to ask.
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF && readError_ == 0) {
+            readError_ = EIO;
+        }
+        return 0;
     }
     return count;
 }
@@ -170,17 +174,17 @@ void RawFile::CloseNative() {
     }
 }
 
-PathProbe ProbePath(const std::string& path) {
+std::string BadNameProblem() {
+    return SystemMessage(ERROR_INVALID_NAME);
+}
+
+PathProbe ProbeNamedPath(const std::string& path) {
     PathProbe probe;
-    if (path.empty()) {
-        probe.kind = PathKind::kMissing;
-        probe.openError = ENOENT;
-        return probe;
-    }
-    const std::wstring wide = path.find('\0') == std::string::npos ? WidePath(path) : L"";
+    const std::wstring wide = WidePath(path);
     if (wide.empty()) {
+        // Bytes that are not UTF-8 name no file either.
         probe.openError = EINVAL;
-        probe.problem = SystemMessage(ERROR_INVALID_NAME);
+        probe.problem = BadNameProblem();
         return probe;
     }
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

@@ -109,6 +109,13 @@ CheckOutcome CheckVocabularyFile(const std::string& path, int questionsPerLevel,
     }
     LineChecker checker(reports);
     const bool reported = checker.Run(stream);
+    if (stream.ReadError() != 0) {
+        // What was counted is only the part before the failure.
+        readable.refusal = PathRefusal::kReadFailed;
+        readable.error = stream.ReadError();
+        readable.line = checker.LineReached();
+        return Unreadable(std::move(readable));
+    }
     stream.Close();
     return Counted(reported ? CheckStatus::kReported : CheckStatus::kClean, checker.Questions(),
                    questionsPerLevel);

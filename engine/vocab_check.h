@@ -16,11 +16,14 @@ enum class PathRefusal {
     kNotRegular,  // something else: a socket, say
     kUnknown,     // the system gave a reason of its own (`problem`), or none
     kUnopenable,  // it looked readable, but would not open for reading
+    kReadFailed,  // a read failed at `line` (`error`): the rest was never seen
 };
 
 struct PathCheck {
     PathRefusal refusal = PathRefusal::kNone;
-    std::string problem;  // kUnknown: the system's words for it, "" when it gave none
+    std::string problem;    // kUnknown: the system's words for it, "" when it gave none
+    int error = 0;          // kReadFailed: the C library's error number
+    std::int64_t line = 0;  // kReadFailed: the line reading had reached
 };
 
 // Whether the file at `path` can be tried as a vocabulary file: a regular

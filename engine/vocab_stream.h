@@ -72,6 +72,10 @@ public:
     void Close();
 
     bool HasFailed() const { return failed_; }
+    // 0, or the error number of a read of the open file that failed: the end
+    // the stream met was then a read error's, not the file's. A converted
+    // list says its own failures (ListSource::Failure).
+    int ReadError() const { return converted_ != nullptr ? 0 : file_.ReadError(); }
     bool AtEnd() const { return ended_; }
     bool IsOpen() const { return file_.IsOpen(); }
     // How the last ReadLine's piece ended; kNone before any read.

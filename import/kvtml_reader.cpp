@@ -133,7 +133,7 @@ public:
         XML_SetCharacterDataHandler(parser_.get(), &KvtmlReader::OnText);
     }
 
-    bool Open(const std::string& path) { return file_.Open(path); }
+    bool Open(const std::string& path) override { return file_.Open(path); }
     bool Step(PairSink& sink) override;
 
 private:
@@ -390,13 +390,8 @@ void XMLCALL OnRoot(void* data, const XML_Char* name, const XML_Char**) {
 
 }  // namespace
 
-std::unique_ptr<ListReader> OpenKvtmlReader(const std::string& path, std::string& error) {
-    auto reader = std::make_unique<KvtmlReader>();
-    if (!reader->Open(path)) {
-        error = "cannot be opened for reading";
-        return nullptr;
-    }
-    return reader;
+std::unique_ptr<ListReader> MakeKvtmlReader() {
+    return std::make_unique<KvtmlReader>();
 }
 
 std::string XmlRootName(const std::string& path) {

@@ -251,7 +251,8 @@ ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
         return refuse(result.line > 0 ? ConvertRefusal::kUnparsable : ConvertRefusal::kUnopenable);
     }
     ReportingSink sink(out, reports);
-    while (reader->Step(sink)) {
+    // A write that failed ends the conversion: the rest has nowhere to go.
+    while (out && reader->Step(sink)) {
     }
     sink.Flush();
     out.flush();

@@ -84,10 +84,13 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
 
 std::unique_ptr<ListReader> OpenListReader(const std::string& path, const ListOptions& options,
                                            std::string& error) {
-    if (options.format == ListFormat::kKvtml) {
-        return OpenKvtmlReader(path, error);
+    std::unique_ptr<ListReader> reader =
+        options.format == ListFormat::kKvtml ? MakeKvtmlReader() : MakeTextListReader(options);
+    if (!reader->Open(path)) {
+        error = "cannot be opened for reading";
+        return nullptr;
     }
-    return OpenTextListReader(path, options, error);
+    return reader;
 }
 
 }  // namespace drusk

@@ -28,6 +28,8 @@ public:
 class ListReader {
 public:
     virtual ~ListReader() = default;
+    // Opens the file at `path` for the pass; false when it cannot be opened.
+    virtual bool Open(const std::string& path) = 0;
     // Reads on, handing `sink` what it finds, until at least one record or
     // warning was handed over or the file ended. Returns false once it has
     // ended or failed; then Failure() says whether it failed.

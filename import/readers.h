@@ -7,11 +7,9 @@
 
 namespace drusk {
 
-// The readers behind OpenListReader; nullptr (with `error`) when the file
-// cannot be opened.
-std::unique_ptr<ListReader> OpenTextListReader(const std::string& path, const ListOptions& options,
-                                               std::string& error);
-std::unique_ptr<ListReader> OpenKvtmlReader(const std::string& path, std::string& error);
+// The readers behind OpenListReader, not yet opened.
+std::unique_ptr<ListReader> MakeTextListReader(const ListOptions& options);
+std::unique_ptr<ListReader> MakeKvtmlReader();
 
 // The name of the XML document's root element, read from the start of the
 // file at `path` (a few blocks at most); "" when the file is not XML or its

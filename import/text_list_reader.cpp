@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <system_error>
 
 #include "engine/vocab_stream.h"
 #include "import/html_text.h"
@@ -71,7 +72,7 @@ public:
                    options.format == ListFormat::kAnki),
           html_(options.format == ListFormat::kAnki || options.format == ListFormat::kMnemosyne) {}
 
-    bool Open(const std::string& path) {
+    bool Open(const std::string& path) override {
         stream_.Open(path);
         return !stream_.HasFailed();
     }
@@ -389,6 +390,12 @@ void TextListReader::EndRecord(PairSink& sink) {
 
 void TextListReader::EndOfFile(PairSink& sink) {
     done_ = true;
+    if (stream_.ReadError() != 0) {
+        // Not the file's end: the record under way is cut, and what follows
+        // it was never seen.
+        Fail(line_, "reading failed: " + std::generic_category().message(stream_.ReadError()));
+        return;
+    }
     if (!inRecord_) {
         return;
     }
@@ -410,14 +417,8 @@ void TextListReader::WarnOnce(bool& warned, const std::string& message, PairSink
 
 }  // namespace
 
-std::unique_ptr<ListReader> OpenTextListReader(const std::string& path, const ListOptions& options,
-                                               std::string& error) {
-    auto reader = std::make_unique<TextListReader>(options);
-    if (!reader->Open(path)) {
-        error = "cannot be opened for reading";
-        return nullptr;
-    }
-    return reader;
+std::unique_ptr<ListReader> MakeTextListReader(const ListOptions& options) {
+    return std::make_unique<TextListReader>(options);
 }
 
 }  // namespace drusk

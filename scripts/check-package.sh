@@ -197,6 +197,18 @@ for program in "$usr"/bin/*; do
     fi
 done
 
+# Every shipped language: the terminal's catalogue, both manual pages, and
+# the desktop entry's and the metainfo's texts.
+languages=$(grep -v '^#' "$(dirname "$0")/../po/LINGUAS")
+for lang in $languages; do
+    mo="$usr/share/locale/$lang/LC_MESSAGES/drusk2-term.mo"
+    expect "usr/share/locale/$lang/LC_MESSAGES/drusk2-term.mo" "no catalogue $mo" [ -s "$mo" ]
+    for program in "$usr"/bin/*; do
+        page="$usr/share/man/$lang/man1/$(basename "$program").1.gz"
+        expect "manual page for $(basename "$program") in $lang" "no manual page $page" [ -s "$page" ]
+    done
+done
+
 metainfo=$(find "$usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null | head -n 1)
 if [ -n "$metainfo" ]; then
     ok "AppStream metainfo ${metainfo#"$root"/}"
@@ -224,6 +236,14 @@ if [ -n "$app_id" ] && [ -f "$desktop" ]; then
     ok "usr/share/applications/$app_id.desktop"
     entry() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
     expect "Name" "desktop Name is '$(entry Name)'" [ "$(entry Name)" = "The Drusk v2.0" ]
+    for lang in $languages; do
+        for key in Name GenericName Comment Keywords; do
+            expect "desktop $key[$lang]" "the desktop entry has no $key[$lang]" \
+                grep -q "^$key\[$lang\]=." "$desktop"
+        done
+        expect "metainfo in $lang" "the metainfo has no summary in $lang" \
+            grep -q "<summary xml:lang=\"$lang\">" "${metainfo:-/dev/null}"
+    done
     exec_line=$(entry Exec)
     exec_program=${exec_line%% *}
     expect "Exec $exec_line runs usr/bin/$exec_program" \

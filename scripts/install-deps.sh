@@ -37,6 +37,10 @@ appstream
 desktop-file-utils
 devscripts
 g++-mingw-w64-x86-64-posix
+qt6-base-dev-tools
+ninja-build
+perl
+nsis
 libutf8proc-dev
 wine64
 xvfb
@@ -44,6 +48,9 @@ openbox
 xdotool
 imagemagick
 qt6ct
+gettext
+po4a
+locales
 "
 
 missing=""

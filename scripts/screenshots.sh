@@ -7,6 +7,11 @@
 #
 #   sh scripts/screenshots.sh [build-folder]
 #
+# When the Windows build's installer tree is there too
+# (build-windows/installer-stage, from `make windows-installer`), the window
+# is also taken as it looks on Windows, under wine (wine64), into
+# docs/windows-main-window.png.
+#
 # Needs Xvfb, openbox, xdotool, ImageMagick and qt6ct (scripts/install-deps.sh
 # installs them). Nothing outside a scratch folder and docs/ is written: the
 # program's settings and the colour schemes live in the scratch folder.
@@ -70,7 +75,8 @@ start_screen() {
 
 # Starts the program with the environment assignments and arguments given;
 # every run starts from fresh settings, in the scratch folder, with the qt6ct
-# colour scheme $scheme_file when it is set.
+# colour scheme $scheme_file when it is set, in English unless the
+# assignments name a language.
 scheme_file=""
 run_program() {
     stop_program
@@ -80,13 +86,21 @@ run_program() {
         printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
             "$scheme_file" >"$work/config/qt6ct/qt6ct.conf"
     fi
-    env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$@" >"$work/program.log" 2>&1 &
+    env XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb LANGUAGE= LC_ALL= LC_MESSAGES= \
+        LANG=C.UTF-8 "$@" >"$work/program.log" 2>&1 &
     app=$!
 }
 
 # Waits for the window titled exactly TITLE and makes it the active one.
 window() {
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1)
+    window_like "^$1\$"
+}
+
+# Waits for the window whose title matches the extended regular expression
+# PATTERN and makes it the active one. xdotool matches the title's Latin
+# letters only: a pattern names the ASCII part of a translated title.
+window_like() {
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | tail -n 1)
     [ -n "$id" ] || { echo "no window \"$1\"" >&2; cat "$work/program.log" >&2; exit 1; }
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     sleep 0.5
@@ -166,6 +180,27 @@ type_text "I missed the train because my alarm did not go off."
 keys Return
 shot "$main" form-long-miss
 
+# The window in German, Japanese and Arabic: a miss, with its verdict and
+# the correct answer, in the learner's language; Arabic mirrored.
+printf '%s\n' "بيت+house" "كلب+dog" >"$work/arabic-english.txt"
+for language in de ja ar; do
+    case $language in
+        # The About box's title, "Über The Drusk v2.0", "The Drusk v2.0 について",
+        # "حول The Drusk v2.0", by its Latin part: never the frame's " - ".
+        de) locale=de_DE.UTF-8 about="ber The Drusk v2.0\$" list=$german ;;
+        ja) locale=ja_JP.UTF-8 about="^The Drusk v2.0 [^-]" list=$japanese ;;
+        ar) locale=ar_EG.UTF-8 about=" The Drusk v2.0\$" list=$work/arabic-english.txt ;;
+    esac
+    run_program LANG="$locale" "$program" "$list"
+    window_like "$about" >/dev/null
+    keys Return
+    main=$(window "${frame}$(basename "$list")")
+    keys ctrl+s
+    type_text hose
+    keys Return
+    shot "$main" "window-$language"
+done
+
 # A dark desktop palette and a high-contrast one, through qt6ct.
 for look in dark high-contrast; do
     if [ "$look" = dark ]; then
@@ -213,3 +248,31 @@ keys Return
 screen_shot form-small-screen-verdict
 
 stop_screen
+
+# The Windows build under wine, in a prefix of the scratch folder, as
+# installed (the installer's staged tree).
+windows=$root/build-windows/installer-stage
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+if [ -x "$windows/drusk2.exe" ] && [ -x "$wine" ]; then
+    wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+    export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINELOADER="$wine" WINESERVER="$wineserver"
+    start_screen 1280x1024
+    timeout -k 10 300 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
+    timeout -k 10 120 "$wineserver" --wait
+    german_windows=$(timeout 60 "$wine" winepath -w "$german" 2>/dev/null | tr -d '\r')
+    (cd "$windows" && exec timeout -k 10 300 "$wine" ./drusk2.exe "$german_windows") \
+        >"$work/program.log" 2>&1 &
+    app=$!
+    # (The About box would show the build's folder for the install folder.)
+    window "About The Drusk v2.0" >/dev/null
+    keys Return
+    main=$(window "${frame}german-english.txt")
+    keys ctrl+s
+    type_text dog
+    keys Return
+    shot "$main" windows-main-window
+    stop_program
+    "$wineserver" --kill 2>/dev/null || true
+    stop_screen
+fi

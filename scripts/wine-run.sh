@@ -7,7 +7,8 @@
 #   wine-run.sh PROGRAM [ARGS]    run PROGRAM, passing on its exit status
 #
 # WINEPREFIX names the prefix and must be set; WINE_TIMEOUT (seconds, default
-# 300) bounds each step.
+# 300) bounds each step; WINE_DLL_DIRS, colon-separated folders of this
+# system, is where a program's DLLs are found (wine's path).
 set -eu
 
 : "${WINEPREFIX:?WINEPREFIX must name a private wine prefix}"
@@ -18,6 +19,18 @@ unset DISPLAY WAYLAND_DISPLAY
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 limit=${WINE_TIMEOUT:-300}
+# Wine hands the programs no QT_ variable of this system's (they would steer
+# its own Qt programs); WINEQT_... reaches a program as QT_..., so Qt's
+# settings of the run (QT_QPA_PLATFORM=offscreen, QT_SCALE_FACTOR) are passed
+# on that way.
+for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "WINE$variable=\$$variable"
+    export "WINE$variable"
+done
+if [ -n "${WINE_DLL_DIRS:-}" ]; then
+    WINEPATH=$(printf '%s\n' "$WINE_DLL_DIRS" | tr ':' '\n' | sed 's|^|Z:|' | paste -sd ';' -)
+    export WINEPATH
+fi
 
 find_tool() {
     for candidate in "$@"; do

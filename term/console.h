@@ -1,8 +1,10 @@
 #pragma once
 
 #include <csignal>
+#include <cstddef>
 
-// The terminal's platform services: Ctrl+C, and whether the input is typed.
+// The terminal's platform services: Ctrl+C, whether the input is typed, and
+// the output's own writes.
 // One implementation per platform (console_posix.cpp, console_windows.cpp).
 namespace drusk {
 
@@ -15,5 +17,9 @@ void CatchInterrupt();
 
 // Whether the standard input is a terminal someone types at.
 bool InputIsTerminal();
+
+// Writes up to `size` bytes of `data` to the standard output as they are:
+// the count written, or -1 with errno set.
+std::ptrdiff_t WriteStandardOutput(const char* data, std::size_t size);
 
 }  // namespace drusk

@@ -33,4 +33,8 @@ bool InputIsTerminal() {
     return isatty(STDIN_FILENO) != 0;
 }
 
+std::ptrdiff_t WriteStandardOutput(const char* data, std::size_t size) {
+    return ::write(STDOUT_FILENO, data, size);
+}
+
 }  // namespace drusk

@@ -28,4 +28,11 @@ bool InputIsTerminal() {
     return _isatty(_fileno(stdin)) != 0;
 }
 
+std::ptrdiff_t WriteStandardOutput(const char* data, std::size_t size) {
+    // The C library's own write, in the mode the stream has (text mode turns
+    // a line end into CR LF, as std::cout does).
+    const unsigned count = size > 0x7FFFFFFF ? 0x7FFFFFFFu : static_cast<unsigned>(size);
+    return ::_write(_fileno(stdout), data, count);
+}
+
 }  // namespace drusk

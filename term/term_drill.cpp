@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ios>
 #include <string>
+#include <system_error>
 
 #include "engine/answer_match.h"
 #include "engine/drill_engine.h"
@@ -70,6 +71,9 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
     while (display.ButtonEnabled()) {
         if (display.AnswerEnabled()) {
             out << Tr("Your answer: ") << std::flush;
+            if (!out) {
+                return kExitUnusable;  // nothing more can be shown: the caller says why
+            }
             std::string answer;
             if (interrupted != 0 || !ReadAnswer(in, answer) || interrupted != 0) {
                 out << '\n';
@@ -96,6 +100,13 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
             return kExitFailed;
         case RunEnding::kNone:
             break;
+    }
+    if (engine.FileReadError() != 0) {
+        err << "drusk2-term: "
+            << Fill(Tr("'%1$s' could not be read to its end: %2$s"),
+                    {options.path, std::generic_category().message(engine.FileReadError())})
+            << '\n';
+        return kExitUnusable;
     }
     err << "drusk2-term: "
         << Fill(Tr("nothing in '%1$s' can be drilled; 'drusk2-term --check' tells which line is "

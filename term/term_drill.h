@@ -21,6 +21,7 @@ inline constexpr int kExitInputEnded = 3;
 // repeats each answer after its prompt, for input that is not typed at a
 // terminal. Ends the run as Reset would when `in` ends or `interrupted` is
 // set. Returns one of the statuses above; a hint for an unusable file goes to `err`.
+// Stops with kExitUnusable once `out` fails: the caller says why.
 // `lists` is the engine's converter for other trainers' lists, if any.
 int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
              bool echo, const volatile std::sig_atomic_t& interrupted,

@@ -1,6 +1,7 @@
 #include "term/term_reports.h"
 
 #include <array>
+#include <system_error>
 
 #include "engine/vocab_check.h"
 #include "term/term_text.h"
@@ -104,26 +105,28 @@ constexpr IssueText kIssueTexts[] = {
      nullptr,
      {}},
     {CheckIssue::kLineCut,
-     DRUSK_N_("line of %1$s byte is cut after %2$s: its rest is read as the next line"),
-     DRUSK_N_("line of %1$s bytes is cut after %2$s: its rest is read as the next line"),
+     DRUSK_NN_("line of %1$s byte is cut after %2$s: its rest is read as the next line",
+               "line of %1$s bytes is cut after %2$s: its rest is read as the next line"),
      {Value::kLineBytes, Value::kKeptBytes}},
     {CheckIssue::kListEndsAfterFullPiece,
-     DRUSK_N_("line of %1$s byte fills a whole piece: the empty line read after it ends the list"),
-     DRUSK_N_("line of %1$s bytes fills a whole piece: the empty line read after it ends the list"),
+     DRUSK_NN_(
+         "line of %1$s byte fills a whole piece: the empty line read after it ends the list",
+         "line of %1$s bytes fills a whole piece: the empty line read after it ends the list"),
      {Value::kLineBytes}},
     {CheckIssue::kListEndsAtCutRest,
-     DRUSK_N_("line of %1$s byte is cut after %2$s: its rest is read as the next line, and that "
-              "rest holds "
-              "no '+': it ends the list"),
-     DRUSK_N_("line of %1$s bytes is cut after %2$s: its rest is read as the next line, and that "
-              "rest holds "
-              "no '+': it ends the list"),
+     DRUSK_NN_("line of %1$s byte is cut after %2$s: its rest is read as the next line, and that "
+               "rest holds "
+               "no '+': it ends the list",
+               "line of %1$s bytes is cut after %2$s: its rest is read as the next line, and that "
+               "rest holds "
+               "no '+': it ends the list"),
      {Value::kLineBytes, Value::kKeptBytes}},
     {CheckIssue::kListEndsAtCutStart,
-     DRUSK_N_("line of %1$s byte is cut after %2$s, and that first piece holds no '+': it ends the "
-              "list"),
-     DRUSK_N_("line of %1$s bytes is cut after %2$s, and that first piece holds no '+': it ends "
-              "the list"),
+     DRUSK_NN_(
+         "line of %1$s byte is cut after %2$s, and that first piece holds no '+': it ends the "
+         "list",
+         "line of %1$s bytes is cut after %2$s, and that first piece holds no '+': it ends "
+         "the list"),
      {Value::kLineBytes, Value::kKeptBytes}},
     {CheckIssue::kListEndsAtBlankLine, DRUSK_N_("blank line ends the list"), nullptr, {}},
     {CheckIssue::kListEndsTabSplit,
@@ -197,17 +200,16 @@ constexpr IssueText kIssueTexts[] = {
 
 // The finding that ends a list, with what that end does to the pairs after it.
 constexpr const char* kEndWithTail = DRUSK_N_("%1$s: %2$s");
-constexpr const char* kPairAfterNeverAsked = DRUSK_N_("the %1$s pair after it is never asked");
-constexpr const char* kPairsAfterNeverAsked = DRUSK_N_("the %1$s pairs after it are never asked");
+constexpr const char* kPairsAfterNeverAsked[] = {
+    DRUSK_NN_("the %1$s pair after it is never asked", "the %1$s pairs after it are never asked")};
 constexpr const char* kNothingAsked = DRUSK_N_("nothing is asked");
 constexpr const char* kUncountedNeverAsked = DRUSK_N_("the pairs after it are never asked");
 
 // The checker's last line; the levels are a phrase of their own, so that
 // each count has its own plural form.
-constexpr const char* kQuestionInLevels = DRUSK_N_("%1$s question in %2$s");
-constexpr const char* kQuestionsInLevels = DRUSK_N_("%1$s questions in %2$s");
-constexpr const char* kLevelOf = DRUSK_N_("%1$s level of %2$s");
-constexpr const char* kLevelsOf = DRUSK_N_("%1$s levels of %2$s");
+constexpr const char* kQuestionsInLevels[] = {
+    DRUSK_NN_("%1$s question in %2$s", "%1$s questions in %2$s")};
+constexpr const char* kLevelsOf[] = {DRUSK_NN_("%1$s level of %2$s", "%1$s levels of %2$s")};
 
 struct RefusalText {
     PathRefusal refusal;
@@ -290,8 +292,8 @@ static_assert(InRefusalOrder());
 
 constexpr const char* kLeftOut = DRUSK_N_("left out: %1$s");
 constexpr const char* kWarning = DRUSK_N_("warning: %1$s");
-constexpr const char* kConvertSummaryOne = DRUSK_N_("%1$s pair written, %2$s left out");
-constexpr const char* kConvertSummaryMany = DRUSK_N_("%1$s pairs written, %2$s left out");
+constexpr const char* kConvertSummary[] = {
+    DRUSK_NN_("%1$s pair written, %2$s left out", "%1$s pairs written, %2$s left out")};
 
 // A list split by tabs or " = ", where this build converts: the command that
 // makes a list of pairs of it, %1$s.
@@ -382,7 +384,7 @@ std::string FindingText(const CheckFinding& finding, const std::string& path, bo
             return text;
         case ListTail::kPairsNeverAsked:
             return Fill(Tr(kEndWithTail),
-                        {text, Fill(ForCount(kPairAfterNeverAsked, kPairsAfterNeverAsked,
+                        {text, Fill(ForCount(kPairsAfterNeverAsked[0], kPairsAfterNeverAsked[1],
                                              finding.pairsAfter),
                                     {std::to_string(finding.pairsAfter)})});
         case ListTail::kNothingAsked:
@@ -411,17 +413,26 @@ private:
 };
 
 std::string Totals(const CheckOutcome& result, int perLevel) {
-    const std::string levels = Fill(ForCount(kLevelOf, kLevelsOf, result.levels),
+    const std::string levels = Fill(ForCount(kLevelsOf[0], kLevelsOf[1], result.levels),
                                     {std::to_string(result.levels), std::to_string(perLevel)});
-    return Fill(ForCount(kQuestionInLevels, kQuestionsInLevels, result.questions),
+    return Fill(ForCount(kQuestionsInLevels[0], kQuestionsInLevels[1], result.questions),
                 {std::to_string(result.questions), levels});
 }
 
 }  // namespace
 
+std::string OutputFailureText(int error) {
+    return Fill(Tr(DRUSK_N_("cannot write the output: %1$s")),
+                {std::generic_category().message(error)});
+}
+
 std::string PathRefusalText(const PathCheck& check) {
     if (check.refusal == PathRefusal::kUnknown && !check.problem.empty()) {
         return check.problem;
+    }
+    if (check.refusal == PathRefusal::kReadFailed) {
+        return Fill(Tr(DRUSK_N_("reading failed at line %1$s: %2$s")),
+                    {std::to_string(check.line), std::generic_category().message(check.error)});
     }
     for (const RefusalText& row : kRefusalTexts) {
         if (row.refusal == check.refusal) {
@@ -455,7 +466,7 @@ void TermConvertReports::Warning(std::int64_t line, const std::string& message) 
 
 int TermConvertReports::Finish(const ConvertResult& result) {
     if (result.status != ConvertStatus::kFailed) {
-        err_ << Fill(ForCount(kConvertSummaryOne, kConvertSummaryMany, result.pairs),
+        err_ << Fill(ForCount(kConvertSummary[0], kConvertSummary[1], result.pairs),
                      {std::to_string(result.pairs), std::to_string(result.leftOut)})
              << '\n';
         return result.status == ConvertStatus::kClean ? kConvertClean : kConvertReported;

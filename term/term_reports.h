@@ -17,6 +17,10 @@ inline constexpr int kConvertClean = 0;
 inline constexpr int kConvertReported = 1;  // a record left out, or a warning
 inline constexpr int kConvertFailed = 2;    // nothing (or not all) written
 
+// Why the program's output could not be written, `error` being the C
+// library's error number: "cannot write the output: No space left on device".
+std::string OutputFailureText(int error);
+
 // Why `path` cannot be read, as the terminal says it ("no such file").
 std::string PathRefusalText(const PathCheck& check);
 

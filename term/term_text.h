@@ -15,6 +15,10 @@ namespace drusk {
 // Marks a literal for the catalogue where it is not looked up at once (a
 // table of texts); Tr() looks it up where it is shown.
 #define DRUSK_N_(text) text
+// The same for a sentence with a form for a count of one and one for any
+// other count: the two initialise two neighbouring fields or elements, and
+// TrN() looks them up as one.
+#define DRUSK_NN_(one, many) one, many
 
 // Loads the catalogue of the environment's language. Called once, before the
 // first text is shown; only the messages follow the locale (the drill reads

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 #include "tests/hostile/hostile_files.h"
 #include "tests/support/named_case.h"
@@ -86,6 +87,9 @@ TEST_P(HostileFileTest, GivesItsMessageAndLeavesTheProgramUsable) {
     ExpectDrillsGoodFile(program, good);
 }
 
+#ifndef _WIN32
+// Windows has neither named pipes in the file system nor /dev/zero, and no
+// permission bits that deny reading.
 MakeFile Fifo() {
     return [](QTemporaryDir& dir) {
         const QString path = dir.filePath(QStringLiteral("pipe"));
@@ -93,6 +97,11 @@ MakeFile Fifo() {
         return path;  // nobody ever writes to it
     };
 }
+
+MakeFile Path(const char* path) {
+    return [path](QTemporaryDir&) { return QString::fromLatin1(path); };
+}
+#endif
 
 MakeFile Folder() {
     return [](QTemporaryDir& dir) {
@@ -106,16 +115,11 @@ MakeFile InMissingFolder() {
     return [](QTemporaryDir& dir) { return dir.filePath(QStringLiteral("gone/words.txt")); };
 }
 
-MakeFile Path(const char* path) {
-    return [path](QTemporaryDir&) { return QString::fromLatin1(path); };
-}
-
 const QString kAccessDenied = QStringLiteral("Access to %1 was denied.");
 const QString kInvalidPath = QStringLiteral("%1 contains an invalid path.");
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, HostileFileTest,
-    testing::Values(
+std::vector<HostileCase> HostileCases() {
+    std::vector<HostileCase> cases{
         HostileCase{"binary_starting_with_zero_byte", Bytes(AllBytes()), {}, kReadMe},
         HostileCase{"binary_png_signature",
                     Bytes(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)),
@@ -127,11 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"empty_file", Bytes(QByteArray()), {}, kReadMe},
         HostileCase{"blank_first_line", Bytes("\nHund+dog\n"), {}, kReadMe},
         HostileCase{"title_line_first", Bytes("German words\nHund+dog\n"), {}, kNoQuestions},
-        HostileCase{"dev_zero", Path("/dev/zero"), {}, kReadMe},
-        HostileCase{"fifo_without_writer", Fifo(), {}, kReadMe},
         HostileCase{"folder", Folder(), kAccessDenied, {}},
-        HostileCase{"path_in_missing_folder", InMissingFolder(), kInvalidPath, {}}),
-    CaseName());
+        HostileCase{"path_in_missing_folder", InMissingFolder(), kInvalidPath, {}}};
+#ifndef _WIN32
+    cases.push_back(HostileCase{"dev_zero", Path("/dev/zero"), {}, kReadMe});
+    cases.push_back(HostileCase{"fifo_without_writer", Fifo(), {}, kReadMe});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(HostileCases()), CaseName());
 
 // Old Macintosh line ends are not line ends: the file is one long line, so
 // its first pair's second side runs on to the end of the file.
@@ -151,6 +160,7 @@ TEST(HostileFile, CarriageReturnOnlyFileIsOneLine) {
     ExpectDrillsGoodFile(program, good);
 }
 
+#ifndef _WIN32
 // A pipe whose writer is there but sends nothing: a read that would wait
 // counts as the end of the file, so Start answers at once.
 TEST(HostileFile, FifoWithSilentWriter) {
@@ -182,6 +192,7 @@ TEST(HostileFile, UnreadableFileIsRefusedAtOpen) {
     EXPECT_EQ(program.Open(path), kAccessDenied.arg(QDir::toNativeSeparators(path)));
     ExpectDrillsGoodFile(program, good);
 }
+#endif
 
 // The folder of an opened file disappears before Start: the file cannot be
 // opened (nor created) any more, and the Comments field sends the learner to

@@ -13,6 +13,7 @@
 #include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
+#include "tests/support/scoped_environment.h"
 
 namespace drusk {
 namespace {
@@ -205,9 +206,9 @@ TEST_F(DrillConverted, EachStartReadsTheFileAnew) {
 TEST_F(DrillConverted, ConvertedListIsNotDecodedAgainUnderACodePage) {
     std::string kvtml = kKvtml;
     kvtml.replace(kvtml.find("one"), 3, "K\xC3\xA4tzchen");
-    setenv("DRUSK_CODEPAGE", "1251", 1);
+    ScopedEnvironment::Set("DRUSK_CODEPAGE", "1251");
     engine_.Start(dir_.Write("words.kvtml", kvtml));
-    unsetenv("DRUSK_CODEPAGE");
+    ScopedEnvironment::Set("DRUSK_CODEPAGE", nullptr);
     EXPECT_EQ(display_.shown.question, "K\xC3\xA4tzchen");
 }
 

@@ -8,6 +8,7 @@
 #include "import/list_reader.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
+#include "tests/support/scoped_environment.h"
 
 namespace drusk {
 namespace {
@@ -435,8 +436,8 @@ const ReadCase kReadCases[] = {
 
 class ReadFormat : public testing::TestWithParam<ReadCase> {
 protected:
-    static void SetUpTestSuite() { setenv("DRUSK_CODEPAGE", "1252", 1); }
-    static void TearDownTestSuite() { unsetenv("DRUSK_CODEPAGE"); }
+    static void SetUpTestSuite() { ScopedEnvironment::Set("DRUSK_CODEPAGE", "1252"); }
+    static void TearDownTestSuite() { ScopedEnvironment::Set("DRUSK_CODEPAGE", nullptr); }
 };
 
 TEST_P(ReadFormat, PairsReportsAndFailure) {

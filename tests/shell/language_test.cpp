@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "res/resource_access.h"
 #include "shell/catalogues.h"
@@ -153,6 +154,46 @@ TEST(WindowLanguage, GermanFromStartToEnd) {
     EXPECT_EQ(form.Button()->text(), QStringLiteral("OK"));
     form.AnswerWith(QStringLiteral("house"));
     EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("Richtig!"));
+}
+
+// Where the cursor stands in `field` before the character at `position`.
+int CursorX(QLineEdit& field, int position) {
+    const int saved = field.cursorPosition();
+    field.setCursorPosition(position);
+    const int x = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    field.setCursorPosition(saved);
+    return x;
+}
+
+// Under Arabic the window is mirrored as a whole: menus and toolbar from
+// the right, the form's controls where the mirror puts them. The words of
+// a German list still run left to right, in the question and in the
+// correct answer set into the Arabic comment.
+TEST(WindowLanguage, ArabicMirroredWithTheVocabularyInItsOwnDirection) {
+    const Catalogues arabic(BuiltCatalogue("ar"));
+    ASSERT_EQ(arabic.Language(), QStringLiteral("ar"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    ScratchFolder folder;
+    ProgramInLanguage form;
+    EXPECT_EQ(form.Frame().layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(MenuTitles(form.Frame()).value(0), QStringLiteral("&ملف"));
+    QToolBar* bar = form.Frame().findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    QWidget* open = bar->widgetForAction(form.Frame().Action(ID_FILE_OPEN));
+    QWidget* about = bar->widgetForAction(form.Frame().Action(ID_APP_ABOUT));
+    ASSERT_TRUE(open != nullptr && about != nullptr);
+    EXPECT_GT(open->x(), about->x()) << "the toolbar's first button is at its right";
+    QLineEdit* question = form.Field("questionEdit");
+    EXPECT_GT(question->x(), form.Field("scoreEdit")->x()) << "the score is at the form's left";
+
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund und Katze+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
+    ASSERT_EQ(question->text(), QStringLiteral("Hund und Katze"));
+    EXPECT_LT(CursorX(*question, 1), CursorX(*question, 10)) << "the question runs left to right";
+    form.AnswerWith(QStringLiteral("cat"));
+    EXPECT_EQ(form.Text("resultEdit"), QStringLiteral("خطأ!"));
+    EXPECT_EQ(form.Text("commentsEdit"), QStringLiteral("الإجابة الصحيحة هي: ") + QChar(0x2066) +
+                                             QStringLiteral("dog") + QChar(0x2069));
 }
 
 // Without a catalogue, and again once one is removed, every text is the

@@ -47,6 +47,18 @@ TEST_F(OpenCommand, RecordsTheFullPathAndRetitlesTheWindow) {
     EXPECT_EQ(Messages().Count(), 0);
 }
 
+// A name that is not ASCII is the same name in the title and the same file
+// for the engine: the picker's text becomes the path's UTF-8 bytes.
+TEST_F(OpenCommand, ANameThatIsNotAsciiOpensItsFile) {
+    const QString path = m_folder.Write("w\u00f6rter.txt", "Hund+dog\n");
+    Open(path);
+    EXPECT_EQ(Messages().Count(), 0) << Messages().LastText().toStdString();
+    EXPECT_EQ(Title(), AppTitle("w\u00f6rter.txt"));
+    EXPECT_EQ(Recorded(), path.toUtf8());
+}
+
+#ifndef Q_OS_WIN
+// Windows shows the system's own file dialog, which has no widgets to look at.
 TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     QString title;
     QStringList filters, patterns;
@@ -71,6 +83,7 @@ TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     // A name without a dot must show too, though the label reads "*.*".
     EXPECT_EQ(patterns, QStringList({"*"}));
 }
+#endif
 
 TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {
     QString caption, text;
@@ -158,6 +171,9 @@ TEST_F(OpenCommand, AnEmptyFileIsRecordedSoTitleAndStartAgree) {
     EXPECT_EQ(Messages().Count(), 0);
 }
 
+#ifndef Q_OS_WIN
+// Symbolic links are a POSIX system's; a Windows shortcut is followed by the
+// system's dialog itself.
 TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
     const QString target = m_folder.Write("words.txt", "Hund+dog\n");
     const QString link = m_folder.Path("link.txt");
@@ -166,6 +182,7 @@ TEST_F(OpenCommand, ASymbolicLinkOpensItsTarget) {
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(target));
 }
+#endif
 
 struct FailureCase : NamedCase {
     const char* chosen;   // in the scratch folder
@@ -182,7 +199,8 @@ TEST_P(OpenFailure, ShowsWhyWithTheFullPathAndChangesNothing) {
 
     Open(chosen);
     ASSERT_EQ(Messages().Count(), 1);
-    EXPECT_EQ(Messages().LastText(), QString::fromLatin1(GetParam().message).arg(chosen));
+    EXPECT_EQ(Messages().LastText(),
+              QString::fromLatin1(GetParam().message).arg(QDir::toNativeSeparators(chosen)));
     EXPECT_EQ(Messages().All()[0].icon, QMessageBox::Warning);
     EXPECT_EQ(Messages().All()[0].parent, &m_run->Frame());
     EXPECT_EQ(Title(), AppTitle("words.txt"));
@@ -199,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SlashAfterAFileName", "words.txt/", "%1 contains an invalid path."}),
     CaseName());
 
+#ifndef Q_OS_WIN
+// Windows has no permission bits that deny reading.
 TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not deny root";
@@ -209,6 +229,7 @@ TEST_F(OpenCommand, AnUnreadableFileIsAccessDenied) {
     EXPECT_EQ(Messages().LastText(), QStringLiteral("Access to %1 was denied.").arg(path));
     EXPECT_EQ(Title(), AppTitle("Untitled"));
 }
+#endif
 
 TEST_F(OpenCommand, AFileOpenedDuringARunLeavesTheRunAlone) {
     const QString first = m_folder.Write("first.txt", "Hund+dog\n");
@@ -268,7 +289,7 @@ TEST(ErrorMessages, AUsedUpQuotaIsAFullDisk) {
 
 TEST(ErrorMessages, PutTheFullPathInTheirText) {
     EXPECT_EQ(FileErrorMessage(AFX_IDP_FILE_DISKFULL, "/a/b.txt"),
-              "Disk full while accessing /a/b.txt.");
+              "Disk full while accessing " + QDir::toNativeSeparators("/a/b.txt") + ".");
     EXPECT_EQ(FileErrorMessage(AFX_IDP_FAILED_TO_OPEN_DOC, "/a/b.txt"), "Failed to open document.");
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,7 +23,7 @@ namespace drusk {
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+[[maybe_unused]] QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -42,11 +44,18 @@ TEST(StartUp, WithoutArgumentsShowsTheUntitledFrameUnderTheAboutBox) {
     EXPECT_TRUE(frameShownFirst);
     EXPECT_EQ(aboutOwner, run.App().MainFrame());
     EXPECT_EQ(run.aboutTitle, "About The Drusk v2.0");
-    for (const char* text :
-         {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware", "see README.md",
-          "/usr/share/doc/drusk2", "E-mail:", "Homepage:", "OK"}) {
+    for (const char* text : {"The Drusk Version 2.0", "\u00A9 2026 The Drusk team", "Freeware",
+                             "see README.md", "E-mail:", "Homepage:", "OK"}) {
         EXPECT_TRUE(run.aboutTexts.contains(QString::fromUtf8(text))) << text;
     }
+    // Where the README is: the package's documentation folder, and on
+    // Windows the folder the program is installed in.
+#ifdef Q_OS_WIN
+    const QString readme = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+#else
+    const QString readme = QStringLiteral("/usr/share/doc/drusk2");
+#endif
+    EXPECT_TRUE(run.aboutTexts.contains(readme)) << readme.toStdString();
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("Untitled"));
     EXPECT_TRUE(run.Doc().m_strVocabPath.isEmpty());
     EXPECT_EQ(QCoreApplication::applicationVersion(), "1.0.0.1");
@@ -144,6 +153,21 @@ QString FirstQuestion(CDrusk2App& app) {
     return app.View()->findChild<QLineEdit*>(QStringLiteral("questionEdit"))->text();
 }
 
+// A name that is not ASCII, given as the program's arguments give it (UTF-8
+// on every platform), opens its file and titles the window.
+TEST(CommandLineBytes, ANameThatIsNotAsciiOpensItsFileAndTitlesTheWindow) {
+    ScratchFolder folder;
+    const QString path = folder.Write("w\u00f6rter.txt", "Hund+dog\n");
+    TestProgram run({path});
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.Messages().Count(), 0) << run.Messages().LastText().toStdString();
+    EXPECT_EQ(run.Doc().m_strVocabPath, path.toUtf8());
+    EXPECT_EQ(run.Frame().windowTitle(), AppTitle("w\u00f6rter.txt"));
+    EXPECT_EQ(FirstQuestion(run.App()), "Hund");
+}
+
+#ifndef Q_OS_WIN
+// Windows names are UTF-16: every one of them is text.
 TEST(CommandLineBytes, ANameThatIsNoValidTextOpensItsFile) {
     ScratchFolder folder;
     // Latin-1 "café.txt", as old USB sticks hold it: no valid UTF-8.
@@ -163,8 +187,11 @@ TEST(CommandLineBytes, ANameThatIsNoValidTextOpensItsFile) {
     EXPECT_EQ(app.Document()->m_strVocabPath, path);
     EXPECT_EQ(FirstQuestion(app), "Hund");
 }
+#endif
 
-// Standard input replaced by a pipe for as long as the object lives.
+#ifndef Q_OS_WIN
+// Standard input replaced by a pipe for as long as the object lives. (On
+// Windows there is no /dev/stdin to name.)
 class PipedStdin {
 public:
     explicit PipedStdin(const char* text) {
@@ -194,6 +221,7 @@ TEST(CommandLineBytes, StandardInputFromAPipeIsKeptAsNamed) {
     EXPECT_EQ(run.Frame().windowTitle(), AppTitle("stdin"));
     EXPECT_EQ(FirstQuestion(run.App()), "Hund");
 }
+#endif
 
 TEST(StartUp, SwitchesAloneStartUntitled) {
     TestProgram run({"-dde", "-Embedding", "-p"});
@@ -227,7 +255,8 @@ TEST_P(CommandLineFailure, ShowsWhyAndEndsWithoutAWindow) {
     EXPECT_FALSE(run.StartFailing());
     ASSERT_EQ(run.Messages().Count(), 1);
     const RecordingMessageBoxes::Shown& shown = run.Messages().All()[0];
-    EXPECT_EQ(shown.text, QString::fromLatin1(GetParam().message).arg(fullPath));
+    EXPECT_EQ(shown.text,
+              QString::fromLatin1(GetParam().message).arg(QDir::toNativeSeparators(fullPath)));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
     EXPECT_EQ(shown.parent, nullptr) << "no window is shown for the box to sit over";
@@ -254,6 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingStartCase{"Folder", "folder", "Access to %1 was denied.", "@/folder"}),
     CaseName());
 
+#ifndef Q_OS_WIN
+// The profile as a file; on Windows it is a registry key.
 TEST(Profile, EveryStartCreatesTheSettingsGroupAndStoresNothingElse) {
     const QString location = CProfile::Location();
     ASSERT_FALSE(QFileInfo::exists(location));
@@ -376,6 +407,7 @@ TEST(Profile, UnregisterLeavesACompanyFolderThatHoldsOtherFiles) {
     EXPECT_FALSE(QFileInfo::exists(location));
     EXPECT_EQ(ReadAll(sibling), "[General]\nx=1\n");
 }
+#endif
 
 // How arguments are read, on POSIX where only "-" starts a switch.
 struct ParseCase : NamedCase {

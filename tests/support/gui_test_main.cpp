@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "shell/profile_store.h"
 #include "tests/support/modal_watch.h"
 
 namespace {
@@ -23,9 +24,14 @@ namespace {
 constexpr QPoint kMouseParking(-10000, -10000);
 
 // Points the per-user settings at `folder`, for QSettings and for anything
-// that asks the environment where they live.
+// that asks the environment where they live. On Windows the program's
+// settings are in the registry, which has no folder: they are removed
+// instead, so that each test starts without them.
 void UseSettingsFolder(const QString& folder) {
-    setenv("XDG_CONFIG_HOME", QFile::encodeName(folder).constData(), 1);
+#ifdef Q_OS_WIN
+    drusk::RemoveProfile();
+#endif
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
@@ -47,6 +53,9 @@ class FreshProcessState : public testing::EmptyTestEventListener {
         drusk::modal_watch::Clear();
         QDir::setCurrent(m_folder);
         m_settings.reset();
+#ifdef Q_OS_WIN
+        drusk::RemoveProfile();
+#endif
         QCursor::setPos(kMouseParking);
         QApplication::setWindowIcon(QIcon());
     }

@@ -9,11 +9,12 @@ namespace drusk {
 
 namespace {
 
-// The arguments as main() hands them on: the system's bytes of each.
+// The arguments as main() hands them on: UTF-8, as the wide command line
+// gives them on Windows and as the system's bytes of a name are elsewhere.
 QByteArrayList ToBytes(const QStringList& arguments) {
     QByteArrayList bytes;
     for (const QString& argument : arguments) {
-        bytes << QFile::encodeName(argument);
+        bytes << argument.toUtf8();
     }
     return bytes;
 }

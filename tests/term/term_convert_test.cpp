@@ -86,6 +86,47 @@ TEST_P(TermConvert, WritesPairsAndReports) {
 
 INSTANTIATE_TEST_SUITE_P(Files, TermConvert, testing::ValuesIn(kRuns), CaseName());
 
+// A conversion whose output cannot be written whole: the failure is said
+// instead of the summary, and the status is 2.
+struct UnwritableConvertCase : NamedCase {
+    Stream output;
+    rlim_t fileSize;
+    const char* reason;
+};
+
+class UnwritableConvert : public testing::TestWithParam<UnwritableConvertCase> {};
+
+TEST_P(UnwritableConvert, SaysSoInsteadOfTheSummary) {
+    TempDir dir;
+    std::string tsv;
+    for (int i = 0; i < 20000; ++i) {
+        tsv += "word" + std::to_string(i) + "\tWort" + std::to_string(i) + "\n";
+    }
+    const std::string path = dir.Write("words.tsv", tsv);
+    Setting setting;
+    setting.output = GetParam().output;
+    setting.fileSize = GetParam().fileSize;
+    const TermRun run = RunIn(dir, {"--convert", "--from", "tsv", path}, setting);
+    EXPECT_EQ(run.err,
+              "drusk2-term: cannot write the output: " + std::string(GetParam().reason) + "\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableConvert,
+    testing::Values(
+        UnwritableConvertCase{"FullDevice", kFullDevice, RLIM_INFINITY, "No space left on device"},
+        UnwritableConvertCase{"FullFileSystem", kFileStream, 100000, "File too large"},
+        UnwritableConvertCase{"ClosedOutput", kClosedStream, RLIM_INFINITY, "Bad file descriptor"}),
+    CaseName());
+
+TEST(TermConvertFaults, AFailingReadIsSaidWithItsLineAndNoSummary) {
+    TempDir dir;
+    const TermRun run = RunIn(dir, {"--convert", "--from", "tsv", "/proc/self/mem"}, Setting());
+    EXPECT_EQ(run.err, "/proc/self/mem:1: reading failed: Input/output error\n");
+    EXPECT_EQ(run.status, 2);
+}
+
 TEST(TermConvertUsage, FromNeedsConvert) {
     TempDir dir;
     const TermRun run = RunTerm(dir, {"--from", "csv", dir.Write("list", "a,b\n")});

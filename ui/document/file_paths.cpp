@@ -1,7 +1,6 @@
 #include "document/file_paths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -15,14 +14,21 @@ namespace drusk {
 // PrepareFileName and FolderExists are each system's own, whole: they are in
 // file_paths_posix.cpp and file_paths_windows.cpp.
 
+QString PathText(const QByteArray& path) {
+    return QString::fromUtf8(path);
+}
+
+QByteArray PathBytes(const QString& text) {
+    return text.toUtf8();
+}
+
 bool SamePath(const QByteArray& a, const QByteArray& b) {
-    return FileNamesIgnoreCase()
-               ? QFile::decodeName(a).compare(QFile::decodeName(b), Qt::CaseInsensitive) == 0
-               : a == b;
+    return FileNamesIgnoreCase() ? PathText(a).compare(PathText(b), Qt::CaseInsensitive) == 0
+                                 : a == b;
 }
 
 QString DisplayName(const QByteArray& fullPath) {
-    return QFileInfo(QFile::decodeName(fullPath)).fileName();
+    return QFileInfo(PathText(fullPath)).fileName();
 }
 
 int TryOpenForReading(const QByteArray& fullPath) {
@@ -69,7 +75,7 @@ int FileErrorStringId(int error, bool folderExists) {
 QString FileErrorMessage(int stringId, const QByteArray& fullPath) {
     const QString text = TableString(stringId);
     return text.contains(QLatin1String("%1"))
-               ? text.arg(QDir::toNativeSeparators(QFile::decodeName(fullPath)))
+               ? text.arg(QDir::toNativeSeparators(PathText(fullPath)))
                : text;
 }
 

@@ -9,6 +9,15 @@ namespace drusk {
 // how it reports a file it cannot open. Paths are the file system's own
 // bytes (UTF-8 on Windows): a name that is not valid text still names its file.
 
+// A path's bytes as text, and text as a path's bytes: UTF-8 on every
+// platform, the engine's rule for the bytes it opens. (QFile::encodeName is
+// the ANSI code page on Windows, which loses every character outside it; on
+// Linux, Qt 6 takes the local 8-bit encoding for UTF-8 whatever the locale,
+// so there the two are the same.) A name that is not valid UTF-8 is shown
+// with replacement characters; its bytes, kept as they came, still open it.
+QString PathText(const QByteArray& path);
+QByteArray PathBytes(const QString& text);
+
 // The name prepared for opening, resolved by the file system as opening it
 // would: the canonical path (links, "." and ".." resolved) when the file
 // exists; otherwise the canonical path of its folder plus the name as given

@@ -1,7 +1,6 @@
 #include "document/file_paths_platform.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -10,7 +9,7 @@
 namespace drusk {
 
 QByteArray PrepareFileName(const QByteArray& name) {
-    QString path = QFile::decodeName(name);
+    QString path = PathText(name);
     if (path.startsWith(QLatin1Char('"'))) {
         path.remove(0, 1);
     }
@@ -23,17 +22,17 @@ QByteArray PrepareFileName(const QByteArray& name) {
         info.setFile(info.symLinkTarget());
     }
     if (info.exists()) {
-        return QFile::encodeName(info.canonicalFilePath());
+        return PathBytes(info.canonicalFilePath());
     }
     const QFileInfo folder(info.absolutePath());
     if (folder.isDir()) {
-        return QFile::encodeName(folder.canonicalFilePath() + QLatin1Char('/') + info.fileName());
+        return PathBytes(folder.canonicalFilePath() + QLatin1Char('/') + info.fileName());
     }
-    return QFile::encodeName(info.absoluteFilePath());
+    return PathBytes(info.absoluteFilePath());
 }
 
 bool FolderExists(const QByteArray& fullPath) {
-    return QFileInfo(QFile::decodeName(fullPath)).dir().exists();
+    return QFileInfo(PathText(fullPath)).dir().exists();
 }
 
 bool FileNamesIgnoreCase() {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "form/about_dlg_platform.h"
 #include "res/resource_access.h"
 
 namespace drusk {
@@ -11,6 +12,10 @@ namespace drusk {
 namespace {
 
 constexpr int kSmallestPointSize = 6;
+
+// The "Homepage:" line as the template writes it: the folder of the
+// installed README, which the platform may name otherwise.
+constexpr char kTemplateReadmeFolder[] = "/usr/share/doc/drusk2";
 
 // A credit line wider than its one-line box would wrap onto the line below
 // it; it is set in a smaller size of the same face instead, so every line
@@ -23,6 +28,11 @@ void FitOnOneLine(QLabel& label) {
     }
     label.setFont(font);
     label.setWordWrap(false);
+    // A line too long even so (an install folder on Windows) keeps its whole
+    // text, for a screen reader and for copying, and shows it whole as its tip.
+    if (QFontMetrics(font).horizontalAdvance(label.text()) > label.width()) {
+        label.setToolTip(label.text());
+    }
 }
 
 }  // namespace
@@ -31,6 +41,9 @@ CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
     for (QWidget* widget : m_built.widgets) {
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && label->pixmap().isNull()) {
+            if (label->text() == QLatin1String(kTemplateReadmeFolder)) {
+                label->setText(ReadmeFolder(label->text()));
+            }
             FitOnOneLine(*label);
         }
     }

@@ -78,8 +78,11 @@ bool CDrusk2App::InitInstance() {
     m_mainFrame->UpdateCmdUI();
     m_mainFrame->ShowAndPaint();
 
-    OnAppAbout();
-    return true;
+    // An end asked for while a message box was up has closed no window yet.
+    if (!m_endRequested) {
+        OnAppAbout();
+    }
+    return !m_endRequested;
 }
 
 bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
@@ -112,7 +115,10 @@ int CDrusk2App::ExitInstance() {
     if (!m_exited) {
         m_exited = true;
         if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppUnregister) {
-            m_profile.Save();
+            const QString left = m_profile.Save();
+            if (!left.isEmpty()) {
+                PrintLine(left + QLatin1Char('.'));
+            }
         }
     }
     return m_exitCode;
@@ -120,6 +126,12 @@ int CDrusk2App::ExitInstance() {
 
 void CDrusk2App::OnAboutToQuit() {
     ExitInstance();
+}
+
+void CDrusk2App::EndAsClosing() {
+    m_endRequested = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();  // only has effect once the event loop runs
 }
 
 void CDrusk2App::OnAppAbout() {
@@ -135,8 +147,8 @@ void CDrusk2App::OnFileNew() {
 void CDrusk2App::OnFileOpen() {
     const QString name = m_files.getOpenFileName(m_mainFrame.get());
     if (!name.isEmpty()) {
-        // The dialog lists names as text; encodeName gives back their bytes.
-        OpenDocumentFile(QFile::encodeName(name));
+        // The dialog lists names as text; the path is their UTF-8.
+        OpenDocumentFile(PathBytes(name));
     }
 }
 

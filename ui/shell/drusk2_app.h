@@ -38,6 +38,7 @@ public:
     // file that cannot be opened, or Unregister): that is decided before the
     // main window is built, so MainFrame() stays nullptr then. Unregister
     // reports in a message box; a failure with -Embedding on standard error.
+    // Also false when EndAsClosing() ended the program during the About box.
     bool InitInstance();
 
     // -Unregister where no window can be shown: removes the settings and says
@@ -46,11 +47,18 @@ public:
     // left, else 1.
     static int UnregisterWithoutWindow(const CCommandLineInfo& info);
 
-    // Saves the profile (except after Unregister) and gives the exit code:
+    // Saves the profile (except after Unregister; one the user protected is
+    // left as it was and said so on standard error) and gives the exit code:
     // 1 when a file named on the command line could not be opened or
     // Unregister could not remove the settings, else 0.
     // Runs once; the event loop's end calls it too.
     int ExitInstance();
+
+    // Ends the program as closing the main window does, from wherever it is:
+    // every window closes (a modal dialog as if cancelled), the event loop
+    // ends and ExitInstance() writes the settings back. During the start-up
+    // sequence InitInstance() then returns false.
+    void EndAsClosing();
 
     // The About box, modal over the main window.
     void OnAppAbout();
@@ -91,6 +99,7 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     int m_exitCode = 0;
     bool m_exited = false;
+    bool m_endRequested = false;
 };
 
 }  // namespace drusk

@@ -12,11 +12,12 @@ void CProfile::Load() {
     }
 }
 
-void CProfile::Save() const {
+QString CProfile::Save() const {
     // A value read as 0 is never written back, as the framework does.
     if (m_loaded && m_previewPages != 0) {
-        StorePreviewPages(m_previewPages);
+        return StorePreviewPages(m_previewPages);
     }
+    return {};
 }
 
 ProfileRemoval CProfile::Unregister() {

@@ -28,7 +28,9 @@ public:
     // Writes "PreviewPages" back, only when the value read was not 0 and the
     // profile no longer holds it; only that value's line changes, and an
     // unchanged profile is never rewritten. A failure leaves it as it was.
-    void Save() const;
+    // Returns why a profile the user protected was left as it was (see
+    // StorePreviewPages()), else empty.
+    QString Save() const;
 
     // Removes the application's settings with everything under them, and the
     // organisation's folder (or key) when that is left empty. Done when there

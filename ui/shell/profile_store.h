@@ -36,8 +36,11 @@ bool PrepareProfile();
 std::optional<QByteArray> StoredPreviewPages();
 
 // Stores `value` as "PreviewPages" unless the stored one already reads as
-// that number. On any failure the store stays as it was.
-void StorePreviewPages(int value);
+// that number. On any failure the store stays as it was. A store the user
+// protected (a read-only file, another user's, one with other hard links or
+// extended attributes) is left as it is: the result then says which and why,
+// as a sentence without its full stop; else it is empty.
+QString StorePreviewPages(int value);
 
 // Removes the application's settings with everything under them, and the
 // company's folder (or key) when that is left empty.

@@ -4,17 +4,22 @@
 // at all, a changed value goes through a complete new file renamed over the
 // old one, and both happen under a lock that a second instance started at
 // the same moment waits for, briefly, or gives up on.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "res/resource_ids.h"
 #include "shell/profile_store.h"
@@ -127,12 +132,102 @@ std::optional<QByteArray> ReadProfile(const QString& file) {
 // the group twice nor write over each other.
 class ProfileLock {
 public:
-    explicit ProfileLock(const QString& file) : m_lock(file + QStringLiteral(".lock")) {}
-    bool Take() { return m_lock.tryLock(kLockWaitMs); }
+    explicit ProfileLock(const QString& file)
+        : m_path(file + QStringLiteral(".lock")), m_lock(m_path) {}
+    bool Take() {
+        RemoveAbandoned();
+        return m_lock.tryLock(kLockWaitMs);
+    }
 
 private:
+    // A lock is written whole a moment after it is created. One still empty,
+    // or one that cannot be read, a second later was left by an instance
+    // ended in between: it names no process that could be asked whether it
+    // still runs, and would otherwise hold every start off for half a minute.
+    void RemoveAbandoned() const {
+        const QByteArray path = QFile::encodeName(m_path);
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            std::time(nullptr) - info.st_mtime < 1) {
+            return;
+        }
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat opened;
+        const bool unreadable = fd < 0 && errno == EACCES;
+        const bool empty = fd >= 0 && ::fstat(fd, &opened) == 0 && opened.st_size == 0 &&
+                           opened.st_ino == info.st_ino && opened.st_dev == info.st_dev;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (unreadable || empty) {
+            ::unlink(path.constData());
+        }
+    }
+
+    QString m_path;
     QLockFile m_lock;
 };
+
+// Removes what an earlier write-back left when it was ended between making
+// its new file and renaming it: "<name>.XXXXXX" beside `target`, a regular
+// file of this user's. Runs under the lock, so that no running write-back's
+// new file can be among them.
+void RemoveLeftovers(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray("/");
+    const QByteArray prefix = target.mid(slash + 1) + '.';
+    DIR* entries = ::opendir(folder.constData());
+    if (entries == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        const QByteArray suffix = name.mid(prefix.size());
+        if (!name.startsWith(prefix) || suffix.size() != 6 ||
+            std::any_of(suffix.begin(), suffix.end(),
+                        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); })) {
+            continue;
+        }
+        struct stat info;
+        if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
+}
+
+// Why the user's file at `target` must not be replaced by a new one, which
+// would drop what protects it or ties it to another name; empty when nothing
+// does. Extended attributes of the security namespace are the system's own
+// labels, which the new file gets as well.
+QString Protection(const QByteArray& target) {
+    struct stat info;
+    if (::stat(target.constData(), &info) != 0) {
+        return {};  // no file yet: a new one is made
+    }
+    if (info.st_uid != ::geteuid()) {
+        return QStringLiteral("it belongs to another user");
+    }
+    // The mode as well: root may write whatever the mode says.
+    if ((info.st_mode & S_IWUSR) == 0 || ::access(target.constData(), W_OK) != 0) {
+        return QStringLiteral("it is read-only");
+    }
+    if (info.st_nlink > 1) {
+        return QStringLiteral("it has other hard links");
+    }
+    const ssize_t size = ::listxattr(target.constData(), nullptr, 0);
+    if (size > 0) {
+        QByteArray names(size, '\0');
+        const ssize_t got = ::listxattr(target.constData(), names.data(), names.size());
+        for (const QByteArray& name : names.left(got > 0 ? got : 0).split('\0')) {
+            if (!name.isEmpty() && !name.startsWith("security.")) {
+                return QStringLiteral("it has extended attributes");
+            }
+        }
+    }
+    return {};
+}
 
 // Appends `bytes` whole or not at all: after a short write, or data that
 // does not reach the disk, the file is cut back to its old length, and a
@@ -169,16 +264,21 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// Writes `bytes` as the file through a new file in the same folder, renamed
-// over it only once every byte is written and on the disk; on any failure
-// the old file stays as it was and the new one is removed. A link is
-// followed, so that it keeps pointing at the settings.
-void ReplaceWhole(const QString& file, const QByteArray& bytes) {
+// The file a write-back replaces: the settings file, or what a link to it
+// points at, so that the link keeps pointing at the settings.
+QByteArray ReplacedFile(const QString& file) {
     QByteArray target = QFile::encodeName(file);
     if (char* resolved = ::realpath(target.constData(), nullptr)) {
         target = resolved;
         std::free(resolved);
     }
+    return target;
+}
+
+// Writes `bytes` as the file `target` through a new file in the same folder,
+// renamed over it only once every byte is written and on the disk; on any
+// failure the old file stays as it was and the new one is removed.
+void ReplaceWhole(const QByteArray& target, const QByteArray& bytes) {
     struct stat old;
     const mode_t mode = ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : NewFileMode();
     QByteArray temporary = target + ".XXXXXX";
@@ -254,21 +354,29 @@ std::optional<QByteArray> StoredPreviewPages() {
     return text ? IniValue(*text, kProfileGroup, kPreviewPagesKey) : std::nullopt;
 }
 
-void StorePreviewPages(int value) {
+QString StorePreviewPages(int value) {
     const QString file = ProfileFile();
     if (file.isEmpty() || !SafeToUse(file)) {
-        return;
+        return {};
     }
     ProfileLock lock(file);
     if (!lock.Take()) {
-        return;
+        return {};
     }
+    const QByteArray target = ReplacedFile(file);
+    RemoveLeftovers(target);
     const std::optional<QByteArray> text = ReadProfile(file);
     if (!text || StoredNumber(IniValue(*text, kProfileGroup, kPreviewPagesKey)) == value) {
-        return;  // unreadable, or nothing changed: the file keeps its own bytes
+        return {};  // unreadable, or nothing changed: the file keeps its own bytes
     }
-    ReplaceWhole(file,
+    const QString protection = Protection(target);
+    if (!protection.isEmpty()) {
+        return QFile::decodeName(target) + QStringLiteral(" was left as it is (") + protection +
+               QStringLiteral("): the settings were not saved");
+    }
+    ReplaceWhole(target,
                  WithIniValue(*text, kProfileGroup, kPreviewPagesKey, QByteArray::number(value)));
+    return {};
 }
 
 ProfileRemoval RemoveProfile() {

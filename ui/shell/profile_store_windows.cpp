@@ -54,13 +54,16 @@ std::optional<QByteArray> StoredPreviewPages() {
     return value.toString().toUtf8();
 }
 
-void StorePreviewPages(int value) {
+// The registry has no protection of a key a user would set by hand that a
+// write could take away: nothing is ever reported.
+QString StorePreviewPages(int value) {
     if (StoredNumber(StoredPreviewPages()) == value) {
-        return;
+        return {};
     }
     QSettings settings = OpenProfile();
     settings.setValue(ValueKey(), value);
     settings.sync();
+    return {};
 }
 
 ProfileRemoval RemoveProfile() {

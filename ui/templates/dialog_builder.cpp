@@ -188,6 +188,16 @@ int TranslatedWidth(QWidget& widget, const QRect& box) {
                    ? metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth() / 2
                    : WidestUnbreakable(label->text(), metrics);
     }
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        // The text with the button's margin and frame on either side, not
+        // the least width the style gives any button.
+        const QStyle& style = *button->style();
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        QString text = button->text();
+        text.remove(u'&');
+        return button->fontMetrics().horizontalAdvance(text) + 2 * margin;
+    }
     return TextBoxWidth(widget);
 }
 
@@ -197,6 +207,7 @@ struct Placed {
     QWidget* widget;
     QRect rect;               // where it goes, in pixels
     bool translated = false;  // its text (or another it shows) is not the template's
+    int ownHeight = 0;        // a static text's height with the template's text, at least its box's
 };
 
 bool IsField(const Placed& placed) {
@@ -455,11 +466,15 @@ QSize GrowForTexts(std::vector<Placed>& placed, QSize size) {
     const int height = GrowAlong(
         placed, size.height(), [](const QRect& r) { return r.y(); },
         [](const QRect& r) { return r.height(); },
+        // A wrapped text grows the template by what it needs beyond the
+        // template's own text (which may run a little past its box already).
         [](const Placed& p) {
             auto* label = qobject_cast<QLabel*>(p.widget);
-            return label != nullptr && !label->text().isEmpty()
-                       ? label->heightForWidth(p.rect.width())
-                       : 0;
+            if (label == nullptr || label->text().isEmpty()) {
+                return 0;
+            }
+            const int grown = label->heightForWidth(p.rect.width());
+            return grown > p.ownHeight ? p.rect.height() + grown - p.ownHeight : 0;
         },
         [](QRect& r, int from, int length) {
             r.moveTop(from);
@@ -583,8 +598,14 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
             built.byId[control.id] = widget;
         }
         built.widgets.push_back(widget);
-        placed.push_back({&control, widget, DluToPixels(DluRect(control), base),
-                          text != QString::fromUtf8(control.text)});
+        Placed row{&control, widget, DluToPixels(DluRect(control), base),
+                   text != QString::fromUtf8(control.text), 0};
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && row.translated) {
+            label->setText(QString::fromUtf8(control.text));
+            row.ownHeight = std::max(row.rect.height(), label->heightForWidth(row.rect.width()));
+            label->setText(text);
+        }
+        placed.push_back(row);
         keyboard.push_back({widget, Has(focusStyle, kTabStop), group});
     }
     // A control that shows other texts too (a button relabelled as it is
@@ -598,9 +619,9 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
             p.translated = p.translated || other.shown != QString::fromUtf8(other.source);
             const QString own = button->text();
             button->setText(other.shown);
-            const int otherWidth = TextBoxWidth(*button);
+            const int otherWidth = TranslatedWidth(*button, p.rect);
             button->setText(own);
-            if (otherWidth > TextBoxWidth(*button)) {
+            if (otherWidth > TranslatedWidth(*button, p.rect)) {
                 button->setText(other.shown);
             }
         }

@@ -1,0 +1,84 @@
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "shell/start_check.h"
+
+namespace drusk {
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt's fatal start-up error lists what it has: "Available platform plugins
+// are: a, b, c." That list is the useful part.
+QString AvailablePlatforms(const QString& message) {
+    const QString marker = QStringLiteral("Available platform plugins are: ");
+    const qsizetype at = message.indexOf(marker);
+    if (at < 0) {
+        return {};
+    }
+    QString list = message.mid(at + marker.size()).trimmed();
+    if (list.endsWith(QLatin1Char('.'))) {
+        list.chop(1);
+    }
+    return list;
+}
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        // The plugin loader's warnings come before the fatal error and say
+        // the same at length; everything else is Qt's to say.
+        if (QByteArray(context.category != nullptr ? context.category : "") != "qt.qpa.plugin" &&
+            g_previousHandler != nullptr) {
+            g_previousHandler(type, context, message);
+        }
+        return;
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QString line = platform.isEmpty()
+                       ? QStringLiteral("drusk2: the window system cannot be started")
+                       : QStringLiteral(
+                             "drusk2: the window system '%1' (QT_QPA_PLATFORM) cannot "
+                             "be started")
+                             .arg(QString::fromLocal8Bit(platform));
+    const QString available = AvailablePlatforms(message);
+    if (!available.isEmpty()) {
+        line += QStringLiteral("; this Qt has: ") + available;
+    }
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+std::string TakeAwayUnusableScale() {
+    const QByteArray text = qgetenv("QT_SCALE_FACTOR");
+    if (text.isEmpty()) {
+        return {};
+    }
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    if (ok && std::isfinite(scale) && scale > 0) {
+        return {};
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    return "drusk2: QT_SCALE_FACTOR=" + text.toStdString() +
+           " is no scale a window can be shown at; the window is shown at scale 1";
+}
+
+void CatchFatalStart() {
+    g_previousHandler = qInstallMessageHandler(OnStartMessage);
+}
+
+void EndCatchingFatalStart() {
+    qInstallMessageHandler(g_previousHandler);
+    g_previousHandler = nullptr;
+}
+
+}  // namespace drusk

@@ -32,6 +32,14 @@ int RunTask(const TermOptions& options, std::ostream& out, CheckedOutput& output
             return CheckCommandLine(options.path, options.settings.questionsPerLevel, out,
                                     std::cerr, lists);
         case TermTask::kConvert: {
+            // A path the system refuses for a reason of its own ("File name
+            // too long") is said in its words, as the drill and the checker say it.
+            const PathCheck path = CheckPath(options.path, false);
+            if (path.refusal == PathRefusal::kUnknown) {
+                std::cerr << "drusk2-term: " << ShownPath(options.path) << ": "
+                          << PathRefusalText(path) << '\n';
+                return kConvertFailed;
+            }
             TermConvertReports reports(options.path, std::cerr);
             const ConvertResult result =
                 ConvertCommand(options.path, options.from, options.separator, out, reports);
@@ -45,7 +53,8 @@ int RunTask(const TermOptions& options, std::ostream& out, CheckedOutput& output
     }
     const PathCheck readable = CheckPath(options.path, true);
     if (readable.refusal != PathRefusal::kNone) {
-        std::cerr << "drusk2-term: " << options.path << ": " << PathRefusalText(readable) << '\n';
+        std::cerr << "drusk2-term: " << ShownPath(options.path) << ": " << PathRefusalText(readable)
+                  << '\n';
         return kExitUnusable;
     }
     // The standard input buffers on its own: an answer is read from a block

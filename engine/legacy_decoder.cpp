@@ -67,7 +67,8 @@ bool LegacyDecoder::Open(const std::string& codePage) {
     codePageName_.clear();
     byteTable_.reset();
     ranges_ = nullptr;
-    if (!converter_.Open(codePage)) {
+    if (!converter_.Open(codePage) || !KeepsAscii()) {
+        converter_.Close();
         return false;
     }
     codePageName_ = codePage;
@@ -80,6 +81,26 @@ bool LegacyDecoder::Open(const std::string& codePage) {
     }
     MakeByteTable();
     return true;
+}
+
+bool LegacyDecoder::KeepsAscii() {
+    // The backslash and the tilde are left out: the Japanese code pages read
+    // them as the yen sign and the overline, as their users expect.
+    std::string ascii = "\t\n\r";
+    for (char c = ' '; c < 0x7F; ++c) {
+        if (c != '\\' && c != '~') {
+            ascii.push_back(c);
+        }
+    }
+    char decoded[256];
+    const char* in = ascii.data();
+    std::size_t inLeft = ascii.size();
+    char* out = decoded;
+    std::size_t outLeft = sizeof decoded;
+    const CodePageConverter::Stop stop = converter_.Convert(in, inLeft, out, outLeft);
+    const bool finished = converter_.Finish(out, outLeft);
+    return stop == CodePageConverter::Stop::kDone && finished &&
+           std::string_view(decoded, static_cast<std::size_t>(out - decoded)) == ascii;
 }
 
 void LegacyDecoder::MakeByteTable() {

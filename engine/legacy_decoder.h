@@ -29,7 +29,9 @@ public:
 
     // Prepares to decode from `codePage` (as ResolveCodePage gives); keeps
     // the converter when it is already open for that code page. Returns
-    // false, and decodes nothing, when the platform does not know it.
+    // false, and decodes nothing, when the platform does not know it, or when
+    // it does not read ASCII as ASCII (UTF-16, UTF-7, EBCDIC): a list is
+    // split at '+' and read by lines, which such a code page would not keep.
     bool Open(const std::string& codePage);
     bool IsOpen() const;
     // Decodes `bytes` into `dest` (capacity bytes, capacity >= 1), cut at a
@@ -52,6 +54,7 @@ private:
     };
 
     bool StartsLongerCharacter(char byte);
+    bool KeepsAscii();
     void MakeByteTable();
     Decoded DecodeDoubleByte(std::string_view bytes, char* dest, std::size_t capacity,
                              bool cutAtEnd);

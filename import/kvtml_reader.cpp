@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,12 @@ bool KvtmlReader::Step(PairSink& sink) {
             break;
         }
         const std::size_t length = file_.Read(static_cast<unsigned char*>(buffer), wanted);
+        if (length == 0 && file_.ReadError() != 0) {
+            // Not the file's end: what follows was never seen.
+            Fail(Line(), "reading failed: " + std::generic_category().message(file_.ReadError()));
+            done_ = true;
+            break;
+        }
         const bool last = length == 0;
         fed_ += length;
         if (XML_ParseBuffer(parser, static_cast<int>(length), last) == XML_STATUS_ERROR) {

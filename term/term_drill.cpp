@@ -10,6 +10,7 @@
 #include "engine/utf8.h"
 #include "engine/vocab_record.h"
 #include "term/term_display.h"
+#include "term/term_reports.h"
 #include "term/term_text.h"
 
 namespace drusk {
@@ -104,14 +105,15 @@ int RunDrill(const TermOptions& options, std::istream& in, std::ostream& out, st
     if (engine.FileReadError() != 0) {
         err << "drusk2-term: "
             << Fill(Tr("'%1$s' could not be read to its end: %2$s"),
-                    {options.path, std::generic_category().message(engine.FileReadError())})
+                    {ShownPath(options.path),
+                     std::generic_category().message(engine.FileReadError())})
             << '\n';
         return kExitUnusable;
     }
     err << "drusk2-term: "
         << Fill(Tr("nothing in '%1$s' can be drilled; 'drusk2-term --check' tells which line is "
                    "at fault"),
-                {options.path})
+                {ShownPath(options.path)})
         << '\n';
     return kExitUnusable;
 }

@@ -1,5 +1,6 @@
 #include "term/term_reports.h"
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -51,7 +52,8 @@ constexpr IssueText kIssueTexts[] = {
      {Value::kText}},
     {CheckIssue::kCodePageVariableUnknown,
      DRUSK_N_("not UTF-8: the file is read in code page %1$s, after the desktop's language: "
-              "DRUSK_CODEPAGE '%2$s' is not a code page this system knows"),
+              "DRUSK_CODEPAGE '%2$s' is no code page this system knows that keeps ASCII as it "
+              "is"),
      nullptr,
      {Value::kText, Value::kRefused}},
     {CheckIssue::kTextAfterEndMark,
@@ -399,15 +401,16 @@ std::string FindingText(const CheckFinding& finding, const std::string& path, bo
 class TermCheckReports : public CheckReports {
 public:
     TermCheckReports(const std::string& path, std::ostream& out, bool converts)
-        : path_(path), out_(out), converts_(converts) {}
+        : path_(path), shown_(ShownPath(path)), out_(out), converts_(converts) {}
 
     void Found(const CheckFinding& finding) override {
-        out_ << path_ << ':' << finding.line << ": " << FindingText(finding, path_, converts_)
+        out_ << shown_ << ':' << finding.line << ": " << FindingText(finding, path_, converts_)
              << '\n';
     }
 
 private:
     const std::string& path_;
+    const std::string shown_;
     std::ostream& out_;
     const bool converts_;
 };
@@ -420,6 +423,44 @@ std::string Totals(const CheckOutcome& result, int perLevel) {
 }
 
 }  // namespace
+
+std::string ShownPath(const std::string& path) {
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    if (std::none_of(path.begin(), path.end(), control)) {
+        return path;
+    }
+    std::string shown = "\"";
+    for (const char c : path) {
+        switch (c) {
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\\':
+            case '"':
+                shown += '\\';
+                shown += c;
+                break;
+            default:
+                if (control(c)) {
+                    // Octal, three digits: no letter after it can be read as part of it.
+                    const auto byte = static_cast<unsigned char>(c);
+                    shown += '\\';
+                    shown += static_cast<char>('0' + (byte >> 6));
+                    shown += static_cast<char>('0' + ((byte >> 3) & 7));
+                    shown += static_cast<char>('0' + (byte & 7));
+                } else {
+                    shown += c;
+                }
+        }
+    }
+    return shown + '"';
+}
 
 std::string OutputFailureText(int error) {
     return Fill(Tr(DRUSK_N_("cannot write the output: %1$s")),
@@ -447,7 +488,7 @@ int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostrea
     TermCheckReports reports(path, out, lists != nullptr);
     const CheckOutcome result = CheckVocabularyFile(path, questionsPerLevel, reports, lists);
     if (result.status == CheckStatus::kUnreadable) {
-        err << kProgramFront << path << ": " << PathRefusalText(result.path) << '\n';
+        err << kProgramFront << ShownPath(path) << ": " << PathRefusalText(result.path) << '\n';
         return kCheckUnreadable;
     }
     if (result.totals) {

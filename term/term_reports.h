@@ -17,6 +17,11 @@ inline constexpr int kConvertClean = 0;
 inline constexpr int kConvertReported = 1;  // a record left out, or a warning
 inline constexpr int kConvertFailed = 2;    // nothing (or not all) written
 
+// `path` as a line of the terminal names it: as it is, or, when it holds a
+// control character (a line feed would break the "PATH:LINE: " form), in
+// double quotes with C's escapes ("new\nlist.txt" for a name with a line feed).
+std::string ShownPath(const std::string& path);
+
 // Why the program's output could not be written, `error` being the C
 // library's error number: "cannot write the output: No space left on device".
 std::string OutputFailureText(int error);
@@ -41,7 +46,8 @@ int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostrea
 // why nothing (or not all) could be written.
 class TermConvertReports : public ConvertReports {
 public:
-    TermConvertReports(std::string path, std::ostream& err) : path_(std::move(path)), err_(err) {}
+    TermConvertReports(const std::string& path, std::ostream& err)
+        : path_(ShownPath(path)), err_(err) {}
 
     void LeftOut(std::int64_t line, const std::string& reason) override;
     void Warning(std::int64_t line, const std::string& message) override;

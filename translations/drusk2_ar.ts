@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>إنه ملك مستخدم آخر</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>إنه للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>له روابط صلبة أخرى</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>له سمات موسَّعة</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>تُرك %1 كما هو (%2): لم تُحفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 ليس ملف إعدادات؛ تُرك كما هو</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1: رُفض الوصول</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>sie hat weitere harte Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>sie hat erweiterte Attribute</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 blieb, wie sie ist (%2): die Einstellungen wurden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 ist keine Einstellungsdatei; sie blieb unberührt</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1: Zugriff verweigert</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>tiene otros enlaces duros</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>tiene atributos extendidos</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 se dejó como estaba (%2): no se guardó la configuración</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 no es un archivo de configuración; no se tocó</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1: acceso denegado</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

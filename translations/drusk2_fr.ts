@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>il a d&apos;autres liens physiques</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>il a des attributs étendus</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 a été laissé tel quel (%2)&#xa0;: les réglages n&apos;ont pas été enregistrés</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 n&apos;est pas un fichier de réglages&#xa0;; il n&apos;a pas été touché</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1&#xa0;: accès refusé</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

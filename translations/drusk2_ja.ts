@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーの所有です</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>ほかのハード リンクがあります</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>拡張属性があります</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 はそのままにしました (%2): 設定は保存されていません</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 は設定ファイルではないため、そのままにしました</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1: アクセスが拒否されました</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ele pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>ele é somente leitura</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>ele tem outros links físicos</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>ele tem atributos estendidos</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 foi deixado como estava (%2): as configurações não foram salvas</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 não é um arquivo de configurações; não foi mexido</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1: acesso negado</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>он принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>он только для чтения</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>у него есть другие жёсткие ссылки</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>у него есть расширенные атрибуты</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 оставлен как есть (%2): настройки не сохранены</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 не файл настроек; он оставлен без изменений</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1: доступ запрещён</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -271,6 +271,38 @@
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>它属于另一个用户</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是只读的</translation>
+    </message>
+    <message>
+        <source>it has other hard links</source>
+        <translation>它还有其他硬链接</translation>
+    </message>
+    <message>
+        <source>it has extended attributes</source>
+        <translation>它带有扩展属性</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is (%2): the settings were not saved</source>
+        <extracomment>%1 is the settings file, %2 why it was not replaced (&quot;it is read-only&quot;).</extracomment>
+        <translation>%1 保持原样（%2）：设置未保存</translation>
+    </message>
+    <message>
+        <source>%1 is no settings file; it was left alone</source>
+        <translation>%1 不是设置文件；未做改动</translation>
+    </message>
+    <message>
+        <source>%1: access denied</source>
+        <translation>%1：访问被拒绝</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

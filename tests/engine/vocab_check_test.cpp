@@ -365,7 +365,18 @@ const EncodingCase kEncodings[] = {
      "no-such-code-page",
      "ru_RU.UTF-8",
      "F:1: not UTF-8: the file is read in code page 1251, after the desktop's language: "
-     "DRUSK_CODEPAGE 'no-such-code-page' is not a code page this system knows\n"
+     "DRUSK_CODEPAGE 'no-such-code-page' is no code page this system knows that keeps ASCII "
+     "as it is\n"
+     "1 question in 1 level of 10\n",
+     0},
+    // A list is split at '+' and read by lines: a code page that reads ASCII
+    // as something else would leave no line of it, and counts as unset.
+    {{"code_page_that_changes_ascii_falls_back_to_the_language"},
+     "\xC4\xEE\xEC+house\n",
+     "UTF-16",
+     "ru_RU.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1251, after the desktop's language: "
+     "DRUSK_CODEPAGE 'UTF-16' is no code page this system knows that keeps ASCII as it is\n"
      "1 question in 1 level of 10\n",
      0},
     {{"legacy_line_measured_in_bytes_of_the_file"},

@@ -179,6 +179,18 @@ TEST(HostileFile, FifoWithSilentWriter) {
     close(writer);
 }
 
+// Reads that fail (EIO at the first byte: the program's own memory at
+// address 0) end the file as the file error, and the program stays usable.
+TEST(HostileFile, FailingReadsEndWithTheFileError) {
+    QTemporaryDir dir;
+    const QString good = WriteGoodFile(dir);
+    StartedProgram program;
+    ASSERT_EQ(program.Open(QStringLiteral("/proc/self/mem")), QString());
+    program.Command(ID_BUTTONS_START);
+    EXPECT_EQ(program.Text("commentsEdit"), kReadMe);
+    ExpectDrillsGoodFile(program, good);
+}
+
 TEST(HostileFile, UnreadableFileIsRefusedAtOpen) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not deny access to root";

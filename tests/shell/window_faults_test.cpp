@@ -344,6 +344,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowEndedBySignal,
                                          EndCase{"AfterAnEmptyLock", SIGTERM, true}),
                          CaseName());
 
+// A lock the window cannot read (another user's, mode 0) names no process
+// that could be asked: a second old, it no longer holds the write-back off.
+TEST(WindowFaults, AnOldUnreadableLockIsNoLongerHeld) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to run the window as another user";
+    }
+    Scratch scratch;
+    WriteFile(scratch.Profile(), kOurValue);
+    const QString lock = scratch.Profile() + QStringLiteral(".lock");
+    WriteFile(lock, "12345\nother\nhost\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), 0), 0);
+    const timespec old[2] = {{std::time(nullptr) - 5, 0}, {std::time(nullptr) - 5, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), old, 0), 0);
+    scratch.GiveTo(kOtherUser);
+    ASSERT_EQ(::chown(QFile::encodeName(scratch.Profile()).constData(), kOtherUser, kOtherUser), 0);
+    Launch launch;
+    launch.asOtherUser = true;
+    Window window(scratch, launch);
+    ASSERT_TRUE(window.OpenedTheList()) << ReadText(scratch.Errors());
+    WriteFile(scratch.Profile(), kTheirValue);
+    const Ended ended = window.Stop(SIGTERM);
+    EXPECT_EQ(ended.code, 0) << "signal " << ended.signal;
+    EXPECT_EQ(ReadText(scratch.Profile()), kOurValue.toStdString()) << ended.errors;
+    EXPECT_EQ(scratch.ProfileFolder(), "The Drusk v2.0.conf");
+}
+
 TEST(WindowFaults, FileSizeLimitAtExitLeavesTheFileWholeAndTheProcessAlive) {
     Scratch scratch;
     QByteArray others = "[Other]\n";

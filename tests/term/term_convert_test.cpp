@@ -120,11 +120,45 @@ INSTANTIATE_TEST_SUITE_P(
         UnwritableConvertCase{"ClosedOutput", kClosedStream, RLIM_INFINITY, "Bad file descriptor"}),
     CaseName());
 
-TEST(TermConvertFaults, AFailingReadIsSaidWithItsLineAndNoSummary) {
+// Reads that fail (EIO at the first byte: the program's own memory at
+// address 0) are said with the line reached, never as a summary.
+struct FailingReadCase : NamedCase {
+    const char* from;
+    std::string err;
+};
+
+class FailingConvertRead : public testing::TestWithParam<FailingReadCase> {};
+
+TEST_P(FailingConvertRead, IsSaidWithItsLineAndNoSummary) {
     TempDir dir;
-    const TermRun run = RunIn(dir, {"--convert", "--from", "tsv", "/proc/self/mem"}, Setting());
-    EXPECT_EQ(run.err, "/proc/self/mem:1: reading failed: Input/output error\n");
+    const TermRun run =
+        RunIn(dir, {"--convert", "--from", GetParam().from, "/proc/self/mem"}, Setting());
+    EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingConvertRead,
+    testing::Values(FailingReadCase{"Tsv", "tsv",
+                                    "/proc/self/mem:1: reading failed: Input/output error\n"},
+                    FailingReadCase{"Kvtml", "kvtml",
+                                    "/proc/self/mem:1: reading failed: Input/output error: "
+                                    "nothing written\n"}),
+    CaseName());
+
+TEST(TermConvertFaults, ANameWithALineFeedIsQuotedAsTheCheckerQuotesIt) {
+    TempDir dir;
+    const std::string path = dir.Write("new\nlist.csv", "a,b\n\"x\n");
+    const TermRun run = RunIn(dir, {"--convert", "--from", "csv", path}, Setting());
+    EXPECT_EQ(run.err.substr(0, run.err.find(": ")), "\"" + dir.Path("") + "new\\nlist.csv\":2")
+        << run.err;
+}
+
+TEST(TermConvertFaults, ATooLongNameIsSaidInTheSystemsWords) {
+    TempDir dir;
+    const std::string name(5000, 'a');
+    EXPECT_EQ(RunIn(dir, {"--convert", name}, Setting()).err,
+              "drusk2-term: " + name + ": File name too long\n");
 }
 
 TEST(TermConvertUsage, FromNeedsConvert) {

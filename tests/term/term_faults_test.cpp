@@ -128,6 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
                       "error\n"}),
     CaseName());
 
+// A name that would break the "PATH:LINE: " form is quoted; a name the
+// system refuses gets the system's words, whatever the task.
+TEST(TermFaults, ANameWithALineFeedIsQuoted) {
+    TempDir dir;
+    const std::string path = dir.Write("new\nlist.txt", "no plus here\n");
+    const TermRun run = RunIn(dir, {"--check", path}, Setting());
+    const std::string folder = dir.Path("");
+    EXPECT_EQ(run.out.substr(0, run.out.find(": ")), "\"" + folder + "new\\nlist.txt\":1")
+        << run.out;
+}
+
+TEST(TermFaults, ATooLongNameIsSaidAlikeByEveryTask) {
+    TempDir dir;
+    const std::string name(5000, 'a');
+    const std::string said = "drusk2-term: " + name + ": File name too long\n";
+    EXPECT_EQ(RunIn(dir, {name}, Setting()).err, said);
+    EXPECT_EQ(RunIn(dir, {"--check", name}, Setting()).err, said);
+}
+
+// DRUSK_CODEPAGE naming a code page that does not keep ASCII as ASCII
+// counts as unset: a plain UTF-8 list still drills.
+TEST(TermFaults, ACodePageThatChangesAsciiCountsAsUnset) {
+    TempDir dir;
+    const std::string path = dir.Write("words.txt", "caf\xC3\xA9+coffee\n");
+    ::setenv("DRUSK_CODEPAGE", "UTF-16", 1);
+    const TermRun run = RunIn(dir, {path}, Setting(), "coffee\n");
+    ::unsetenv("DRUSK_CODEPAGE");
+    EXPECT_NE(run.out.find("Question: caf\xC3\xA9\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 }  // namespace
 
 }  // namespace drusk

@@ -10,6 +10,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,14 +208,14 @@ QString Protection(const QByteArray& target) {
         return {};  // no file yet: a new one is made
     }
     if (info.st_uid != ::geteuid()) {
-        return QStringLiteral("it belongs to another user");
+        return QCoreApplication::translate("Profile", "it belongs to another user");
     }
     // The mode as well: root may write whatever the mode says.
     if ((info.st_mode & S_IWUSR) == 0 || ::access(target.constData(), W_OK) != 0) {
-        return QStringLiteral("it is read-only");
+        return QCoreApplication::translate("Profile", "it is read-only");
     }
     if (info.st_nlink > 1) {
-        return QStringLiteral("it has other hard links");
+        return QCoreApplication::translate("Profile", "it has other hard links");
     }
     const ssize_t size = ::listxattr(target.constData(), nullptr, 0);
     if (size > 0) {
@@ -222,7 +223,7 @@ QString Protection(const QByteArray& target) {
         const ssize_t got = ::listxattr(target.constData(), names.data(), names.size());
         for (const QByteArray& name : names.left(got > 0 ? got : 0).split('\0')) {
             if (!name.isEmpty() && !name.startsWith("security.")) {
-                return QStringLiteral("it has extended attributes");
+                return QCoreApplication::translate("Profile", "it has extended attributes");
             }
         }
     }
@@ -371,8 +372,10 @@ QString StorePreviewPages(int value) {
     }
     const QString protection = Protection(target);
     if (!protection.isEmpty()) {
-        return QFile::decodeName(target) + QStringLiteral(" was left as it is (") + protection +
-               QStringLiteral("): the settings were not saved");
+        //: %1 is the settings file, %2 why it was not replaced ("it is read-only").
+        return QCoreApplication::translate("Profile",
+                                           "%1 was left as it is (%2): the settings were not saved")
+            .arg(QFile::decodeName(target), protection);
     }
     ReplaceWhole(target,
                  WithIniValue(*text, kProfileGroup, kPreviewPagesKey, QByteArray::number(value)));
@@ -392,7 +395,9 @@ ProfileRemoval RemoveProfile() {
             return {false, Reason(file, errno)};
         }
     } else if (!SafeToUse(file)) {
-        return {false, file + QStringLiteral(" is no settings file; it was left alone")};
+        return {false,
+                QCoreApplication::translate("Profile", "%1 is no settings file; it was left alone")
+                    .arg(file)};
     } else if (::unlink(path.constData()) != 0) {
         return {false, Reason(file, errno)};
     }

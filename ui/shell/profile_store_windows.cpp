@@ -1,5 +1,6 @@
 // The settings in the registry, through QSettings: each value is written
 // whole by the registry itself, and nothing but our key is ever touched.
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "res/resource_ids.h"
@@ -71,7 +72,9 @@ ProfileRemoval RemoveProfile() {
     settings.clear();
     settings.sync();
     if (settings.status() != QSettings::NoError || !settings.allKeys().isEmpty()) {
-        return {false, settings.fileName() + QStringLiteral(": access denied")};
+        return {
+            false,
+            QCoreApplication::translate("Profile", "%1: access denied").arg(settings.fileName())};
     }
     QSettings company(QSettings::NativeFormat, QSettings::UserScope, Company());
     company.remove(SourceString(AFX_IDS_APP_TITLE));

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/vocab_check.h"
+#include "term/console.h"
 #include "term/term_text.h"
 
 namespace drusk {
@@ -84,6 +85,26 @@ constexpr IssueText kIssueTexts[] = {
     {CheckIssue::kNotUtf8UnderMark,
      DRUSK_N_(
          "bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD"),
+     nullptr,
+     {}},
+    {CheckIssue::kNotUtf8InUtf8File,
+     DRUSK_N_("this line is not UTF-8, though the rest of the file is: for its sake the whole "
+              "file is read in code page %1$s; mend the line and it is read as UTF-8"),
+     nullptr,
+     {Value::kText}},
+    {CheckIssue::kNotUtf8Line,
+     DRUSK_N_("this line is not UTF-8, though the rest of the file is: it is read in code page "
+              "%1$s"),
+     nullptr,
+     {Value::kText}},
+    {CheckIssue::kUndefinedByte,
+     DRUSK_N_("a byte here is no character of code page %1$s: it shows as \xEF\xBF\xBD, which "
+              "no answer can match"),
+     nullptr,
+     {Value::kText}},
+    {CheckIssue::kInnerMarkDropped,
+     DRUSK_N_("a byte-order mark (U+FEFF) inside the line is dropped, here and wherever else one "
+              "stands: it is invisible, and no answer could hold it"),
      nullptr,
      {}},
     {CheckIssue::kLineCut,
@@ -316,21 +337,6 @@ std::string ValueOf(Value value, const CheckFinding& finding, const std::string&
             break;
     }
     return "";
-}
-
-// `path` as one word of a POSIX shell's command line.
-std::string ShellWord(const std::string& path) {
-    const bool plain = !path.empty() && path.find_first_not_of(
-                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                            "0123456789_./+,:@%-") == std::string::npos;
-    if (plain) {
-        return path;
-    }
-    std::string word = "'";
-    for (const char c : path) {
-        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return word + "'";
 }
 
 // The command that converts a list split as `issue` says to one of pairs

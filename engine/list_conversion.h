@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace drusk {
 
@@ -66,7 +67,12 @@ enum class ConvertNote {
 inline constexpr int kConvertNoteCount = static_cast<int>(ConvertNote::kOneIdentifier) + 1;
 
 struct ConvertNotice {
-    ConvertNote note = ConvertNote::kSide1Empty;
+    explicit ConvertNotice(ConvertNote which, std::string value = {}, std::string second = {})
+        : note(which), text(std::move(value)), other(std::move(second)) {}
+    ConvertNotice(ConvertNote which, std::int64_t byteCount, std::int64_t byteLimit)
+        : note(which), bytes(byteCount), limit(byteLimit) {}
+
+    ConvertNote note;
     std::int64_t bytes = 0;
     std::int64_t limit = 0;
     std::string text;

@@ -342,10 +342,9 @@ int KvtmlReader::SideOf(const char* id) {
         return -1;
     }
     if (sideIdsKnown_ == 1 && identifiers_ < 2) {
-        sink_->Warning(Line(), {.note = identifiers_ == 0 ? ConvertNote::kNoIdentifier
-                                                          : ConvertNote::kOneIdentifier,
-                                .text = sideIds_[0],
-                                .other = std::string(value)});
+        sink_->Warning(Line(), ConvertNotice(identifiers_ == 0 ? ConvertNote::kNoIdentifier
+                                                               : ConvertNote::kOneIdentifier,
+                                             sideIds_[0], std::string(value)));
         handed_ = true;
     }
     sideIds_[sideIdsKnown_] = value;

@@ -56,13 +56,13 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
         if (side.OnlyMarkup()) {
             note = first ? ConvertNote::kSide1OnlyMarkup : ConvertNote::kSide2OnlyMarkup;
         }
-        sink.LeftOut(line, {.note = note});
+        sink.LeftOut(line, ConvertNotice(note));
         return true;
     }
     if (side1.Dropped() > 0 || side2.Dropped() > 0) {
-        sink.LeftOut(line, {.note = side1.Dropped() > 0 ? ConvertNote::kSide1TooLong
-                                                        : ConvertNote::kSide2TooLong,
-                            .limit = static_cast<std::int64_t>(Side::kKeptBytes)});
+        sink.LeftOut(line, ConvertNotice(side1.Dropped() > 0 ? ConvertNote::kSide1TooLong
+                                                             : ConvertNote::kSide2TooLong,
+                                         0, static_cast<std::int64_t>(Side::kKeptBytes)));
         return true;
     }
     switch (FitPairLine(text1, text2)) {
@@ -70,15 +70,16 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
             sink.Pair(line, text1, text2);
             return true;
         case PairLineFault::kSeparatorInSide1:
-            sink.LeftOut(line, {.note = ConvertNote::kSeparatorInSide1});
+            sink.LeftOut(line, ConvertNotice(ConvertNote::kSeparatorInSide1));
             return true;
         case PairLineFault::kTooLong:
-            sink.LeftOut(line, {.note = ConvertNote::kPairTooLong,
-                                .bytes = static_cast<std::int64_t>(text1.size() + 1 + text2.size()),
-                                .limit = static_cast<std::int64_t>(kPieceBytes)});
+            sink.LeftOut(line,
+                         ConvertNotice(ConvertNote::kPairTooLong,
+                                       static_cast<std::int64_t>(text1.size() + 1 + text2.size()),
+                                       static_cast<std::int64_t>(kPieceBytes)));
             return true;
         case PairLineFault::kEndsText:
-            sink.LeftOut(line, {.note = ConvertNote::kEndsText});
+            sink.LeftOut(line, ConvertNotice(ConvertNote::kEndsText));
             return true;
     }
     return true;

@@ -131,17 +131,17 @@ bool TextListReader::Step(PairSink& sink) {
             break;
         }
         if (stream_.LastPieceHadZeroByte()) {
-            WarnOnce(zeroByteWarned_, {.note = ConvertNote::kZeroByte}, sink);
+            WarnOnce(zeroByteWarned_, ConvertNotice(ConvertNote::kZeroByte), sink);
         }
         if (stream_.Encoding() == VocabStream::TextEncoding::kLegacy) {
-            WarnOnce(codePageWarned_, {.note = ConvertNote::kCodePage, .text = stream_.CodePage()},
+            WarnOnce(codePageWarned_, ConvertNotice(ConvertNote::kCodePage, stream_.CodePage()),
                      sink);
         }
         const bool lineStart = atLineStart_;
         atLineStart_ = end != PieceEnd::kFull;
         TakePiece(piece_, end, lineStart, sink);
         if (end == PieceEnd::kEndMark && stream_.HasBytesAfterEndMark()) {
-            sink.Warning(line_, {.note = ConvertNote::kTextAfterEndMark});
+            sink.Warning(line_, ConvertNotice(ConvertNote::kTextAfterEndMark));
             handed_ = true;
         }
         if (end == PieceEnd::kEndOfFile || end == PieceEnd::kEndMark) {
@@ -233,7 +233,7 @@ void TextListReader::ReadHeader(std::string_view line, PairSink& sink) {
             separator_ = value[0];
             return;
         }
-        sink.Warning(line_, {.note = ConvertNote::kUnknownSeparator, .text = std::string(value)});
+        sink.Warning(line_, ConvertNotice(ConvertNote::kUnknownSeparator, std::string(value)));
         handed_ = true;
     } else if (key == "html") {
         html_ = Lower(value) != "false";
@@ -248,8 +248,8 @@ void TextListReader::ReadHeader(std::string_view line, PairSink& sink) {
             if (error == std::errc() && stop == value.data() + value.size() && number >= 1) {
                 claimedColumns_[slot] = number - 1;
             } else {
-                sink.Warning(
-                    line_, {.note = ConvertNote::kHeaderNamesNoColumn, .text = std::string(line)});
+                sink.Warning(line_,
+                             ConvertNotice(ConvertNote::kHeaderNamesNoColumn, std::string(line)));
                 handed_ = true;
             }
         }
@@ -392,7 +392,7 @@ void TextListReader::EndOfFile(PairSink& sink) {
         return;
     }
     if (state_ == State::kQuoted) {
-        sink.LeftOut(recordLine_, {.note = ConvertNote::kQuoteNotClosed});
+        sink.LeftOut(recordLine_, ConvertNotice(ConvertNote::kQuoteNotClosed));
         handed_ = true;
         return;
     }

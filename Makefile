@@ -48,12 +48,14 @@ test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Every suite again, the window's too (offscreen), with AddressSanitizer,
-# its leak check, and UndefinedBehaviorSanitizer.
+# its leak check, and UndefinedBehaviorSanitizer; tests/lsan.supp names the
+# system libraries' own leaks.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRUSK_SANITIZE=ON -DDRUSK_BUILD_UI=ON \
 		-DDRUSK_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # Windows: the programs and all their tests cross-built with mingw-w64 and

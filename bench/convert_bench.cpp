@@ -93,8 +93,9 @@ void RunKvtml(benchmark::State& state, const fs::path& path, std::size_t bytes) 
     const long before = PeakResidentKiB();
     for (auto _ : state) {
         std::ostream discard(nullptr);
-        benchmark::DoNotOptimize(ConvertListFile(
-            ConvertRequest{path.string(), ListFormat::kKvtml, 0}, discard, discard));
+        TermConvertReports reports(path.string(), discard);
+        benchmark::DoNotOptimize(reports.Finish(ConvertListFile(
+            ConvertRequest{path.string(), ListFormat::kKvtml, 0}, discard, reports)));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKiB()) / 1024.0;

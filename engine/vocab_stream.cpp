@@ -6,8 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/code_page.h"
-#include "engine/locale_code_page.h"
 #include "engine/utf8.h"
 
 namespace drusk {
@@ -65,35 +63,23 @@ void VocabStream::Open(const std::string& path, FileReading reading, const ListC
     metEndMark_ = false;
     atStart_ = true;
     rawDone_ = false;
-    lastEnd_ = PieceEnd::kNone;
-    encoding_ = TextEncoding::kUtf8;
-    legacyFile_ = false;
+    last_.end = PieceEnd::kNone;
     atLineStart_ = true;
     if (block_ == nullptr) {
         block_ = std::make_unique<unsigned char[]>(kSniffBytes);
     }
     // Read now, so that each run sees the environment as it is at its Start.
-    codePage_ = CodePageChoice{CodePageOverride(), CodePageSource::kVariable, ""};
-    if (codePage_.name.empty()) {
-        codePage_ = CodePageChoice{DesktopCodePage(), CodePageSource::kDesktop, ""};
-    }
-    if (!legacy_.Open(codePage_.name) && codePage_.source == CodePageSource::kVariable) {
-        // A code page the converter does not know is not worth losing the
-        // file over: the desktop's own language decides instead.
-        codePage_ =
-            CodePageChoice{DesktopCodePage(), CodePageSource::kVariableUnknown, codePage_.name};
-        legacy_.Open(codePage_.name);
-    }
+    text_.Start();
     converted_ = lists != nullptr ? lists->Open(path) : nullptr;
 }
 
 void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     buffer[0] = '\0';
-    lastEnd_ = PieceEnd::kNone;
-    lastHadZeroByte_ = false;
-    lastFileBytes_ = 0;
-    lastLength_ = 0;
-    lastHadCarriageReturn_ = false;
+    last_.end = PieceEnd::kNone;
+    last_.zeroByte = false;
+    last_.fileBytes = 0;
+    last_.length = 0;
+    last_.carriageReturn = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -154,26 +140,31 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
             metLineFeed = true;
             break;
         }
-        lastHadCarriageReturn_ = lastHadCarriageReturn_ || c == '\r';
+        last_.carriageReturn = last_.carriageReturn || c == '\r';
         ascii = ascii && c < 0x80;
         zeroByte = zeroByte || c == 0;
         buffer[stored++] = static_cast<char>(c);
     }
-    lastHadZeroByte_ = zeroByte;
+    last_.zeroByte = zeroByte;
     if (ascii && !zeroByte && stored < kMaxStored) {
         // Plain ASCII, not cut: the text is the bytes as they are.
         buffer[stored] = '\0';
-        lastLength_ = stored;
+        last_.length = stored;
     } else {
-        lastLength_ = FinishPiece(buffer, stored, zeroByte, ascii);
+        // Only a full piece can be cut inside a character, and by then the
+        // bytes handed on by the last one are all read again.
+        const StreamText::Piece piece = text_.Finish(buffer, stored, zeroByte, ascii, putBack_);
+        last_.length = piece.length;
+        putBackLength_ = piece.rest;
+        putBackPos_ = 0;
     }
     // A full piece hands the bytes of a cut character on to the next one.
     const std::size_t handedOn = stored == kMaxStored ? putBackLength_ - putBackPos_ : 0;
-    lastFileBytes_ =
-        IsUtf16() ? Utf16BytesOf(std::string_view(buffer, lastLength_)) : stored - handedOn;
-    lastEnd_ = metLineFeed ? PieceEnd::kLineFeed
-               : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
-                           : PieceEnd::kFull;
+    last_.fileBytes =
+        text_.IsUtf16() ? Utf16BytesOf(std::string_view(buffer, last_.length)) : stored - handedOn;
+    last_.end = metLineFeed ? PieceEnd::kLineFeed
+                : metEnd    ? (metEndMark_ ? PieceEnd::kEndMark : PieceEnd::kEndOfFile)
+                            : PieceEnd::kFull;
     atLineStart_ = metLineFeed;
     if (metEnd) {
         ended_ = true;
@@ -237,14 +228,14 @@ int VocabStream::PeekByte() {
 bool VocabStream::FillBlock() {
     blockPos_ = 0;
     blockLength_ = 0;
-    if (IsUtf16()) {
+    if (text_.IsUtf16()) {
         return FillDecodedBlock(0);
     }
     blockLength_ = ReadBytes(block_.get(), kBlockSize);
     if (atStart_) {
         atStart_ = false;
-        TakeMark();
-        if (IsUtf16()) {
+        blockPos_ = text_.TakeMark(block_.get(), blockLength_);
+        if (text_.IsUtf16()) {
             const std::size_t rawLength = blockLength_ - 2;
             std::memcpy(raw_, block_.get() + 2, rawLength);
             blockLength_ = 0;
@@ -259,24 +250,6 @@ bool VocabStream::FillBlock() {
     return true;
 }
 
-// Recognises a byte-order mark at the start of the first block.
-void VocabStream::TakeMark() {
-    const auto startsWith = [this](std::string_view mark) {
-        return blockLength_ >= mark.size() &&
-               std::memcmp(block_.get(), mark.data(), mark.size()) == 0;
-    };
-    if (startsWith("\xEF\xBB\xBF")) {
-        encoding_ = TextEncoding::kUtf8Bom;
-        blockPos_ = 3;
-    } else if (startsWith("\xFF\xFE")) {
-        encoding_ = TextEncoding::kUtf16Le;
-        utf16_.Reset(false);
-    } else if (startsWith("\xFE\xFF")) {
-        encoding_ = TextEncoding::kUtf16Be;
-        utf16_.Reset(true);
-    }
-}
-
 // Reads on to the first kSniffBytes of a file without a UTF-16 mark and
 // decides from them how the whole file is read. Only the bytes before a 0x1A
 // count: the rest is never text.
@@ -288,9 +261,6 @@ void VocabStream::Sniff() {
             blockLength_ += got;
         }
     }
-    if (encoding_ != TextEncoding::kUtf8 || !legacy_.IsOpen() || converted_ != nullptr) {
-        return;  // a UTF-8 mark promises UTF-8 throughout, and so does a converted list
-    }
     const char* start = reinterpret_cast<const char*>(block_.get()) + blockPos_;
     const std::size_t length = blockLength_ - blockPos_;
     const void* endMark = std::memchr(start, kEndOfFileByte, length);
@@ -298,15 +268,14 @@ void VocabStream::Sniff() {
         endMark != nullptr ? static_cast<const char*>(endMark) - start : length;
     // A character cut by the sniff's bound is whole in the file.
     const bool cutByTheBound = endMark == nullptr && blockLength_ == kSniffBytes;
-    legacyFile_ = codePage_.source == CodePageSource::kVariable ||
-                  !IsValidUtf8(std::string_view(start, text), cutByTheBound);
+    text_.Decide(std::string_view(start, text), cutByTheBound, converted_ != nullptr);
 }
 
 // Drops a U+FEFF that starts a line, as the file's own mark is: two lists
 // saved with marks and joined hold the second one at a line's start.
 void VocabStream::SkipLineMark() {
     static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
-    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0] || legacyFile_) {
+    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0] || text_.IsLegacyFile()) {
         return;
     }
     if (blockLength_ - blockPos_ >= sizeof kMark) {
@@ -338,7 +307,7 @@ void VocabStream::SkipLineMark() {
 bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
     while (blockLength_ == 0) {
         if (rawLength > 0) {
-            blockLength_ = utf16_.Decode(raw_, rawLength, block_.get());
+            blockLength_ = text_.Utf16().Decode(raw_, rawLength, block_.get());
             rawLength = 0;
         } else if (rawDone_) {
             sourceDone_ = true;
@@ -347,60 +316,11 @@ bool VocabStream::FillDecodedBlock(std::size_t rawLength) {
             rawLength = ReadBytes(raw_, kUtf16BlockSize);
             if (rawLength == 0) {
                 rawDone_ = true;
-                blockLength_ = utf16_.Finish(block_.get());
+                blockLength_ = text_.Utf16().Finish(block_.get());
             }
         }
     }
     return true;
-}
-
-// Turns the `stored` bytes of a piece into its text: valid UTF-8 (and every
-// UTF-16 file, decoded already) is kept as it is, cut back to a character
-// boundary when the piece is full; anything else is decoded from the legacy
-// code page, or repaired when a UTF-8 mark promised UTF-8. Returns the text's
-// length.
-std::size_t VocabStream::FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored,
-                                     bool zeroByte, bool ascii) {
-    const char* zero =
-        zeroByte ? static_cast<const char*>(std::memchr(buffer, '\0', stored)) : nullptr;
-    const std::size_t textLength = zero != nullptr ? zero - buffer : stored;
-    const std::string_view text(buffer, textLength);
-    // A full piece may end inside a character, whose bytes then begin the
-    // next piece whole. Past a zero byte the text is lost, but the cut
-    // character still belongs to the next piece.
-    const bool full = stored == kPieceBytes;
-    bool asLegacy = false;
-    bool repair = false;
-    if (legacyFile_) {
-        asLegacy = !ascii;
-    } else if (!IsUtf16() && !ascii && !IsValidUtf8(text, full && textLength == stored)) {
-        asLegacy = encoding_ != TextEncoding::kUtf8Bom && legacy_.IsOpen();
-        repair = !asLegacy;  // a UTF-8 mark promised UTF-8, or no converter is there to ask
-    }
-    if (asLegacy) {
-        // Decoded whole, so that the converter itself tells where the last
-        // whole character ends; a zero byte decodes to a zero byte.
-        char bytes[kPieceBytes];
-        std::memcpy(bytes, buffer, stored);
-        const LegacyDecoder::Decoded decoded =
-            legacy_.Decode(std::string_view(bytes, stored), buffer, kLineCapacity, full);
-        PutBack(bytes + decoded.consumed, stored - decoded.consumed);
-        encoding_ = TextEncoding::kLegacy;
-        return std::strlen(buffer);
-    }
-    std::size_t keep = stored;
-    if (full) {
-        keep = CompleteCharPrefix(buffer, stored);
-        PutBack(buffer + keep, stored - keep);
-    }
-    keep = std::min(keep, textLength);
-    if (!repair) {
-        buffer[keep] = '\0';
-        return keep;
-    }
-    char bytes[kPieceBytes];
-    std::memcpy(bytes, buffer, keep);
-    return CopyRepairedUtf8(std::string_view(bytes, keep), buffer, kLineCapacity);
 }
 
 void VocabStream::PutBack(const char* bytes, std::size_t count) {

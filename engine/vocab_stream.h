@@ -4,11 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/legacy_decoder.h"
 #include "engine/list_source.h"
-#include "engine/locale_code_page.h"
 #include "engine/raw_file.h"
-#include "engine/utf16_decoder.h"
+#include "engine/stream_text.h"
 #include "engine/vocab_record.h"
 
 namespace drusk {
@@ -38,13 +36,7 @@ public:
         kEndMark,    // the 0x1A byte was met: nothing after it is read
     };
     // What the stream has found out about the file's text so far.
-    enum class TextEncoding {
-        kUtf8,     // no mark, and every piece so far was valid UTF-8
-        kUtf8Bom,  // a UTF-8 byte-order mark opens the file
-        kUtf16Le,  // FF FE opens the file
-        kUtf16Be,  // FE FF opens the file
-        kLegacy,   // no mark, and some piece was decoded from the legacy code page
-    };
+    using TextEncoding = drusk::TextEncoding;
     // Bytes of the file's start that decide the encoding of a file without a mark.
     static constexpr std::size_t kSniffBytes = 64 * 1024;
 
@@ -78,7 +70,7 @@ public:
     bool AtEnd() const { return ended_; }
     bool IsOpen() const { return file_.IsOpen(); }
     // How the last ReadLine's piece ended; kNone before any read.
-    PieceEnd LastPieceEnd() const { return lastEnd_; }
+    PieceEnd LastPieceEnd() const { return last_.end; }
     // Whether the file is a list in another format that was converted to no
     // pair: nothing of it can be asked, though nothing failed.
     bool ConvertedToNoPairs() const {
@@ -86,25 +78,25 @@ public:
                converted_->Pairs() == 0;
     }
     // The text encoding found so far in the open (or last opened) file.
-    TextEncoding Encoding() const { return encoding_; }
+    TextEncoding Encoding() const { return text_.Encoding(); }
     // The legacy code page resolved at the last successful Open, written as it
     // would be set in DRUSK_CODEPAGE (e.g. "1252").
-    std::string CodePage() const { return codePage_.name; }
+    std::string CodePage() const { return text_.CodePage().name; }
     // That code page with where it came from.
-    const CodePageChoice& ChosenCodePage() const { return codePage_; }
+    const CodePageChoice& ChosenCodePage() const { return text_.CodePage(); }
     // After a piece ended at the 0x1A byte: whether the file holds any byte
     // after it. Looks at most one byte further; what it sees is never text.
     bool HasBytesAfterEndMark();
     // Whether the last ReadLine's piece held a zero byte, which cut its text.
-    bool LastPieceHadZeroByte() const { return lastHadZeroByte_; }
+    bool LastPieceHadZeroByte() const { return last_.zeroByte; }
     // How many bytes of the file the last ReadLine's piece took, its line end
     // left out: the bytes before decoding (in UTF-16, two or four a character).
-    std::size_t LastPieceFileBytes() const { return lastFileBytes_; }
+    std::size_t LastPieceFileBytes() const { return last_.fileBytes; }
     // The length of the text the last ReadLine stored, its zero left out.
-    std::size_t LastPieceLength() const { return lastLength_; }
+    std::size_t LastPieceLength() const { return last_.length; }
     // Whether the last ReadLine's piece held a carriage return that no line
     // feed followed, which is then part of the text.
-    bool LastPieceHadCarriageReturn() const { return lastHadCarriageReturn_; }
+    bool LastPieceHadCarriageReturn() const { return last_.carriageReturn; }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -116,21 +108,23 @@ private:
     static constexpr int kNoChar = -1;
     static_assert(kSniffBytes >= kDecodedBlockSize, "the block buffer holds a decoded block");
 
-    bool IsUtf16() const {
-        return encoding_ == TextEncoding::kUtf16Le || encoding_ == TextEncoding::kUtf16Be;
-    }
+    // What ReadLine found out about the piece it stored last.
+    struct LastPiece {
+        PieceEnd end = PieceEnd::kNone;
+        bool zeroByte = false;
+        std::size_t fileBytes = 0;
+        std::size_t length = 0;
+        bool carriageReturn = false;
+    };
+
     std::size_t ReadBytes(unsigned char* buffer, std::size_t size);
     int NextChar();
     int NextByte();
     int PeekByte();
     bool FillBlock();
     bool FillDecodedBlock(std::size_t rawLength);
-    void TakeMark();
     void Sniff();
     void SkipLineMark();
-    // `zeroByte`, `ascii`: whether the stored bytes hold a zero, and only ASCII.
-    std::size_t FinishPiece(char (&buffer)[kLineCapacity], std::size_t stored, bool zeroByte,
-                            bool ascii);
     void PutBack(const char* bytes, std::size_t count);
 
     RawFile file_;
@@ -142,9 +136,7 @@ private:
     bool sourceDone_ = false;  // end of file, read error or 0x1A met: nothing more is read
     bool atStart_ = true;      // the first block, which may open with a mark, is still to come
     bool rawDone_ = false;     // a UTF-16 file's bytes are all read; its decoder is finished
-    Utf16Decoder utf16_;
-    LegacyDecoder legacy_;
-    bool legacyFile_ = false;  // the start of the file chose the code page for all of it
+    StreamText text_;          // what the bytes mean
     bool atLineStart_ = true;  // the next piece starts a line
     char putBack_[LegacyDecoder::kMaxCharBytes] = {};  // bytes of a character cut off a full piece
     std::size_t putBackLength_ = 0;
@@ -152,13 +144,7 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     bool metEndMark_ = false;
-    PieceEnd lastEnd_ = PieceEnd::kNone;
-    bool lastHadZeroByte_ = false;
-    std::size_t lastFileBytes_ = 0;
-    std::size_t lastLength_ = 0;
-    bool lastHadCarriageReturn_ = false;
-    TextEncoding encoding_ = TextEncoding::kUtf8;
-    CodePageChoice codePage_;
+    LastPiece last_;
 };
 
 }  // namespace drusk

@@ -111,4 +111,12 @@ inline constexpr int AFX_IDP_FILE_EOF = 61870;
 // The program's own messages, beside the framework's.
 inline constexpr int IDP_UNREG_FAILED = 200;  // -Unregister found settings it could not remove
 
+// What the form tells beside its fields: why a command did nothing, and what
+// to do next while no run is on.
+inline constexpr int IDS_START_REFUSED = 210;    // Start pressed during a run
+inline constexpr int IDS_RESET_NO_RUN = 211;     // Reset pressed with no run
+inline constexpr int IDS_OPTIONS_REFUSED = 212;  // Options pressed during a run
+inline constexpr int IDS_HINT_START = 213;       // idle, with a file open
+inline constexpr int IDS_HINT_OPEN = 214;        // idle, no file open yet
+
 }  // namespace drusk

@@ -84,6 +84,13 @@ constexpr StringData kStrings[] = {
 
     // The program's own messages. %1: where the settings are, and why.
     {IDP_UNREG_FAILED, DRUSK_TEXT("StringTable", "The settings could not be removed: %1.")},
+
+    // Told by the form: why a command did nothing, and the idle form's hint.
+    {IDS_START_REFUSED, DRUSK_TEXT("StringTable", "Start: not during a run")},
+    {IDS_RESET_NO_RUN, DRUSK_TEXT("StringTable", "Reset: no run to end")},
+    {IDS_OPTIONS_REFUSED, DRUSK_TEXT("StringTable", "Options: not during a run")},
+    {IDS_HINT_START, DRUSK_TEXT("StringTable", "Press Start (Ctrl+S) to begin")},
+    {IDS_HINT_OPEN, DRUSK_TEXT("StringTable", "Open a file (Ctrl+O)")},
 };
 
 }  // namespace

@@ -488,5 +488,25 @@ About</source>
         <source>The settings could not be removed: %1.</source>
         <translation>تعذّرت إزالة الإعدادات: %1.</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>ابدأ: ليس أثناء جولة</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>إعادة الضبط: لا توجد جولة لإنهائها</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>خيارات: ليس أثناء جولة</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>اضغط ابدأ (Ctrl+S) للبدء</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>افتح ملفًا (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,25 @@ About</source>
         <source>The settings could not be removed: %1.</source>
         <translation>Die Einstellungen konnten nicht entfernt werden: %1.</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>Start: nicht während eines Durchgangs</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>Zurücksetzen: kein Durchgang zu beenden</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>Optionen: nicht während eines Durchgangs</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>Drücken Sie Start (Strg+S), um zu beginnen</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>Öffnen Sie eine Datei (Strg+O)</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,25 @@ Acerca de</translation>
         <source>The settings could not be removed: %1.</source>
         <translation>No se pudo quitar la configuración: %1.</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>Iniciar: no durante una ronda</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>Reiniciar: no hay ninguna ronda que terminar</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>Opciones: no durante una ronda</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>Pulse Iniciar (Ctrl+S) para empezar</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>Abra un archivo (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,25 @@ About</source>
         <source>The settings could not be removed: %1.</source>
         <translation>Les réglages n&apos;ont pas pu être retirés&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>Démarrer : pas pendant une série</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>Réinitialiser : aucune série à terminer</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>Options : pas pendant une série</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>Appuyez sur Démarrer (Ctrl+S) pour commencer</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>Ouvrez un fichier (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,25 @@ About</source>
         <source>The settings could not be removed: %1.</source>
         <translation>設定を削除できませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>開始：練習中は使えません</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>リセット：終える練習がありません</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>オプション：練習中は使えません</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>開始 (Ctrl+S) を押して始めてください</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>ファイルを開いてください (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,25 @@ Sobre</translation>
         <source>The settings could not be removed: %1.</source>
         <translation>Não foi possível remover as configurações: %1.</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>Iniciar: não durante uma rodada</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>Reiniciar: não há rodada para encerrar</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>Opções: não durante uma rodada</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>Pressione Iniciar (Ctrl+S) para começar</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>Abra um arquivo (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

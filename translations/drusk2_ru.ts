@@ -488,5 +488,25 @@ About</source>
         <source>The settings could not be removed: %1.</source>
         <translation>Не удалось удалить настройки: %1.</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>Старт: не во время прохода</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>Сброс: нет прохода, который можно завершить</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>Параметры: не во время прохода</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>Нажмите «Старт» (Ctrl+S), чтобы начать</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>Откройте файл (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

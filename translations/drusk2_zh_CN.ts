@@ -488,5 +488,25 @@ About</source>
         <source>The settings could not be removed: %1.</source>
         <translation>无法删除设置：%1。</translation>
     </message>
+    <message>
+        <source>Start: not during a run</source>
+        <translation>开始：练习进行中不可用</translation>
+    </message>
+    <message>
+        <source>Reset: no run to end</source>
+        <translation>重置：没有要结束的练习</translation>
+    </message>
+    <message>
+        <source>Options: not during a run</source>
+        <translation>选项：练习进行中不可用</translation>
+    </message>
+    <message>
+        <source>Press Start (Ctrl+S) to begin</source>
+        <translation>按“开始”(Ctrl+S) 开始练习</translation>
+    </message>
+    <message>
+        <source>Open a file (Ctrl+O)</source>
+        <translation>请打开一个文件 (Ctrl+O)</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/about_dlg.h"
 #include "tests/support/modal_watch.h"
 #include "tests/support/test_program.h"
 
@@ -437,9 +439,137 @@ TEST(FormAccessibility, ResetRestsTheFocusOnTheNamedForm) {
     form.KeyCommand(ID_BUTTONS_START);
     EventRecorder recorder;
     form.KeyCommand(ID_BUTTONS_RESET);
-    EXPECT_EQ(EventRecorder::Spoken(recorder.Take()).join(u'\n'), QStringLiteral("Drill form | "));
+    // Described by what to do next.
+    EXPECT_EQ(EventRecorder::Spoken(recorder.Take()).join(u'\n'),
+              QStringLiteral("Drill form | Press Start (Ctrl+S) to begin"));
     EXPECT_FALSE(form.Answer()->isEnabled());
     EXPECT_FALSE(form.Button()->isEnabled());
+}
+
+// A command that does nothing says why, where the focus is.
+struct RefusalCase : NamedCase {
+    const char* file;  // opened first; nullptr: none
+    bool start;        // Start pressed before the command
+    int id;            // the command pressed by its accelerator
+    const char* told;
+};
+
+class Refusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, IsToldInAFewWords) {
+    const RefusalCase& c = GetParam();
+    StartedProgram form;
+    ScratchFolder folder;
+    if (c.file != nullptr) {
+        form.KeyOpen(folder.Write(QStringLiteral("v.txt"), c.file));
+    }
+    if (c.start) {
+        form.KeyCommand(ID_BUTTONS_START);
+    }
+    QWidget* focus = form.Focus();
+    EventRecorder recorder;
+    form.PressAccelerator(c.id);
+    EXPECT_EQ(EventRecorder::Spoken(recorder.Take()).join(u'\n'),
+              QStringLiteral("notification: ") + QLatin1String(c.told));
+    EXPECT_EQ(form.Focus(), focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, Refusal,
+    testing::Values(
+        RefusalCase{"StartDuringARun", "Hund+dog\n", true, ID_BUTTONS_START,
+                    "Start: not during a run"},
+        RefusalCase{"OptionsDuringARun", "Hund+dog\n", true, ID_BUTTONS_OPTIONS,
+                    "Options: not during a run"},
+        RefusalCase{"StartAfterAFileError", "", true, ID_BUTTONS_START, "Start: not during a run"},
+        RefusalCase{"ResetWithNoFile", nullptr, false, ID_BUTTONS_RESET, "Reset: no run to end"},
+        RefusalCase{"ResetAfterOpenAFile", nullptr, true, ID_BUTTONS_RESET, "Reset: no run to end"},
+        RefusalCase{"ResetIdle", "Hund+dog\n", false, ID_BUTTONS_RESET, "Reset: no run to end"},
+        // Not refused, but silent otherwise: the run ends with the focus where it was.
+        RefusalCase{"ResetAfterAFileError", "", true, ID_BUTTONS_RESET,
+                    "Press Start (Ctrl+S) to begin"},
+        RefusalCase{"ResetAfterNoQuestions", "Hund dog\n", true, ID_BUTTONS_RESET,
+                    "Press Start (Ctrl+S) to begin"}),
+    CaseName());
+
+// Tab where it finds no other control tells again what the focus told: the
+// verdict after a check, what to do next between runs.
+struct TabAgainCase : NamedCase {
+    const char* answer;  // typed and checked; nullptr: no run
+    bool backwards;
+    const char* told;
+};
+
+class TabAgain : public testing::TestWithParam<TabAgainCase> {};
+
+TEST_P(TabAgain, RepeatsWhatTheFocusTold) {
+    const TabAgainCase& c = GetParam();
+    StartedProgram form;
+    ScratchFolder folder;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
+    if (c.answer != nullptr) {
+        form.KeyCommand(ID_BUTTONS_START);
+    }
+    EventRecorder recorder;
+    if (c.answer != nullptr) {
+        form.Type(QLatin1String(c.answer));
+        form.Enter();
+        recorder.Take();
+    }
+    QWidget* focus = form.Focus();
+    QTest::keyClick(focus, c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(EventRecorder::Spoken(recorder.Take()).join(u'\n'),
+              QStringLiteral("notification: ") + QLatin1String(c.told));
+    EXPECT_EQ(form.Focus(), focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, TabAgain,
+    testing::Values(TabAgainCase{"AfterAMiss", "cats", false,
+                                 "Incorrect! The correct answer is: dog. Score 0"},
+                    TabAgainCase{"BackAfterAMiss", "cats", true,
+                                 "Incorrect! The correct answer is: dog. Score 0"},
+                    TabAgainCase{"AfterAHit", "dog", false, "Correct! Score 100"},
+                    TabAgainCase{"Idle", nullptr, false, "Press Start (Ctrl+S) to begin"}),
+    CaseName());
+
+// Screen readers read every line of an alert as it opens; of a dialog, only
+// the longer ones ("Freeware" and the e-mail and homepage rows were skipped).
+TEST(FormAccessibility, TheAboutBoxIsReadWholeAsItOpens) {
+    EventRecorder recorder;
+    CAboutDlg about(nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&about);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);
+}
+
+// The idle form shows and says what to do next, beside the Parts' texts: in
+// the blank Question field, and as the field's and the form's description.
+TEST(FormAccessibility, TheIdleFormHintsAtTheNextStep) {
+    StartedProgram form;
+    auto* hint = form.View().findChild<QLabel*>(QStringLiteral("idleHint"));
+    ASSERT_NE(hint, nullptr);
+    QLineEdit* question = form.Field("questionEdit");
+    QWidget* area = form.Frame().centralWidget();
+    const auto hinted = [&](const QString& text) {
+        EXPECT_EQ(hint->isVisible(), !text.isEmpty()) << text.toStdString();
+        if (!text.isEmpty()) {
+            EXPECT_EQ(hint->text(), text);
+            EXPECT_EQ(question->accessibleDescription(), text);
+        }
+        EXPECT_EQ(area->accessibleDescription(), text);
+    };
+    hinted(QStringLiteral("Open a file (Ctrl+O)"));
+    ScratchFolder folder;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    hinted(QStringLiteral("Press Start (Ctrl+S) to begin"));
+    form.KeyCommand(ID_BUTTONS_START);
+    hinted(QString());
+    EXPECT_EQ(question->accessibleDescription(), QString());
+    form.KeyCommand(ID_BUTTONS_RESET);
+    hinted(QStringLiteral("Press Start (Ctrl+S) to begin"));
+    EXPECT_EQ(question->text(), QStringLiteral("   ")) << "the Parts' blank stays as it is";
 }
 
 // With no screen reader listening nothing is gathered or described, and the

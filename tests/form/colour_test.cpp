@@ -83,6 +83,11 @@ TEST_F(DarkDesktop, FormTextsStayBlackOnTheBlue) {
         if (label->text().isEmpty()) {
             continue;  // the icon
         }
+        if (label->objectName() == QLatin1String("idleHint")) {
+            // Greyed as a placeholder, yet readable on the blue.
+            EXPECT_GE(Contrast(label->palette().color(label->foregroundRole()), kBlue), 4.5);
+            continue;
+        }
         ++labels;
         EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black))
             << label->text().toStdString();
@@ -102,6 +107,37 @@ TEST_F(DarkDesktop, FormTextsStayBlackOnTheBlue) {
 
 // The judged answer is greyed on the blue, yet at least 4.5:1 and lighter
 // than the black of the other texts; typed, it has the desktop's colours.
+// The first difference of a missed answer is selected in Comments: the
+// selection stands out from the blue and its letter from the selection, on
+// rendered pixels, whatever the desktop's highlight colour.
+TEST_F(DarkDesktop, TheMarkedDifferenceStandsOut) {
+    StartedProgram form;
+    ScratchFolder folder;
+    form.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\n"));
+    form.KeyCommand(ID_BUTTONS_START);
+    form.Type(QStringLiteral("dig"));
+    form.Enter();
+    QLineEdit* comments = form.Field("commentsEdit");
+    ASSERT_EQ(comments->selectedText(), QStringLiteral("o"));
+    const QImage image = comments->grab().toImage();
+    // The selection's box: the pixels of the highlight colour.
+    const QColor highlight = comments->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor letter = comments->palette().color(QPalette::Active, QPalette::HighlightedText);
+    int boxPixels = 0;
+    int letterPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            boxPixels += pixel == highlight ? 1 : 0;
+            letterPixels += pixel == letter ? 1 : 0;
+        }
+    }
+    EXPECT_GT(boxPixels, 20) << "the selection is drawn without the focus";
+    EXPECT_GT(letterPixels, 0);
+    EXPECT_GE(Contrast(highlight, kBlue), 3.0);
+    EXPECT_GE(Contrast(highlight, letter), 4.5);
+}
+
 TEST_F(DarkDesktop, TheAnswerFieldIsReadableEnabledAndJudged) {
     StartedProgram form;
     QLineEdit* answer = form.Answer();

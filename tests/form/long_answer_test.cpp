@@ -39,7 +39,14 @@ struct ExcerptCase : NamedCase {
     QString mustShow;  // the part around the first difference
     bool cutBefore;    // an ellipsis stands for the answer's beginning
     bool cutAfter;     // ... and for its end
+    QString marked;    // the answer's first differing character; empty: none
 };
+
+// The width of `widget` that is in view in the window, as far as the
+// widgets around it clip it.
+int WidthInView(const QWidget& widget) {
+    return widget.visibleRegion().boundingRect().width();
+}
 
 class LongMiss : public testing::TestWithParam<ExcerptCase> {};
 
@@ -61,7 +68,9 @@ TEST_P(LongMiss, CommentsShowWhereTheAnswerDiffers) {
     EXPECT_LE(comments->fontMetrics().horizontalAdvance(shown), TextRoom(*comments));
     EXPECT_EQ(shown.mid(kIntro.size()).startsWith(kEllipsis), c.cutBefore);
     EXPECT_EQ(shown.endsWith(kEllipsis), c.cutAfter);
-    EXPECT_EQ(comments->cursorPosition(), 0);
+    // Marked by a selection, which a screen reader reads as the selected text.
+    EXPECT_EQ(comments->selectedText(), c.marked);
+    EXPECT_EQ(comments->cursorPosition(), c.marked.isEmpty() ? 0 : comments->selectionStart());
     const bool cut = shown != whole;
     EXPECT_EQ(comments->toolTip(), cut ? whole : QString());
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(comments);
@@ -76,28 +85,63 @@ const QString kBus = QStringLiteral(
 const QString kJapanese = QStringLiteral(
     "私は目覚まし時計が鳴らなかったので電車に乗り遅れてしまいましたが次の電車で行きます");
 
-INSTANTIATE_TEST_SUITE_P(
-    Form, LongMiss,
-    testing::Values(
-        ExcerptCase{"ShortAnswerWhole", QStringLiteral("dog"), QStringLiteral("cat"),
-                    QStringLiteral("dog"), false, false},
-        ExcerptCase{"DiffersInTheLastCharacter", kTrain,
-                    QStringLiteral("I missed the train because my alarm did not go off."),
-                    QStringLiteral("go off!"), true, false},
-        ExcerptCase{"DiffersInTheMiddle", kBus,
-                    QStringLiteral("I missed the train because my alarm did not go off, so I ran "
-                                   "to the bus stop in the snow"),
-                    QStringLiteral("the rain"), true, true},
-        ExcerptCase{"TypedTooLittle", kTrain, QStringLiteral("I missed the train"),
-                    QStringLiteral("the train because"), true, false},
-        ExcerptCase{"DiffersAtTheStart", kTrain, QStringLiteral("You missed"),
-                    QStringLiteral("I missed"), false, true},
-        ExcerptCase{"TypedMore", kTrain, kTrain + QStringLiteral("!!"), QStringLiteral("go off!"),
-                    true, false},
-        ExcerptCase{"JapaneseWithoutSpaces", kJapanese,
-                    kJapanese.left(kJapanese.size() - 3) + QStringLiteral("来ます"),
-                    QStringLiteral("電車で行きます"), true, false}),
-    CaseName());
+// A file may spell an accented letter as the letter and a combining accent;
+// the answer is judged in NFC, and so is the difference found.
+const QString kCafe = QString::fromUtf8(
+    "please bring me a cafe\xCC\x81 and a croissant with butter and jam to the table by the "
+    "window");
+
+const ExcerptCase kExcerptCases[] = {
+    ExcerptCase{"ShortAnswerWhole", QStringLiteral("dog"), QStringLiteral("cat"),
+                QStringLiteral("dog"), false, false, QStringLiteral("d")},
+    ExcerptCase{"DiffersInTheLastCharacter", kTrain,
+                QStringLiteral("I missed the train because my alarm did not go off."),
+                QStringLiteral("go off!"), true, false, QStringLiteral("!")},
+    ExcerptCase{"DiffersInTheMiddle", kBus,
+                QStringLiteral("I missed the train because my alarm did not go off, so I ran "
+                               "to the bus stop in the snow"),
+                QStringLiteral("the rain"), true, true, QStringLiteral("r")},
+    ExcerptCase{"TypedTooLittle", kTrain, QStringLiteral("I missed the train"),
+                QStringLiteral("the train because"), true, false, QStringLiteral(" ")},
+    ExcerptCase{"DiffersAtTheStart", kTrain, QStringLiteral("You missed"),
+                QStringLiteral("I missed"), false, true, QStringLiteral("I")},
+    ExcerptCase{"TypedMore", kTrain, kTrain + QStringLiteral("!!"), QStringLiteral("go off!"), true,
+                false, QString()},
+    ExcerptCase{"JapaneseWithoutSpaces", kJapanese,
+                kJapanese.left(kJapanese.size() - 3) + QStringLiteral("来ます"),
+                QStringLiteral("電車で行きます"), true, false, QStringLiteral("き")},
+    ExcerptCase{"DecomposedAccentTypedComposed", kCafe,
+                QString::fromUtf8("please bring me a caf\xC3\xA9 and a croissant with butter "
+                                  "and jam to the table by the door"),
+                QStringLiteral("the window"), true, false, QStringLiteral("w")},
+    ExcerptCase{"DecomposedAccentMissed", kCafe,
+                QStringLiteral("please bring me a cafe and a croissant"),
+                QString::fromUtf8("a cafe\xCC\x81"), true, true, QString::fromUtf8("e\xCC\x81")},
+    ExcerptCase{"TypoBeforeTheAccent", kCafe, QStringLiteral("plaese bring me a"),
+                QStringLiteral("please"), false, true, QStringLiteral("e")}};
+
+INSTANTIATE_TEST_SUITE_P(Form, LongMiss, testing::ValuesIn(kExcerptCases), CaseName());
+
+class LongMissOnASmallScreen : public testing::TestWithParam<ExcerptCase> {};
+
+// Where only part of Comments is in view (a large scale on a small screen),
+// the excerpt is fitted to that part, and the marked difference is in it.
+TEST_P(LongMissOnASmallScreen, TheDifferenceIsInTheFieldsPartInView) {
+    const ExcerptCase& c = GetParam();
+    ScratchFolder folder;
+    StartedProgram form;
+    MissOnce(form, folder, c.answer, c.typed);
+    QLineEdit* comments = form.Field("commentsEdit");
+    const QString shown = comments->text();
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_TRUE(shown.startsWith(kIntro));
+    EXPECT_EQ(comments->selectedText(), c.marked);
+    const int hidden = comments->width() - WidthInView(*comments);
+    EXPECT_LE(comments->fontMetrics().horizontalAdvance(shown), TextRoom(*comments) - hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, LongMissOnASmallScreen, testing::ValuesIn(kExcerptCases),
+                         CaseName());
 
 // Where the cursor stands in `field` before the character at `position`.
 int CursorX(QLineEdit& field, int position) {
@@ -178,14 +222,27 @@ TEST(AnswerExcerpt, FindsTheFirstDifferenceByCharacter) {
     EXPECT_EQ(FirstDifference(pair, other), 1) << "the pair starts at 1";
 }
 
+TEST(AnswerExcerpt, FindsTheFirstDifferenceInComposedForm) {
+    const QString decomposed = QString::fromUtf8("cafe\xCC\x81s");
+    const QString composed = QString::fromUtf8("caf\xC3\xA9s");
+    EXPECT_EQ(FirstDifference(decomposed, composed), decomposed.size());
+    EXPECT_EQ(FirstDifference(composed, decomposed), composed.size());
+    EXPECT_EQ(FirstDifference(decomposed, QString::fromUtf8("caf\xC3\xA9t")), 5)
+        << "after the accented letter, not at its accent";
+    EXPECT_EQ(FirstDifference(decomposed, QStringLiteral("cafes")), 3)
+        << "the letter with its accent differs";
+    EXPECT_EQ(CharacterLength(decomposed, 3), 2);
+}
+
 TEST(AnswerExcerpt, NeverSplitsASurrogatePair) {
     const QString answer = QString(40, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600") +
                            QString(40, QLatin1Char('y'));
     const QString typed = QString(40, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F601");
     for (int room = 5; room < 60; ++room) {
         const QString shown =
-            AnswerExcerpt(kIntro, answer, QString(), typed,
-                          [&](const QString& text) { return text.size() <= kIntro.size() + room; });
+            AnswerExcerpt(kIntro, answer, QString(), typed, [&](const QString& text) {
+                return text.size() <= kIntro.size() + room;
+            }).text;
         SCOPED_TRACE(room);
         EXPECT_TRUE(shown.contains(QString::fromUcs4(U"\U0001F600")));
         for (qsizetype i = 0; i < shown.size(); ++i) {

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 
 #include "res/resource_access.h"
@@ -113,6 +116,31 @@ public:
     }
 };
 
+// Keeps the text of every menu item a menu draws.
+class DrawnLabels : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuItem && item != nullptr &&
+            item->menuItemType != QStyleOptionMenuItem::Separator) {
+            texts << item->text;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList texts;
+};
+
+QStringList DrawnItems(QMenu& menu) {
+    QStyle* own = menu.style();
+    DrawnLabels recorder(QStyleFactory::create(own->name()));
+    menu.setStyle(&recorder);
+    menu.grab();
+    menu.setStyle(own);
+    return recorder.texts;
+}
+
 QStringList MenuTitles(CMainFrame& frame) {
     QStringList titles;
     for (const QAction* action : frame.menuBar()->actions()) {
@@ -138,6 +166,10 @@ TEST(WindowLanguage, GermanFromStartToEnd) {
               (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht"),
                            QStringLiteral("&Schaltflächen"), QStringLiteral("&Hilfe")}));
     EXPECT_EQ(form.Frame().Action(ID_BUTTONS_OPTIONS)->toolTip(), QStringLiteral("Optionen"));
+    // The shortcut labels as German keyboards name the keys.
+    EXPECT_EQ(
+        DrawnItems(*form.Frame().menuBar()->actions().value(0)->menu()),
+        (QStringList{QStringLiteral("Ö&ffnen...\tStrg+O"), QStringLiteral("&Beenden \tEsc")}));
     EXPECT_EQ(form.Frame().windowTitle(), QStringLiteral("The Drusk v2.0 - Unbenannt"));
     EXPECT_EQ(form.Frame().statusBar()->findChild<QLabel*>(QStringLiteral("ID_SEPARATOR"))->text(),
               QStringLiteral("Weiter lernen!"));

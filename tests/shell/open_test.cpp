@@ -1,6 +1,10 @@
 // File > Open: the path recorded, the title, and the messages for files that
 // cannot be opened.
+#include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -84,6 +88,97 @@ TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
     EXPECT_EQ(patterns, QStringList({"*"}));
 }
 #endif
+
+// Enter on a typed path reaches the completer's list when it is up; the
+// dialog must not go while that list is open, or the window it was opened
+// from never becomes the active window again and a screen reader hears
+// nothing more from it.
+TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
+    ScratchFolder folder;
+    const QString path = folder.Write("second.txt", "Baum+tree\n");
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    // What a window manager does when a dialog goes: it activates the window
+    // below it at once (the offscreen platform does not).
+    struct WindowManager : QObject {
+        QWidget* owner = nullptr;
+        bool popupAtClose = false;
+        QWidget* activated = nullptr;  // Qt's active window after the activation
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow() &&
+                qobject_cast<QFileDialog*>(watched) != nullptr) {
+                popupAtClose = QApplication::activePopupWidget() != nullptr;
+                QWindowSystemInterface::handleWindowActivated<
+                    QWindowSystemInterface::SynchronousDelivery>(owner->windowHandle());
+                activated = QApplication::activeWindow();
+            }
+            return false;
+        }
+    } windowManager;
+    windowManager.owner = &owner;
+    bool listShown = false;
+    modal_watch::Expect([&](QWidget& widget) {
+        widget.installEventFilter(&windowManager);
+        auto* field = widget.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->completer(), nullptr);
+        QAbstractItemView* list = field->completer()->popup();
+        // The folder is listed in the background, and the dialog may clear
+        // its name field as it settles: the last letter is typed again until
+        // the completions are offered for the whole path.
+        listShown = QTest::qWaitFor(
+            [&] {
+                if (!field->text().startsWith(path.chopped(1))) {
+                    field->clear();
+                    QTest::keyClicks(field, path.chopped(1));
+                } else if (field->text() == path) {
+                    QTest::keyClick(field, Qt::Key_Backspace);
+                }
+                QTest::keyClicks(field, path.right(1));
+                return field->text() == path && list->isVisible();
+            },
+            5000);
+        QTest::keyClick(list->isVisible() ? static_cast<QWidget*>(list) : field, Qt::Key_Return);
+        if (widget.isVisible()) {
+            ADD_FAILURE() << "Enter left the dialog open, its name field reading "
+                          << field->text().toStdString();
+            static_cast<QDialog&>(widget).reject();
+        }
+    });
+    FileDialog files;
+    EXPECT_EQ(files.getOpenFileName(&owner), path);
+    ASSERT_TRUE(listShown) << "the completions never came up, so nothing was tried";
+    EXPECT_FALSE(windowManager.popupAtClose) << "the dialog went with the completions still up";
+    EXPECT_EQ(windowManager.activated, &owner);
+}
+
+// Open opens again in the folder of the file chosen last.
+TEST(FileDialog, OpensInTheFolderOfTheFileChosenLast) {
+    ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.Root()).mkdir("lists"));
+    const QString path = folder.Write("lists/words.txt", "Hund+dog\n");
+    modal_watch::Expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    FileDialog files;
+    ASSERT_EQ(files.getOpenFileName(nullptr), path);
+    QString where;
+    modal_watch::Expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        where = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_TRUE(files.getOpenFileName(nullptr).isEmpty());
+    EXPECT_EQ(where, QFileInfo(path).absolutePath());
+}
 
 TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {
     QString caption, text;

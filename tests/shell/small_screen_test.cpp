@@ -2,12 +2,15 @@
 // stays in view as the form scrolls, and one scroll bar is enough where the
 // screen has room for it. ctest also runs these on small screens at large
 // scales.
+#include <QDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
 
+#include "shell/file_dialog.h"
 #include "tests/support/test_program.h"
 
 namespace drusk {
@@ -113,6 +116,36 @@ TEST(SmallScreen, OneScrollBarWhereOneIsEnough) {
     }
     EXPECT_LE(frame.frameGeometry().width(), available.width());
     EXPECT_LE(frame.frameGeometry().height(), available.height());
+}
+
+// The open dialog on a small screen at a large scale: on the screen, with its
+// buttons and name field on it too.
+TEST(SmallScreen, TheOpenDialogStaysOnTheScreen) {
+    TestProgram run{QStringList()};
+    run.StartActive();
+    QRect screen, dialogFrame;
+    QStringList outside;
+    modal_watch::Expect([&](QWidget& dialog) {
+        screen = dialog.screen()->availableGeometry();
+        dialogFrame = dialog.frameGeometry();
+        for (QWidget* part : dialog.findChildren<QWidget*>()) {
+            const bool wanted = qobject_cast<QPushButton*>(part) != nullptr ||
+                                part->objectName() == QLatin1String("fileNameEdit");
+            if (wanted && part->isVisible() &&
+                !screen.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))) {
+                outside << part->objectName() + u' ' +
+                               (qobject_cast<QPushButton*>(part) != nullptr
+                                    ? qobject_cast<QPushButton*>(part)->text()
+                                    : QString());
+            }
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    FileDialog files;
+    EXPECT_TRUE(files.getOpenFileName(&run.Frame()).isEmpty());
+    EXPECT_TRUE(screen.contains(dialogFrame)) << dialogFrame.width() << "x" << dialogFrame.height()
+                                              << " on " << screen.width() << "x" << screen.height();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u',').toStdString();
 }
 
 }  // namespace

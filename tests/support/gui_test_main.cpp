@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
         }
     }
     testing::InitGoogleTest(&argc, argv);
+    // The tests read the program's English whatever the caller's locale;
+    // so do the programs they start, which inherit this environment. Only
+    // the language tests load a catalogue, by name.
+    unsetenv("LANGUAGE");
+    setenv("LC_ALL", "C.UTF-8", 1);
     // Settings must land in a scratch folder before anything creates a QSettings,
     // also what the QApplication itself may read before the first test.
     QTemporaryDir config;

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "form/about_dlg_platform.h"
+#include "form/announcer.h"
 #include "res/resource_access.h"
 
 namespace drusk {
@@ -38,6 +39,9 @@ void FitOnOneLine(QLabel& label) {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
+    // Read whole as it opens, as the end dialogs are: as a plain dialog a
+    // screen reader would skip "Freeware" and the two short rows below.
+    Announcer::PresentAsAlert(*this);
     for (QWidget* widget : m_built.widgets) {
         if (auto* label = qobject_cast<QLabel*>(widget);
             label != nullptr && label->pixmap().isNull()) {

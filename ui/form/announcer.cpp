@@ -307,6 +307,20 @@ void Announcer::BeforeEndDialog(QWidget* teller) {
     m_endTold = true;
 }
 
+void Announcer::Say(const QString& text) {
+    if (Holding()) {
+        m_said << text;
+    } else if (QAccessible::isActive()) {
+        Notify(text);
+    }
+}
+
+void Announcer::Repeat() {
+    if (QAccessible::isActive() && !m_lastNews.isEmpty()) {
+        Notify(m_lastNews);
+    }
+}
+
 void Announcer::PresentAsAlert(QDialog& dialog) {
     QAccessible::installFactory(FormInterfaces);
     dialog.setProperty(kAlertProperty, true);
@@ -337,7 +351,14 @@ QString Announcer::News() {
         parts << NamedCount(NameOf(m_fields.score), m_last.score);
     }
     m_questionTouched = m_resultTouched = m_commentsTouched = false;
-    return m_endTold ? QString() : Joined(parts);
+    if (m_endTold) {
+        parts.clear();
+    } else if (!parts.isEmpty()) {
+        m_lastNews = Joined(parts);
+    }
+    parts << m_said;
+    m_said.clear();
+    return Joined(parts);
 }
 
 void Announcer::Settle(QWidget* teller) {

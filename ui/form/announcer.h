@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -69,6 +70,13 @@ public:
     // run shows after the dialog is not told, the dialog having told its end.
     void BeforeEndDialog(QWidget* teller);
 
+    // Tells `text` where the focus is: at once, or with the news of the
+    // operation under way. Not kept as the news Repeat() tells again.
+    void Say(const QString& text);
+    // Tells again the news told last, where the focus stays: Tab where it
+    // finds no other control.
+    void Repeat();
+
     // Screen readers read `dialog` as an alert: every line of its text, the
     // one-word ones too. Works whenever it is called, even after the dialog
     // was first asked for.
@@ -98,6 +106,8 @@ private:
     QWidget* m_focusTarget = nullptr;
     QWidget* m_heldDisabled[2] = {nullptr, nullptr};
     std::optional<QString> m_heldAnswerText;
+    QStringList m_said;  // told with the news of the operation under way
+    QString m_lastNews;  // the engine's news told last
 };
 
 }  // namespace drusk

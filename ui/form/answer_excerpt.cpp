@@ -46,27 +46,70 @@ qsizetype AtCharacter(const QString& text, qsizetype i) {
     return i > 0 && i < text.size() && text[i].isLowSurrogate() ? i - 1 : i;
 }
 
+// Whether a composed character may end before position `i` of `text`: not
+// inside a surrogate pair, nor before a combining mark, which NFC may fold
+// into the letter before it.
+bool CharacterEndsBefore(const QString& text, qsizetype i) {
+    if (i <= 0 || i >= text.size()) {
+        return true;
+    }
+    if (text[i].isLowSurrogate()) {
+        return false;
+    }
+    const char32_t next = text[i].isHighSurrogate() && i + 1 < text.size()
+                              ? QChar::surrogateToUcs4(text[i], text[i + 1])
+                              : text[i].unicode();
+    return !QChar::isMark(next);
+}
+
 }  // namespace
 
 qsizetype FirstDifference(const QString& answer, const QString& typed) {
-    const qsizetype common = std::min(answer.size(), typed.size());
-    qsizetype i = 0;
-    while (i < common && answer[i] == typed[i]) {
-        ++i;
+    // Compared as the answer is judged, in NFC: a file may spell "é" as "e"
+    // and a combining accent, the keyboard as one character.
+    const QString typedForm = typed.normalized(QString::NormalizationForm_C);
+    qsizetype matched = 0;
+    for (qsizetype i = 1; i <= answer.size(); ++i) {
+        if (!CharacterEndsBefore(answer, i)) {
+            continue;
+        }
+        if (!typedForm.startsWith(answer.left(i).normalized(QString::NormalizationForm_C))) {
+            break;
+        }
+        matched = i;
     }
-    return AtCharacter(answer, i);
+    return matched;
 }
 
-QString AnswerExcerpt(const QString& intro, const QString& answer, const QString& outro,
+qsizetype CharacterLength(const QString& text, qsizetype i) {
+    qsizetype end = i + 1;
+    while (end < text.size() && !CharacterEndsBefore(text, end)) {
+        ++end;
+    }
+    return std::min(end, text.size()) - i;
+}
+
+Excerpt AnswerExcerpt(const QString& intro, const QString& answer, const QString& outro,
                       const QString& typed, const std::function<bool(const QString&)>& fits) {
+    const qsizetype found = FirstDifference(answer, typed);
     const bool rightToLeft = answer.isRightToLeft();
     // Words of neither direction (none, or digits only) read left to right.
     const bool aroundRightToLeft = (intro + outro).isRightToLeft();
+    const qsizetype isolate = rightToLeft == aroundRightToLeft ? 0 : 1;
+    // The differing character, at `at` in what is shown of the answer from `from`.
+    const auto marked = [&](QString text, qsizetype from, qsizetype at) {
+        Excerpt excerpt{std::move(text), -1, 0};
+        if (found < answer.size()) {
+            excerpt.markStart = intro.size() + isolate + at + (found - from);
+            excerpt.markLength = CharacterLength(answer, found);
+        }
+        return excerpt;
+    };
     const QString whole = intro + Isolated(answer, rightToLeft, aroundRightToLeft) + outro;
     if (fits(whole) || answer.isEmpty()) {
-        return whole;
+        return marked(whole, 0, 0);
     }
-    const qsizetype difference = std::min(FirstDifference(answer, typed), answer.size() - 1);
+    const qsizetype difference = std::min(found, answer.size() - 1);
     // The lead-in: the word before the one that differs.
     qsizetype leadIn = difference;
     for (int word = 0; word < 2 && leadIn > 0; ++word) {
@@ -97,15 +140,21 @@ QString AnswerExcerpt(const QString& intro, const QString& answer, const QString
             }
             from = start;
         }
-        return shown(from, answer.size());
+        return marked(shown(from, answer.size()), from, from > 0 ? 1 : 0);
     }
-    // Even the lead-in and the rest are too long: the end gives way.
-    const qsizetype least = difference + (answer[difference].isHighSurrogate() ? 2 : 1);
+    // Even the lead-in and the rest are too long: the end gives way, and
+    // then, on a very narrow field, the lead-in, down to the differing
+    // character itself.
+    const qsizetype least = difference + CharacterLength(answer, difference);
     qsizetype to = answer.size() - 1;
     while (to > least && !fits(shown(leadIn, AtCharacter(answer, to)))) {
         --to;
     }
-    return shown(leadIn, std::max(AtCharacter(answer, to), least));
+    to = std::max(AtCharacter(answer, to), least);
+    while (leadIn < difference && !fits(shown(leadIn, to))) {
+        leadIn += CharacterLength(answer, leadIn);
+    }
+    return marked(shown(leadIn, to), leadIn, leadIn > 0 ? 1 : 0);
 }
 
 }  // namespace drusk

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "document/drusk2_doc.h"
 #include "engine/drill_texts.h"
@@ -18,6 +19,7 @@
 #include "form/options_dlg.h"
 #include "res/resource_access.h"
 #include "templates/dialog_builder.h"
+#include "templates/string_table.h"
 
 namespace drusk {
 
@@ -40,13 +42,15 @@ QString FromEngine(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool TextFits(const QLineEdit& field, const QString& text) {
+// Whether `text` fits in `field`, or in the first `width` pixels of it when
+// only those are in view.
+bool TextFits(const QLineEdit& field, const QString& text, int width = -1) {
     const int frame =
         field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field)
                          : 0;
     const QMargins margins = field.textMargins();
-    const int room =
-        field.width() - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
+    const int shown = width < 0 ? field.width() : std::min(width, field.width());
+    const int room = shown - 2 * frame - 2 * kLineEditTextMargin - margins.left() - margins.right();
     return field.fontMetrics().horizontalAdvance(text) <= room;
 }
 
@@ -78,13 +82,37 @@ void ShowText(QLineEdit* field, const QString& text) {
 // typed is what the learner must see: the field shows that part (the whole
 // text stays the tooltip and the description). Other comments show from
 // their start.
-QString CommentsShown(const QLineEdit& field, const DisplayValues& values, const QString& typed) {
+// On a small screen only part of the field may be in view (the form
+// scrolls to show its start): the excerpt is fitted to that part, `width`.
+Excerpt CommentsShown(const QLineEdit& field, int width, const DisplayValues& values,
+                      const QString& typed) {
     if (values.commentsId != DrillText::kCorrectAnswerIs) {
-        return CommentsWords(values);
+        return {CommentsWords(values), -1, 0};
     }
     const AnswerFrame frame = CorrectAnswerFrame();
-    return AnswerExcerpt(frame.intro, FromEngine(values.correctAnswer), frame.outro, typed,
-                         [&field](const QString& text) { return TextFits(field, text); });
+    return AnswerExcerpt(
+        frame.intro, FromEngine(values.correctAnswer), frame.outro, typed,
+        [&field, width](const QString& text) { return TextFits(field, text, width); });
+}
+
+// The first differing character of the answer is selected: a selection is
+// drawn whether or not the field has the focus, and screen readers can read
+// it as the field's selected text. Black on white stands out from the blue
+// and the black text under any desktop palette.
+void MarkDifference(QLineEdit& field, const Excerpt& excerpt) {
+    if (excerpt.markStart < 0) {
+        if (field.hasSelectedText()) {
+            field.deselect();
+        }
+        return;
+    }
+    const int start = static_cast<int>(excerpt.markStart);
+    const int length = static_cast<int>(excerpt.markLength);
+    if (field.selectionStart() != start || field.selectedText().size() != length) {
+        // Selected backwards, so the cursor, and the field's scrolling, stay
+        // at the mark's start.
+        field.setSelection(start + length, -length);
+    }
 }
 
 void SetTextColours(QWidget& widget, const QColor& text) {
@@ -143,6 +171,12 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidg
         fieldPalette.setColor(QPalette::Base, kFormColour);
         field->setPalette(fieldPalette);
     }
+    QPalette commentsPalette = m_editComments->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        commentsPalette.setColor(group, QPalette::Highlight, kFormText);
+        commentsPalette.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    m_editComments->setPalette(commentsPalette);
     QPalette answerPalette = m_editAnswer->palette();
     answerPalette.setColor(QPalette::Disabled, QPalette::Base, kFormColour);
     // The judged answer stays on show, greyed but readable on the blue.
@@ -152,6 +186,20 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidg
     // Enter in any field of the form presses OK/Next, the template's default
     // button, while it is enabled: the dialog builder sees to that.
     connect(m_btnOkNext, &QPushButton::clicked, this, &CDrusk2View::OnOkNext);
+    // Seen before the template's own keyboard handling, which was installed
+    // first: Tab where it leads nowhere is told again.
+    m_editAnswer->installEventFilter(this);
+    m_btnOkNext->installEventFilter(this);
+
+    // The idle hint, in the empty Question field: greyed as a placeholder is,
+    // yet readable on the blue. Screen readers have it as the field's and the
+    // form's description instead.
+    m_hint = new QLabel(m_editQuestion);
+    m_hint->setObjectName(QStringLiteral("idleHint"));
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hint->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    SetTextColours(*m_hint, kDisabledText);
+    m_hint->hide();
 
     m_announcer = std::make_unique<Announcer>(
         *this,
@@ -168,6 +216,44 @@ QSize CDrusk2View::sizeHint() const {
 
 void CDrusk2View::OnInitialUpdate() {
     UpdateData();
+}
+
+QString CDrusk2View::IdleHint() const {
+    if (!m_engine.CanStart()) {
+        return {};
+    }
+    return TableString(m_document.m_strVocabPath.isEmpty() ? IDS_HINT_OPEN : IDS_HINT_START);
+}
+
+void CDrusk2View::OnCmdRefused(int id) {
+    if (id == ID_BUTTONS_START) {
+        m_announcer->Say(TableString(IDS_START_REFUSED));
+    } else if (id == ID_BUTTONS_OPTIONS) {
+        m_announcer->Say(TableString(IDS_OPTIONS_REFUSED));
+    }
+}
+
+void CDrusk2View::TellAgain() {
+    if (const QString hint = IdleHint(); !hint.isEmpty()) {
+        m_announcer->Say(hint);
+    } else {
+        m_announcer->Repeat();
+    }
+}
+
+bool CDrusk2View::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == m_editAnswer || watched == m_btnOkNext)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        QWidget* other =
+            watched == m_editAnswer ? static_cast<QWidget*>(m_btnOkNext) : m_editAnswer;
+        if (tab && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+            !other->isEnabled()) {
+            TellAgain();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 const CDrusk2View::Command* CDrusk2View::FindCommand(int id) {
@@ -213,8 +299,18 @@ void CDrusk2View::OnButtonsStart() {
 }
 
 void CDrusk2View::OnButtonsReset() {
+    // Reset with no run changes nothing a screen reader would hear; one that
+    // ends a run with the focus already on the form (after a file error)
+    // moves no focus either. Either way the learner hears what it did.
+    const bool running = !m_engine.CanStart();
+    const bool focusFalls = m_editAnswer->hasFocus() || m_btnOkNext->hasFocus();
     m_engine.Reset();
     AfterEngine();
+    if (!running) {
+        m_announcer->Say(TableString(IDS_RESET_NO_RUN));
+    } else if (!focusFalls) {
+        m_announcer->Say(IdleHint());
+    }
 }
 
 void CDrusk2View::OnButtonsOptions() {
@@ -253,7 +349,31 @@ void CDrusk2View::AfterEngine() {
                             Qt::NoModifier);
         QCoreApplication::sendEvent(m_editAnswer, &direction);
     }
+    ShowHint();
     Q_EMIT RegionInViewChanged();
+}
+
+void CDrusk2View::ShowHint() {
+    const QString hint = IdleHint();
+    const bool blank = FromEngine(m_display.question).trimmed().isEmpty();
+    const bool shown = blank && !hint.isEmpty();
+    // Drawn over the field rather than as its placeholder: the blank question
+    // is three spaces, and a field shows its placeholder only when empty.
+    if (m_hint->text() != hint) {
+        m_hint->setText(hint);
+    }
+    const int frame =
+        m_editQuestion->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_editQuestion);
+    m_hint->setGeometry(m_editQuestion->rect().adjusted(frame + kLineEditTextMargin, frame,
+                                                        -frame - kLineEditTextMargin, -frame));
+    m_hint->setVisible(shown);
+    if (blank && m_editQuestion->accessibleDescription() != hint) {
+        m_editQuestion->setAccessibleDescription(hint);
+    }
+    if (accessibleDescription() != hint) {
+        setAccessibleDescription(hint);
+        Q_EMIT IdleHintChanged(hint);
+    }
 }
 
 QRect CDrusk2View::CaptionOf(const QWidget* field) const {
@@ -290,12 +410,18 @@ std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
 }
 
 void CDrusk2View::UpdateData() {
-    ShowText(m_editComments, CommentsWords(m_display),
-             CommentsShown(*m_editComments, m_display, m_announcer->AnswerText()));
+    // The part of Comments a scrolled form can show at once.
+    const int commentsInView =
+        parentWidget() != nullptr ? parentWidget()->width() : m_editComments->width();
+    const Excerpt comments =
+        CommentsShown(*m_editComments, commentsInView, m_display, m_announcer->AnswerText());
+    ShowText(m_editComments, CommentsWords(m_display), comments.text);
+    MarkDifference(*m_editComments, comments);
     ShowText(m_editLevel, QString::number(m_display.level));
     ShowText(m_editQuestion, FromEngine(m_display.question));
     ShowText(m_editResult, ResultWords(m_display));
     ShowText(m_editScore, QString::number(m_display.score));
+    ShowHint();
 }
 
 void CDrusk2View::Refresh(const DisplayValues& values) {

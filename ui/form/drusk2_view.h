@@ -7,6 +7,7 @@
 #include "commands/cmd_target.h"
 #include "engine/drill_engine.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -42,6 +43,13 @@ public:
     bool OnCmdMsg(int id) override;
     // Answers for Start, Reset and Options from the engine.
     bool OnUpdateCmdUI(CCmdUI& cmdUI) override;
+    // Command `id` was asked for while disabled: a screen reader hears why.
+    void OnCmdRefused(int id);
+
+    // What to do next while no run is on ("Open a file (Ctrl+O)" before any
+    // file, then "Press Start (Ctrl+S) to begin"); empty during a run. The
+    // blank Question field shows it, and it describes the field and the form.
+    QString IdleHint() const;
 
     // The parts of the form a learner needs in view together, in form
     // coordinates, the most needed first: the field with the focus, the
@@ -61,10 +69,21 @@ public:
     void ShowMasteredDialog() override;
     void ShowFailedDialog() override;
 
+    // Tab or Shift+Tab with no other control to go to (the answer field is
+    // disabled after a check, both are between runs): the focus stays, and
+    // what was told there is told again, or the idle hint.
+    void TellAgain();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // The question, the answer or the verdict on show has changed, and with
     // them what RegionInView() gives.
     void RegionInViewChanged();
+    // The idle hint has changed (to `hint`, empty during a run): what the
+    // widget that holds the form describes it with.
+    void IdleHintChanged(const QString& hint);
 
 private Q_SLOTS:
     void OnOkNext();
@@ -86,6 +105,8 @@ private:
     // After each engine operation: the answer field takes the direction of
     // the side it expects, and the region in view is announced.
     void AfterEngine();
+    // The idle hint on the form and the Question field, as things stand.
+    void ShowHint();
     // The caption above `field`; the field's own place when it has none.
     QRect CaptionOf(const QWidget* field) const;
 
@@ -96,8 +117,9 @@ private:
     QLineEdit* m_editQuestion = nullptr;
     QLineEdit* m_editResult = nullptr;
     QLineEdit* m_editScore = nullptr;
-    QSize m_templateSize;     // the form's size in its template
-    DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
+    QLabel* m_hint = nullptr;  // the idle hint, over the Question field
+    QSize m_templateSize;      // the form's size in its template
+    DisplayValues m_display;   // what the engine wrote last; empty and 0 at first
     CDrusk2Doc& m_document;
     DrillEngine m_engine;
     std::unique_ptr<Announcer> m_announcer;  // tells screen readers what changed

@@ -18,10 +18,15 @@ public:
 };
 
 // The program's file-open dialog: title "Open", one filter "All Files (*.*)"
-// that lets every file name through, existing files only.
+// that lets every file name through, existing files only. It is sized and
+// placed as the program's other dialogs are, and opens in the folder of the
+// file chosen last.
 class FileDialog final : public FilePicker {
 public:
     QString getOpenFileName(QWidget* parent) override;
+
+private:
+    QString m_folder;  // of the file chosen last; empty before the first
 };
 
 }  // namespace drusk

@@ -56,6 +56,9 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverte
     // The focus rests here while no control of the form can take it.
     m_clientArea->setFocusPolicy(Qt::StrongFocus);
     m_clientArea->setAccessibleName(m_view->accessibleName());
+    m_clientArea->setAccessibleDescription(m_view->accessibleDescription());
+    connect(m_view, &CDrusk2View::IdleHintChanged, m_clientArea,
+            &QWidget::setAccessibleDescription);
     m_clientArea->SetRegion(
         [view = m_view](const QWidget* focus) { return view->RegionInView(focus); });
     connect(m_view, &CDrusk2View::RegionInViewChanged, m_clientArea, &PageScrollArea::KeepInView);
@@ -106,6 +109,7 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverte
         widget->installEventFilter(this);
     }
     m_toolBar->installEventFilter(this);
+    m_clientArea->installEventFilter(this);
     m_lockKeys = new LockKeyWatch(this);
     connect(m_lockKeys, &LockKeyWatch::Changed, this, &CMainFrame::ShowIndicators);
 
@@ -333,16 +337,29 @@ QMenu* CMainFrame::createPopupMenu() {
     return nullptr;  // the bars are shown and hidden through the View menu only
 }
 
-bool CMainFrame::IsAcceleratorKey(const QKeyEvent& key) const {
+int CMainFrame::AcceleratorCommand(const QKeyEvent& key) const {
     const QKeyCombination pressed(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                                      Qt::AltModifier | Qt::MetaModifier),
                                   static_cast<Qt::Key>(key.key()));
     for (const AcceleratorData& entry : AcceleratorTable()) {
         if (AcceleratorKey(entry)[0] == pressed) {
-            return true;
+            return entry.id;
         }
     }
-    return false;
+    return 0;
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    // A shortcut reaches the window as a plain key only when its command is
+    // disabled; the form tells why, where the greyed item would show it.
+    const int id = AcceleratorCommand(*event);
+    if (QAction* action = id != 0 ? Action(id) : nullptr;
+        action != nullptr && !action->isEnabled()) {
+        m_view->OnCmdRefused(id);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -350,7 +367,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ShortcutOverride:
             // A field would claim some of these keys for itself (Ctrl+A is
             // select-all in a line edit); the window's accelerators come first.
-            if (IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+            if (AcceleratorCommand(*static_cast<QKeyEvent*>(event)) != 0) {
                 event->ignore();
                 return true;
             }
@@ -360,6 +377,14 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             // stop there instead of reaching the frame.
             if (watched == m_toolBar && m_toolBar->isWindow()) {
                 ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            // Tab where the focus rests between runs finds no control to go to.
+            if (const int key = static_cast<QKeyEvent*>(event)->key();
+                watched == m_clientArea && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+                m_view->TellAgain();
                 return true;
             }
             break;

@@ -84,6 +84,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
 
@@ -92,7 +93,8 @@ private:
     std::array<CCmdTarget*, 4> CommandRoute();
     bool Route(int id);
     void QueryState(CCmdUI& cmdUI);
-    bool IsAcceleratorKey(const QKeyEvent& key) const;
+    // The command whose accelerator `key` is; 0 when it is none.
+    int AcceleratorCommand(const QKeyEvent& key) const;
     void OnMenuAboutToShow();
     void OnMenuAboutToHide();
     void RequestIdleUpdate();

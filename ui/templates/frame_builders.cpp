@@ -26,6 +26,21 @@ QString MenuText(const char* text) {
     return QCoreApplication::translate(kMenuContext, text);
 }
 
+// A menu item's label as drawn: the resource's label in English; a
+// translated one with its shortcut part (written "Ctrl+O" in every
+// catalogue) named as the language names the keys ("Strg+O" in German),
+// through Qt's own catalogue.
+QString DrawnLabel(const char* source) {
+    const QString label = MenuText(source);
+    const qsizetype tab = label.indexOf(QLatin1Char('\t'));
+    if (tab < 0 || label == QString::fromUtf8(source)) {
+        return label;
+    }
+    const QKeySequence key =
+        QKeySequence::fromString(label.mid(tab + 1), QKeySequence::PortableText);
+    return key.isEmpty() ? label : label.left(tab + 1) + key.toString(QKeySequence::NativeText);
+}
+
 // A menu label without its shortcut part: what the item is called.
 QString ItemName(const QString& label) {
     return label.left(label.indexOf(QLatin1Char('\t'))).trimmed();
@@ -207,7 +222,7 @@ std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions) {
             if (item.id == 0) {
                 menu->addSeparator();
             } else {
-                menu->AddItem(actions.at(item.id), MenuText(item.text));
+                menu->AddItem(actions.at(item.id), DrawnLabel(item.text));
             }
         }
         menus.push_back(menu);

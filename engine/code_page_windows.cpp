@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/code_page.h"
 #include "engine/locale_code_page.h"
@@ -44,6 +46,22 @@ std::size_t CharacterLength(UINT codePage, UINT maxCharSize, const char* in, std
     return left < maxCharSize ? 0 : 1;
 }
 
+// Names of code pages Windows has only a part of: Big5-HKSCS is 950 and the
+// Hong Kong characters beside it, which 950 would show as U+FFFD. Read as
+// 950, such a file would seem read as named while its letters are lost.
+bool WindowsHasOnlyPartOf(const std::string& codePage) {
+    constexpr std::string_view kPartlyKnown[] = {"BIG5-HKSCS", "BIG5HKSCS"};
+    for (const std::string_view name : kPartlyKnown) {
+        if (codePage.size() == name.size() &&
+            std::equal(name.begin(), name.end(), codePage.begin(), [](char a, char b) {
+                return a == std::toupper(static_cast<unsigned char>(b));
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CodePageConverter::CodePageConverter() = default;
@@ -54,6 +72,9 @@ CodePageConverter::~CodePageConverter() {
 
 bool CodePageConverter::Open(const std::string& codePage) {
     Close();
+    if (WindowsHasOnlyPartOf(codePage)) {
+        return false;
+    }
     // Windows converts by number only; the usual names of the double-byte
     // code pages are the ones it can still be given by name.
     const bool digits = IsCodePageNumber(codePage);

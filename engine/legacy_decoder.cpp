@@ -1,8 +1,12 @@
 #include "engine/legacy_decoder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "engine/locale_code_page.h"
 #include "engine/utf8.h"
+#include "engine/vocab_record.h"
 
 namespace drusk {
 
@@ -12,6 +16,45 @@ namespace {
 // digit, a space, the plus sign) is a character of its own, never taken
 // along by a bad lead byte.
 constexpr unsigned char kLowestTrailByte = 0x40;
+
+struct ByteRange {
+    unsigned char first;
+    unsigned char last;
+};
+
+}  // namespace
+
+// The lead and trail bytes of the double-byte Windows code pages, as
+// Windows defines them. A lead byte and a trail byte are one character,
+// defined or not; a lead byte before any other byte is a damaged character
+// of its own, and the byte after it starts the next. The converters do not
+// all hold to this (glibc's CP949 reports a bad pair a byte late, its CP950
+// takes 0x81 to 0xA0 for single bytes), so the characters are told apart
+// here and only converted there.
+struct LegacyDecoder::ByteRanges {
+    int codePage;
+    ByteRange leads[2];
+    ByteRange trails[3];
+};
+
+namespace {
+
+constexpr LegacyDecoder::ByteRanges kDoubleByteRanges[] = {
+    {932, {{0x81, 0x9F}, {0xE0, 0xFC}}, {{0x40, 0x7E}, {0x80, 0xFC}, {0, 0}}},
+    {936, {{0x81, 0xFE}, {0, 0}}, {{0x40, 0x7E}, {0x80, 0xFE}, {0, 0}}},
+    {949, {{0x81, 0xFE}, {0, 0}}, {{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}},
+    {950, {{0x81, 0xFE}, {0, 0}}, {{0x40, 0x7E}, {0xA1, 0xFE}, {0, 0}}},
+};
+
+template <std::size_t N>
+bool InRanges(const ByteRange (&ranges)[N], unsigned char byte) {
+    for (const ByteRange& range : ranges) {
+        if (range.last != 0 && byte >= range.first && byte <= range.last) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -23,11 +66,19 @@ bool LegacyDecoder::Open(const std::string& codePage) {
     }
     codePageName_.clear();
     byteTable_.reset();
+    ranges_ = nullptr;
     if (!converter_.Open(codePage) || !KeepsAscii()) {
         converter_.Close();
         return false;
     }
     codePageName_ = codePage;
+    const int doubleByte = DoubleByteCodePage(codePage);
+    for (const ByteRanges& ranges : kDoubleByteRanges) {
+        if (ranges.codePage == doubleByte) {
+            ranges_ = &ranges;
+            return true;
+        }
+    }
     MakeByteTable();
     return true;
 }
@@ -67,6 +118,7 @@ void LegacyDecoder::MakeByteTable() {
         if (stop == CodePageConverter::Stop::kInvalid) {
             std::memcpy(table->utf8[byte], kReplacementUtf8.data(), kReplacementUtf8.size());
             table->length[byte] = kReplacementUtf8.size();
+            table->undefined[byte] = 1;
             continue;
         }
         // A lead byte, a letter held for an accent, or ASCII that is not
@@ -80,6 +132,7 @@ void LegacyDecoder::MakeByteTable() {
                                                     sizeof shown, C1Controls::kReplaced);
         std::memcpy(table->utf8[byte], shown, length);
         table->length[byte] = static_cast<unsigned char>(length);
+        table->undefined[byte] = std::string_view(shown, length) == kReplacementUtf8 ? 1 : 0;
     }
     byteTable_ = std::move(table);
 }
@@ -92,12 +145,14 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
                                              std::size_t capacity, bool cutAtEnd) {
     if (byteTable_ != nullptr) {
         std::size_t stored = 0;
+        unsigned char undefined = 0;
         for (const char c : bytes) {
             const auto byte = static_cast<unsigned char>(c);
             const std::size_t length = byteTable_->length[byte];
             if (stored + length > capacity - 1) {
                 break;  // full: the rest of the piece is lost, as text cut to fit
             }
+            undefined |= byteTable_->undefined[byte];
             if (length == 1) {
                 dest[stored] = byteTable_->utf8[byte][0];
             } else {
@@ -106,13 +161,17 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
             stored += length;
         }
         dest[stored] = '\0';
-        return {stored, bytes.size()};
+        return {stored, bytes.size(), undefined != 0};
+    }
+    if (ranges_ != nullptr) {
+        return DecodeDoubleByte(bytes, dest, capacity, cutAtEnd);
     }
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
     char* out = dest;
     std::size_t outLeft = capacity - 1;
     std::size_t consumed = bytes.size();
+    bool undefined = false;
     while (inLeft > 0) {
         const CodePageConverter::Stop stop = converter_.Convert(in, inLeft, out, outLeft);
         if (stop == CodePageConverter::Stop::kDone || stop == CodePageConverter::Stop::kFull) {
@@ -139,6 +198,7 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
         outLeft -= kReplacementUtf8.size();
         in += skip;
         inLeft -= skip;
+        undefined = true;
     }
     converter_.Finish(out, outLeft);
     std::size_t stored = static_cast<std::size_t>(out - dest);
@@ -147,8 +207,104 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
     if (HasC1Control(std::string_view(dest, stored))) {
         const std::string decoded(dest, stored);
         stored = CopyRepairedUtf8(decoded, dest, capacity, C1Controls::kReplaced);
+        undefined = true;
     }
-    return {stored, consumed};
+    return {stored, consumed, undefined};
+}
+
+LegacyDecoder::Decoded LegacyDecoder::DecodeDoubleByte(std::string_view bytes, char* dest,
+                                                       std::size_t capacity, bool cutAtEnd) {
+    // Each byte's character length: 2 for a lead and its trail, 1 for any
+    // other character, 0 for a damaged lead byte (shown as U+FFFD), and the
+    // trail's own entry is not looked at.
+    unsigned char local[kPieceBytes + kMaxCharBytes];
+    std::vector<unsigned char> longer;
+    if (bytes.size() > sizeof local) {
+        longer.resize(bytes.size());
+    }
+    unsigned char* const lengths = longer.empty() ? local : longer.data();
+    std::size_t consumed = bytes.size();
+    bool damaged = false;
+    const std::size_t count = bytes.size();
+    for (std::size_t i = 0; i < count;) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80 || !InRanges(ranges_->leads, byte)) {
+            lengths[i++] = 1;
+        } else if (i + 1 == count) {
+            if (cutAtEnd) {
+                consumed = i;  // the character goes on in the next piece
+                break;
+            }
+            lengths[i++] = 0;
+            damaged = true;
+        } else if (InRanges(ranges_->trails, static_cast<unsigned char>(bytes[i + 1]))) {
+            lengths[i] = 2;
+            i += 2;
+        } else {
+            lengths[i++] = 0;
+            damaged = true;
+        }
+    }
+    char* out = dest;
+    std::size_t outLeft = capacity - 1;
+    const std::string_view text = bytes.substr(0, consumed);
+    bool undefined = damaged;
+    // Well-formed text goes to the converter whole; only where it fails is
+    // it taken character by character.
+    const char* in = text.data();
+    std::size_t inLeft = text.size();
+    const CodePageConverter::Stop stop =
+        damaged ? CodePageConverter::Stop::kInvalid : converter_.Convert(in, inLeft, out, outLeft);
+    if (stop == CodePageConverter::Stop::kInvalid || stop == CodePageConverter::Stop::kIncomplete) {
+        converter_.Finish(out, outLeft);
+        out = dest;
+        outLeft = capacity - 1;
+        undefined = ConvertCharacters(text, lengths, out, outLeft) || undefined;
+    } else {
+        converter_.Finish(out, outLeft);
+    }
+    std::size_t stored = static_cast<std::size_t>(out - dest);
+    dest[stored] = '\0';
+    if (HasC1Control(std::string_view(dest, stored))) {
+        const std::string decoded(dest, stored);
+        stored = CopyRepairedUtf8(decoded, dest, capacity, C1Controls::kReplaced);
+        undefined = true;
+    }
+    return {stored, consumed, undefined};
+}
+
+bool LegacyDecoder::ConvertCharacters(std::string_view run, const unsigned char* lengths,
+                                      char*& out, std::size_t& outLeft) {
+    bool undefined = false;
+    for (std::size_t i = 0; i < run.size();) {
+        const std::size_t length = lengths[i] == 0 ? 1 : lengths[i];
+        const char* in = run.data() + i;
+        std::size_t inLeft = length;
+        char* const before = out;
+        const std::size_t roomBefore = outLeft;
+        const CodePageConverter::Stop stop = lengths[i] == 0
+                                                 ? CodePageConverter::Stop::kInvalid
+                                                 : converter_.Convert(in, inLeft, out, outLeft);
+        if (stop == CodePageConverter::Stop::kFull) {
+            break;  // full: the rest of the piece is lost, as text cut to fit
+        }
+        if (stop != CodePageConverter::Stop::kDone || out == before) {
+            // Nothing of a character that does not convert whole is kept.
+            converter_.Finish(out, outLeft);
+            out = before;
+            outLeft = roomBefore;
+            if (outLeft < kReplacementUtf8.size()) {
+                break;
+            }
+            std::memcpy(out, kReplacementUtf8.data(), kReplacementUtf8.size());
+            out += kReplacementUtf8.size();
+            outLeft -= kReplacementUtf8.size();
+            undefined = true;
+        }
+        i += length;
+    }
+    converter_.Finish(out, outLeft);
+    return undefined;
 }
 
 // Whether the converter takes `byte` alone for the start of a character that

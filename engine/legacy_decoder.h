@@ -18,9 +18,13 @@ public:
     // piece can end inside of.
     static constexpr std::size_t kMaxCharBytes = 4;
 
+    // Where a double-byte code page's characters start and what they take.
+    struct ByteRanges;
+
     struct Decoded {
         std::size_t stored;    // bytes of UTF-8 stored in `dest`
         std::size_t consumed;  // bytes of the piece they came from
+        bool undefined;        // some of them are no character of the code page: U+FFFD
     };
 
     // Prepares to decode from `codePage` (as ResolveCodePage gives); keeps
@@ -46,13 +50,22 @@ private:
     struct ByteTable {
         char utf8[256][3];
         unsigned char length[256];
+        unsigned char undefined[256];  // 1: the byte is shown as U+FFFD
     };
 
     bool StartsLongerCharacter(char byte);
     bool KeepsAscii();
     void MakeByteTable();
+    Decoded DecodeDoubleByte(std::string_view bytes, char* dest, std::size_t capacity,
+                             bool cutAtEnd);
+    // Converts the whole characters `run` into out[0, outLeft), advancing
+    // both; one that does not convert becomes one U+FFFD. Returns whether
+    // one did not.
+    bool ConvertCharacters(std::string_view run, const unsigned char* lengths, char*& out,
+                           std::size_t& outLeft);
 
     CodePageConverter converter_;
+    const ByteRanges* ranges_ = nullptr;    // a double-byte code page's, else none
     std::string codePageName_;              // what Open was last given, while open
     std::unique_ptr<ByteTable> byteTable_;  // none for other code pages
 };

@@ -47,6 +47,7 @@ bool LineChecker::Run(VocabStream& stream) {
                 piece.find(kReplacementCharacter) != std::string_view::npos) {
                 line_.notUtf8 = true;
             }
+            CheckDecoding(stream);
             utf16_ = stream.Encoding() == TextEncoding::kUtf16Le ||
                      stream.Encoding() == TextEncoding::kUtf16Be;
             Piece(piece, end, stream.LastPieceFileBytes());
@@ -133,6 +134,15 @@ void LineChecker::FinishLine(bool lastOfFile) {
     }
     if (line_.notUtf8) {
         Report(CheckIssue::kNotUtf8UnderMark, number);
+    }
+    if (line_.strayBytes || line_.undefinedByte) {
+        CheckFinding finding = Finding(CheckIssue::kUndefinedByte, number);
+        finding.text = codePage_;
+        if (line_.strayBytes) {
+            finding.issue =
+                legacyWholeFile_ ? CheckIssue::kNotUtf8InUtf8File : CheckIssue::kNotUtf8Line;
+        }
+        Report(std::move(finding));
     }
     const bool cut = line_.pieces > 1;
     const bool emptyRest = cut && line_.bytes == line_.firstPieceBytes;
@@ -224,6 +234,27 @@ void LineChecker::ReportRepeat(std::string_view asked, int side, std::int64_t fi
     finding.text = std::string(asked);
     finding.firstLine = firstLine;
     Report(std::move(finding));
+}
+
+// What decoding the piece from the code page came to. In a file that is
+// UTF-8 but for a stray byte, the lines that are UTF-8 are misread only for
+// the stray's sake: the line to mend is the one that is not.
+void LineChecker::CheckDecoding(const VocabStream& stream) {
+    if (stream.LastPieceHadInnerMark() && !innerMarkNoted_) {
+        innerMarkNoted_ = true;
+        Note(Finding(CheckIssue::kInnerMarkDropped, line_.number));
+    }
+    if (stream.Encoding() != TextEncoding::kLegacy) {
+        return;
+    }
+    const bool strays = stream.IsUtf8ButForStrays();
+    line_.strayBytes = line_.strayBytes || (strays && stream.LastPieceWasNotUtf8());
+    line_.undefinedByte = line_.undefinedByte || (stream.LastPieceHadUndefinedBytes() &&
+                                                  (!strays || stream.LastPieceWasNotUtf8()));
+    if (line_.strayBytes || line_.undefinedByte) {
+        codePage_ = stream.ChosenCodePage().name;
+        legacyWholeFile_ = stream.IsWhollyInCodePage();
+    }
 }
 
 void LineChecker::CheckEncoding(const VocabStream& stream) {

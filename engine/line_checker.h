@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,9 @@ private:
         std::size_t firstPieceBytes = 0;
         bool loneCarriageReturn = false;
         bool zeroByte = false;
-        bool notUtf8 = false;  // a piece held bytes that are not UTF-8, shown as U+FFFD
+        bool notUtf8 = false;        // a piece held bytes that are not UTF-8, shown as U+FFFD
+        bool strayBytes = false;     // in a file that is UTF-8 but for them, bytes that are not
+        bool undefinedByte = false;  // a byte that is no character of the code page
         CheckIssue splitBy = CheckIssue::kListEndsWithoutPlus;  // what seems to split its sides
         int endingPiece = -1;  // the piece of this line that ended the list, if one did
         bool plusInRest = false;
@@ -53,6 +56,7 @@ private:
                      int side);
     void ReportRepeat(std::string_view asked, int side, std::int64_t firstLine);
     void CheckEncoding(const VocabStream& stream);
+    void CheckDecoding(const VocabStream& stream);
     void Report(CheckIssue issue, std::int64_t line);
     void Report(CheckFinding finding);
     void Note(CheckFinding finding);
@@ -63,6 +67,9 @@ private:
     bool reported_ = false;
     bool encodingReported_ = false;
     bool zeroByteReported_ = false;
+    bool innerMarkNoted_ = false;
+    std::string codePage_;          // the code page the file is read in, once it is
+    bool legacyWholeFile_ = false;  // every piece that is not ASCII is read in it
     bool utf16_ = false;
     std::int64_t questions_ = 0;
     std::int64_t pairsAfterEnd_ = 0;

@@ -27,8 +27,12 @@ class StreamText {
 public:
     // A piece's text, and the bytes cut off its end that begin the next piece.
     struct Piece {
-        std::size_t length;  // of the text in the buffer, its zero left out
-        std::size_t rest;    // bytes stored in `rest`
+        std::size_t length;      // of the text in the buffer, its zero left out
+        std::size_t rest;        // bytes stored in `rest`
+        bool undefined = false;  // decoded from the code page, it held a byte that is no
+                                 // character of it (shown as U+FFFD)
+        bool notUtf8 = false;    // decoded from the code page because it is not UTF-8
+        bool innerMark = false;  // a U+FEFF inside it was dropped
     };
 
     // Forgets the last file and chooses the code page from the environment
@@ -51,7 +55,10 @@ public:
     // character boundary when the piece is full (kPieceBytes); anything else is
     // decoded from the code page, or repaired when a UTF-8 mark promised UTF-8.
     // `zeroByte`, `ascii`: whether the bytes hold a zero, and only ASCII. The
-    // bytes of a character cut by a full piece's end go to `rest`.
+    // bytes of a character cut by a full piece's end go to `rest`. A U+FEFF
+    // inside the piece (two files joined where the first had no last line
+    // end) is dropped, in every encoding: it is invisible, and no answer
+    // could hold it.
     Piece Finish(char (&buffer)[kLineCapacity], std::size_t stored, bool zeroByte, bool ascii,
                  char (&rest)[LegacyDecoder::kMaxCharBytes]);
 
@@ -61,6 +68,10 @@ public:
     }
     // Whether the start of the file chose the code page for all of it.
     bool IsLegacyFile() const { return legacyFile_; }
+    // Whether a file read in the code page is UTF-8 but for a few stray
+    // bytes: its start was mostly UTF-8 (IsMostlyUtf8), or wholly UTF-8 and
+    // only a later piece was not. Not so when DRUSK_CODEPAGE named the page.
+    bool IsUtf8ButForStrays() const { return utf8ButForStrays_; }
     const CodePageChoice& CodePage() const { return codePage_; }
     // The decoder of a file a UTF-16 mark opened.
     Utf16Decoder& Utf16() { return utf16_; }
@@ -68,6 +79,7 @@ public:
 private:
     TextEncoding encoding_ = TextEncoding::kUtf8;
     bool legacyFile_ = false;
+    bool utf8ButForStrays_ = false;
     CodePageChoice codePage_;
     LegacyDecoder legacy_;
     Utf16Decoder utf16_;

@@ -113,6 +113,26 @@ bool IsValidUtf8(std::string_view text, bool cutEndAllowed) {
     return true;
 }
 
+bool IsMostlyUtf8(std::string_view text) {
+    std::size_t sequences = 0;
+    std::size_t strays = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = SequenceAt(text.substr(i), false);
+        if (length == 0) {
+            ++strays;
+            ++i;
+        } else {
+            ++sequences;
+            i += length;
+        }
+    }
+    return sequences > strays;
+}
+
 std::size_t CopyRepairedUtf8(std::string_view text, char* dest, std::size_t capacity,
                              C1Controls controls) {
     std::size_t stored = 0;

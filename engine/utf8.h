@@ -68,6 +68,11 @@ long DecodeFirstUtf8(std::string_view text);
 // counts as well-formed too.
 bool IsValidUtf8(std::string_view text, bool cutEndAllowed = false);
 
+// Whether `text` is mostly UTF-8: it holds more well-formed multibyte
+// sequences than bytes outside one, so that a byte or two of another
+// encoding in it is a stray, not the text's own encoding.
+bool IsMostlyUtf8(std::string_view text);
+
 // What a repair does with a C1 control character (U+0080 to U+009F), which
 // is well-formed but which no code page means as text.
 enum class C1Controls { kKept, kReplaced };

@@ -48,14 +48,18 @@ enum class CheckIssue {
     kUtf16ZeroCharacter,       // a lone surrogate (or U+0000) cuts pieces from here on
     kZeroByte,                 // a zero byte cuts pieces from here on
     kNotUtf8UnderMark,         // bytes that are not UTF-8 under a UTF-8 mark
-    kLineCut,                  // `lineBytes` cut after `keptBytes`; the rest is a line
-    kListEndsAfterFullPiece,   // `lineBytes` fill a piece; the empty rest ends the list
-    kListEndsAtCutRest,        // `lineBytes` cut after `keptBytes`; the rest ends the list
-    kListEndsAtCutStart,       // as above, but the first piece, without '+', ends it
-    kListEndsAtBlankLine,      // a blank line ends the list
-    kListEndsTabSplit,         // a line without '+' ends it; a tab seems to split the sides
-    kListEndsEqualsSplit,      // the same with " = "
-    kListEndsWithoutPlus,      // a line without '+' ends the list
+    kNotUtf8InUtf8File,  // the line is not UTF-8, and so the whole UTF-8 file is read in `text`
+    kNotUtf8Line,        // the line is not UTF-8, unlike the file: it is read in `text`
+    kUndefinedByte,      // a byte of the line is no character of code page `text`
+    kInnerMarkDropped,   // note: a U+FEFF inside a line is dropped (said once)
+    kLineCut,            // `lineBytes` cut after `keptBytes`; the rest is a line
+    kListEndsAfterFullPiece,  // `lineBytes` fill a piece; the empty rest ends the list
+    kListEndsAtCutRest,       // `lineBytes` cut after `keptBytes`; the rest ends the list
+    kListEndsAtCutStart,      // as above, but the first piece, without '+', ends it
+    kListEndsAtBlankLine,     // a blank line ends the list
+    kListEndsTabSplit,        // a line without '+' ends it; a tab seems to split the sides
+    kListEndsEqualsSplit,     // the same with " = "
+    kListEndsWithoutPlus,     // a line without '+' ends the list
     kBothSidesEmpty,
     kSide1Empty,
     kSide2Empty,

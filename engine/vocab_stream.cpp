@@ -80,6 +80,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
     last_.fileBytes = 0;
     last_.length = 0;
     last_.carriageReturn = false;
+    last_.undefined = false;
+    last_.notUtf8 = false;
+    last_.innerMark = false;
     if (ended_ || failed_ || !file_.IsOpen()) {
         failed_ = true;
         return;
@@ -155,6 +158,9 @@ void VocabStream::ReadLine(char (&buffer)[kLineCapacity]) {
         // bytes handed on by the last one are all read again.
         const StreamText::Piece piece = text_.Finish(buffer, stored, zeroByte, ascii, putBack_);
         last_.length = piece.length;
+        last_.undefined = piece.undefined;
+        last_.notUtf8 = piece.notUtf8;
+        last_.innerMark = piece.innerMark;
         putBackLength_ = piece.rest;
         putBackPos_ = 0;
     }
@@ -272,10 +278,12 @@ void VocabStream::Sniff() {
 }
 
 // Drops a U+FEFF that starts a line, as the file's own mark is: two lists
-// saved with marks and joined hold the second one at a line's start.
+// saved with marks and joined hold the second one at a line's start. In a
+// file read in a code page too: no code page's text starts a line with the
+// three bytes of "ï»¿".
 void VocabStream::SkipLineMark() {
     static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
-    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0] || text_.IsLegacyFile()) {
+    if (putBackPos_ != putBackLength_ || PeekByte() != kMark[0]) {
         return;
     }
     if (blockLength_ - blockPos_ >= sizeof kMark) {

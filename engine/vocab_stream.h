@@ -15,7 +15,8 @@ namespace drusk {
 // fail), that hands out UTF-8. Text-mode rules of its own: CR LF reads as LF,
 // the first 0x1A byte ends the file. A UTF-8 byte-order mark is skipped; a
 // file opened by a UTF-16 mark is decoded to UTF-8 before these rules apply.
-// A U+FEFF at the start of a later line is dropped too (lists joined by cat).
+// A U+FEFF at the start of a later line, or inside one, is dropped too (lists
+// joined by cat), in a file read in a code page as well.
 // Without a mark the encoding is decided for the whole file from its first
 // 64 KiB: when DRUSK_CODEPAGE names a code page, or those bytes are not all
 // valid UTF-8, every piece that is not plain ASCII is decoded from the legacy
@@ -97,6 +98,21 @@ public:
     // Whether the last ReadLine's piece held a carriage return that no line
     // feed followed, which is then part of the text.
     bool LastPieceHadCarriageReturn() const { return last_.carriageReturn; }
+    // Whether the last piece, decoded from the code page, held a byte that is
+    // no character of it (shown as U+FFFD).
+    bool LastPieceHadUndefinedBytes() const { return last_.undefined; }
+    // Whether the last piece was decoded from the code page because its bytes
+    // are not UTF-8 (not merely because the whole file is read in it).
+    bool LastPieceWasNotUtf8() const { return last_.notUtf8; }
+    // Whether the last piece held a byte-order mark (U+FEFF) inside its
+    // text, which was dropped.
+    bool LastPieceHadInnerMark() const { return last_.innerMark; }
+    // Whether a file read in the code page is UTF-8 but for a few stray bytes.
+    bool IsUtf8ButForStrays() const { return text_.IsUtf8ButForStrays(); }
+    // Whether every piece that is not plain ASCII is read in the code page
+    // (DRUSK_CODEPAGE names it, or the file's start is not UTF-8), rather
+    // than only those that are not UTF-8.
+    bool IsWhollyInCodePage() const { return text_.IsLegacyFile(); }
 
 private:
     static constexpr std::size_t kBlockSize = 512;
@@ -115,6 +131,9 @@ private:
         std::size_t fileBytes = 0;
         std::size_t length = 0;
         bool carriageReturn = false;
+        bool undefined = false;
+        bool notUtf8 = false;
+        bool innerMark = false;
     };
 
     std::size_t ReadBytes(unsigned char* buffer, std::size_t size);

@@ -86,6 +86,26 @@ constexpr IssueText kIssueTexts[] = {
          "bytes that are not UTF-8, in a file whose mark says UTF-8: they show as \xEF\xBF\xBD"),
      nullptr,
      {}},
+    {CheckIssue::kNotUtf8InUtf8File,
+     DRUSK_N_("this line is not UTF-8, though the rest of the file is: for its sake the whole "
+              "file is read in code page %1$s; mend the line and it is read as UTF-8"),
+     nullptr,
+     {Value::kText}},
+    {CheckIssue::kNotUtf8Line,
+     DRUSK_N_("this line is not UTF-8, though the rest of the file is: it is read in code page "
+              "%1$s"),
+     nullptr,
+     {Value::kText}},
+    {CheckIssue::kUndefinedByte,
+     DRUSK_N_("a byte here is no character of code page %1$s: it shows as \xEF\xBF\xBD, which "
+              "no answer can match"),
+     nullptr,
+     {Value::kText}},
+    {CheckIssue::kInnerMarkDropped,
+     DRUSK_N_("a byte-order mark (U+FEFF) inside the line is dropped, here and wherever else one "
+              "stands: it is invisible, and no answer could hold it"),
+     nullptr,
+     {}},
     {CheckIssue::kLineCut,
      DRUSK_NN_("line of %1$s byte is cut after %2$s: its rest is read as the next line",
                "line of %1$s bytes is cut after %2$s: its rest is read as the next line"),

@@ -3,6 +3,8 @@
 // match it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -187,6 +189,103 @@ TEST(DoubleByteCodePageTest, KnowsTheNumbersAndTheUsualNames) {
     EXPECT_EQ(DoubleByteCodePage("BIG5"), 950);
     EXPECT_EQ(DoubleByteCodePage("1252"), 0);
     EXPECT_EQ(DoubleByteCodePage("9320"), 0);
+}
+
+// DRUSK_CODEPAGE naming a code page the platform has only part of (Windows
+// has 950 but not the Hong Kong characters of Big5-HKSCS) counts as unset,
+// and the stream says which page it read in; where the platform has it
+// whole, its own characters decode.
+TEST(PartlyKnownCodePage, CountsAsUnsetWhereItsCharactersWouldBeLost) {
+    ScopedEnvironment environment("BIG5-HKSCS", "zh_TW.UTF-8");
+    TempDir dir;
+    VocabStream stream;
+    stream.Open(dir.Write("hk.txt", "\x88\x40+a\n"));
+    char piece[kLineCapacity];
+    stream.ReadLine(piece);
+    LegacyDecoder decoder;
+    if (decoder.Open("BIG5-HKSCS")) {
+        EXPECT_EQ(stream.ChosenCodePage().source, CodePageSource::kVariable);
+        EXPECT_STREQ(piece, "\xE3\x87\x80+a");
+    } else {
+        EXPECT_EQ(stream.ChosenCodePage().source, CodePageSource::kVariableUnknown);
+        EXPECT_EQ(stream.ChosenCodePage().refused, "BIG5-HKSCS");
+        EXPECT_EQ(stream.ChosenCodePage().name, DesktopCodePage());
+    }
+#ifdef _WIN32
+    EXPECT_FALSE(decoder.Open("big5-hkscs"));
+#endif
+}
+
+// Python's codecs, as scripts/make-double-byte-table.py wrote them down.
+struct DoubleBytePage {
+    int codePage;
+    std::uint64_t leads[4];
+    std::uint64_t trails[4];
+    std::uint64_t pairs[128][4];  // by lead byte - 0x80
+};
+
+const DoubleBytePage kDoubleBytePages[] = {
+#include "tests/engine/double_byte_table.inc"
+};
+
+bool Has(const std::uint64_t (&bits)[4], int byte) {
+    return (bits[byte / 64] >> (byte % 64) & 1) != 0;
+}
+
+// How many characters `utf8` holds, each a sequence from a lead byte on.
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Every byte from 0x80 up before every byte, then "+a", on both platforms:
+// a lead and a trail byte are one character, which is the one Python's codec
+// knows where it knows one; a damaged character is one U+FFFD and takes no
+// byte after it: a lead byte before a byte that cannot follow it is a U+FFFD
+// of its own, and that byte starts what it starts alone.
+TEST(DoubleByteTable, OneDamagedCharacterIsOneReplacementAndTakesNothingAfterIt) {
+    for (const DoubleBytePage& page : kDoubleBytePages) {
+        const std::string name = std::to_string(page.codePage);
+        LegacyDecoder decoder;
+        if (!decoder.Open(name)) {
+            ADD_FAILURE() << "code page " << name << " is not known here";
+            continue;
+        }
+        const auto decode = [&decoder](const std::string& bytes) {
+            char out[64];
+            const LegacyDecoder::Decoded decoded = decoder.Decode(bytes, out, sizeof out);
+            EXPECT_EQ(decoded.consumed, bytes.size());
+            return std::string(out, decoded.stored);
+        };
+        int faults = 0;
+        for (int first = 0x80; first <= 0xFF && faults < 20; ++first) {
+            for (int second = 0; second <= 0xFF && faults < 20; ++second) {
+                const std::string bytes = {static_cast<char>(first), static_cast<char>(second)};
+                const std::string decoded = decode(bytes + "+a");
+                const std::string after = decode(bytes.substr(1) + "+a");
+                bool ok = false;
+                if (!Has(page.leads, first)) {
+                    const std::string alone = decode(bytes.substr(0, 1));
+                    // Whether such a byte (0x80, 0xA0, 0xFF) is a character
+                    // at all differs from converter to converter.
+                    ok = Characters(alone) == 1 && decoded == alone + after;
+                } else if (Has(page.trails, second)) {
+                    const std::string_view character(decoded.data(), decoded.size() - 2);
+                    ok = Characters(character) == 1 &&
+                         decoded.compare(decoded.size() - 2, 2, "+a") == 0 &&
+                         (!Has(page.pairs[first - 0x80], second) || character != kReplacementUtf8);
+                } else {
+                    ok = decoded == std::string(kReplacementUtf8) + after;
+                }
+                if (!ok) {
+                    ++faults;
+                    ADD_FAILURE() << "code page " << name << ": " << std::hex << first << ' '
+                                  << second << " gives '" << decoded << "'";
+                }
+            }
+        }
+    }
 }
 
 // The converter itself, by code-page number: the same on every platform.
@@ -715,13 +814,42 @@ INSTANTIATE_TEST_SUITE_P(
                         {"a+b", "c+d"},
                         Encoding::kUtf16Le,
                         "1252"},
-        DecodedReadCase{"mark_inside_a_line_stays",
-                        "a+b\xEF\xBB\xBF\n",
+        // Two lists joined where the first had no last line end: the mark
+        // is invisible, and no answer could hold it.
+        DecodedReadCase{"mark_inside_a_line_dropped",
+                        "a+b\xEF\xBB\xBF"
+                        "c\n\xE0\xA4\x85+\xEF\xBB\xBF\xE0\xA4\x85\n",
                         nullptr,
                         kGerman,
-                        {"a+b\xEF\xBB\xBF"},
+                        {"a+bc", "\xE0\xA4\x85+\xE0\xA4\x85"},
                         Encoding::kUtf8,
-                        "1252"}),
+                        "1252"},
+        DecodedReadCase{"mark_inside_a_utf16_line_dropped",
+                        std::string("\xFF\xFE"
+                                    "a\0+\0\xFF\xFE"
+                                    "b\0\n\0",
+                                    12),
+                        nullptr,
+                        kGerman,
+                        {"a+b"},
+                        Encoding::kUtf16Le,
+                        "1252"},
+        DecodedReadCase{"mark_at_a_line_start_dropped_in_a_code_page_file",
+                        "caf\xE9+x\n\xEF\xBB\xBFK\xE4tzchen+kitten\n",
+                        "1252",
+                        kGerman,
+                        {"caf\xC3\xA9+x", "K\xC3\xA4tzchen+kitten"},
+                        Encoding::kLegacy,
+                        "1252"},
+        // In a double-byte code page the mark's bytes would also take the
+        // next character's lead byte along.
+        DecodedReadCase{"mark_at_a_line_start_dropped_in_korean",
+                        "a+b\n\xEF\xBB\xBF\xC7\xD1+x\n",
+                        "949",
+                        kGerman,
+                        {"a+b", "\xED\x95\x9C+x"},
+                        Encoding::kLegacy,
+                        "949"}),
     CaseName());
 
 TEST(DecodedReadTest, CodePageIsReadAgainAtEachOpen) {

@@ -393,6 +393,108 @@ const EncodingCase kEncodings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CheckEncodingTest, testing::ValuesIn(kEncodings), CaseName());
 
+// A byte the code page does not define shows as U+FFFD in the drill, which
+// no typed answer matches: the checker names its line.
+struct UndefinedByteCase : NamedCase {
+    const char* codePage;
+    std::string bytes;
+};
+
+class CheckUndefinedByteTest : public testing::TestWithParam<UndefinedByteCase> {};
+
+TEST_P(CheckUndefinedByteTest, NamesItsLine) {
+    const UndefinedByteCase& row = GetParam();
+    if (!LangPicksTheCodePageHere(row.codePage, "C")) {
+        GTEST_SKIP() << "this platform does not decode code page " << row.codePage;
+    }
+    TempDir dir;
+    const std::string file = dir.Write("words.txt", "a+b\nHund" + row.bytes + "+dog\nc+d\n");
+    const ScopedEnvironment environment(row.codePage, "C");
+    const Checked run = Check(file);
+    const std::string page = row.codePage;
+    EXPECT_EQ(run.out, WithPath("F:2: not UTF-8: the file is read in code page " + page +
+                                    ", as DRUSK_CODEPAGE says\n"
+                                    "F:2: a byte here is no character of code page " +
+                                    page +
+                                    ": it shows as \xEF\xBF\xBD, which no answer can match\n"
+                                    "3 questions in 1 level of 10\n",
+                                file));
+    EXPECT_EQ(run.status, kCheckReported);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, CheckUndefinedByteTest,
+                         testing::Values(UndefinedByteCase{{"cp1252_0x81"}, "1252", "\x81"},
+                                         UndefinedByteCase{{"cp1251_0x98"}, "1251", "\x98"},
+                                         UndefinedByteCase{{"cp1255_0xd9"}, "1255", "\xD9"},
+                                         UndefinedByteCase{{"cp874_0xdb"}, "874", "\xDB"},
+                                         UndefinedByteCase{{"cp932_85_40"}, "932", "\x85\x40"},
+                                         UndefinedByteCase{{"cp950_a3_c0"}, "950", "\xA3\xC0"}),
+                         CaseName());
+
+// Georgian in UTF-8, 10 lines of which one holds a stray byte.
+std::string GeorgianWithAStray(int strayLine) {
+    std::string file;
+    for (int line = 1; line <= 10; ++line) {
+        file += "\xE1\x83\x92\xE1\x83\x90" + std::to_string(line) + "+ga" + std::to_string(line) +
+                (line == strayLine ? "\xFF" : "") + "\n";
+    }
+    return file;
+}
+
+std::string Utf8LinesThenAStray() {
+    std::string file;
+    for (int line = 1; line <= 8000; ++line) {
+        file += "T\xC3\xBCr+door\n";
+    }
+    return file + "B\xE4r+bear\n";
+}
+
+const EncodingCase kStrays[] = {
+    // The stray in the first 64 KiB makes the whole file a code-page file:
+    // the line to mend is named, not every line it misreads.
+    {{"stray_byte_in_a_utf8_file"},
+     GeorgianWithAStray(7),
+     nullptr,
+     "de_DE.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
+     "DRUSK_CODEPAGE if it was saved in another\n"
+     "F:7: this line is not UTF-8, though the rest of the file is: for its sake the whole file is "
+     "read in code page 1252; mend the line and it is read as UTF-8\n"
+     "10 questions in 1 level of 10\n",
+     1},
+    {{"stray_byte_past_the_start_of_a_utf8_file"},
+     Utf8LinesThenAStray(),
+     nullptr,
+     "de_DE.UTF-8",
+     "F:8001: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
+     "DRUSK_CODEPAGE if it was saved in another\n"
+     "F:8001: this line is not UTF-8, though the rest of the file is: it is read in code page "
+     "1252\n"
+     "8001 questions in 801 levels of 10\n",
+     1},
+    // A code-page file's own lines are no strays.
+    {{"code_page_file_without_strays"},
+     "T\xFCr+door\nB\xE4r+bear\n",
+     nullptr,
+     "de_DE.UTF-8",
+     "F:1: not UTF-8: the file is read in code page 1252, after the desktop's language; set "
+     "DRUSK_CODEPAGE if it was saved in another\n"
+     "2 questions in 1 level of 10\n",
+     0},
+    // Two lists joined where the first had no last line end: said once.
+    {{"marks_inside_lines_dropped"},
+     "a+b\nc+d\xEF\xBB\xBF"
+     "e+f\n\xE0\xA4\x85+\xEF\xBB\xBF\xE0\xA4\x85\n",
+     nullptr,
+     "de_DE.UTF-8",
+     "F:2: a byte-order mark (U+FEFF) inside the line is dropped, here and wherever else one "
+     "stands: it is invisible, and no answer could hold it\n"
+     "3 questions in 1 level of 10\n",
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Strays, CheckEncodingTest, testing::ValuesIn(kStrays), CaseName());
+
 struct UnreadableCase : NamedCase {
     std::string path;  // inside the test's folder
     std::string reason;

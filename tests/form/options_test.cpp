@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -128,6 +129,33 @@ TEST(Options, FirstOpeningShowsTheDefaultsWithOkFocused) {
         EXPECT_EQ(dialog.parentWidget(), &form.Frame());
         EXPECT_EQ(dialog.focusWidget(), In<QWidget>(dialog, "okButton"));
         EXPECT_EQ(Read(dialog), kDefaults);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
+// The button drawn as the default is the one Enter presses: the focused push
+// button, else OK, also after the focus has passed over Reset and Cancel.
+TEST(Options, TheDefaultCueFollowsWhatEnterPresses) {
+    StartedProgram form;
+    WithOptions(form, [&](QDialog& dialog) {
+        auto* ok = In<QPushButton>(dialog, "okButton");
+        auto* reset = In<QPushButton>(dialog, "resetButton");
+        const auto drawnDefault = [&] {
+            QStringList drawn;
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->isDefault()) {
+                    drawn << button->text();
+                }
+            }
+            return drawn.join(u',');
+        };
+        EXPECT_EQ(drawnDefault(), ok->text());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), reset);
+        EXPECT_EQ(drawnDefault(), reset->text()) << "Enter presses the focused Reset";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Cancel
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the pass mark
+        EXPECT_EQ(drawnDefault(), ok->text()) << "Enter in a field presses OK";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }

@@ -295,6 +295,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            // A push button with the focus takes Enter and is drawn as the
+            // default; Qt leaves it drawn so when the focus moves on to a
+            // field or a radio button, where Enter presses the default
+            // button: the cue goes back to that button.
+            if (m_defaultButton != nullptr && qobject_cast<QPushButton*>(watched) == nullptr &&
+                !m_defaultButton->isDefault()) {
+                m_defaultButton->setDefault(true);
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) {
             return false;
         }

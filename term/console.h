@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <string>
 
 // The terminal's platform services: Ctrl+C, whether the input is typed, and
 // the output's own writes.
@@ -14,6 +15,11 @@ const volatile std::sig_atomic_t& InterruptFlag();
 // From now on Ctrl+C sets InterruptFlag() instead of ending the program, and
 // a read of the standard input that waits for a line ends at once.
 void CatchInterrupt();
+
+// `path` as one word of this platform's command line, for a command the
+// terminal suggests: quoted where it needs to be, for a POSIX shell or for
+// cmd.exe.
+std::string ShellWord(const std::string& path);
 
 // Whether the standard input is a terminal someone types at.
 bool InputIsTerminal();

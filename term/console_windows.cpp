@@ -36,3 +36,15 @@ std::ptrdiff_t WriteStandardOutput(const char* data, std::size_t size) {
 }
 
 }  // namespace drusk
+
+namespace drusk {
+
+// cmd.exe takes a name in double quotes, which no Windows name holds.
+std::string ShellWord(const std::string& path) {
+    const bool plain = !path.empty() && path.find_first_not_of(
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                            "0123456789_./\\:+,@-") == std::string::npos;
+    return plain ? path : "\"" + path + "\"";
+}
+
+}  // namespace drusk

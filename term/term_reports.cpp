@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/vocab_check.h"
+#include "term/console.h"
 #include "term/term_text.h"
 
 namespace drusk {
@@ -441,21 +442,6 @@ std::string ValueOf(Value value, const CheckFinding& finding, const std::string&
             break;
     }
     return "";
-}
-
-// `path` as one word of a POSIX shell's command line.
-std::string ShellWord(const std::string& path) {
-    const bool plain = !path.empty() && path.find_first_not_of(
-                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                            "0123456789_./+,:@%-") == std::string::npos;
-    if (plain) {
-        return path;
-    }
-    std::string word = "'";
-    for (const char c : path) {
-        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return word + "'";
 }
 
 // The command that converts a list split as `issue` says to one of pairs

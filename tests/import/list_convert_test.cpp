@@ -10,6 +10,7 @@
 
 #include "engine/drill_engine.h"
 #include "import/list_convert.h"
+#include "term/console.h"
 #include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
@@ -231,7 +232,7 @@ TEST_F(DrillConverted, NotWellFormedGivesTheFileErrorAndNoQuestion) {
 struct SplitListCase : NamedCase {
     std::string name;
     std::string bytes;
-    std::string command;  // "F" stands for the file's path as a shell word
+    std::string command;  // W and X stand for the file's path and the output's, as words
     ConvertRequest request;
 };
 
@@ -240,12 +241,12 @@ TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
         {{"tabs"},
          "words.txt",
          "Hund\tdog\nKatze\tcat\n",
-         "drusk2-term --convert --from tsv F > F.txt",
+         "drusk2-term --convert --from tsv W > X",
          {"", ListFormat::kTsv, 0}},
         {{"equals_and_a_space_in_the_name"},
          "my words.txt",
          "Hund = dog\nKatze = cat\n",
-         "drusk2-term --convert --from quizlet --separator = 'F' > 'F.txt'",
+         "drusk2-term --convert --from quizlet --separator = W > X",
          {"", ListFormat::kQuizlet, '='}},
     };
     ImportingConverter converter;
@@ -257,10 +258,8 @@ TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
         std::ostringstream err;
         EXPECT_EQ(CheckCommandLine(path, 10, out, err, &converter), kCheckReported);
         std::string command = row.command;
-        for (std::size_t at = command.find('F'); at != std::string::npos;
-             at = command.find('F', at + path.size())) {
-            command.replace(at, 1, path);
-        }
+        command.replace(command.find('X'), 1, ShellWord(path + ".txt"));
+        command.replace(command.find('W'), 1, ShellWord(path));
         EXPECT_NE(out.str().find("(convert it with: " + command + ")"), std::string::npos)
             << out.str();
         ConvertRequest request = row.request;
@@ -269,6 +268,17 @@ TEST(CheckSplitList, NamesTheCommandThatConvertsIt) {
         EXPECT_EQ(ConvertAndReport(request, pairs, err), kConvertClean) << err.str();
         EXPECT_EQ(pairs.str(), "Hund+dog\nKatze+cat\n");
     }
+}
+
+// A name in a suggested command is one word of the platform's command line.
+TEST(CheckSplitList, QuotesANameWhereTheCommandLineNeedsIt) {
+    EXPECT_EQ(ShellWord("words.txt"), "words.txt");
+#ifdef _WIN32
+    EXPECT_EQ(ShellWord("C:\\Lists\\my words.txt"), "\"C:\\Lists\\my words.txt\"");
+#else
+    EXPECT_EQ(ShellWord("/lists/my words.txt"), "'/lists/my words.txt'");
+    EXPECT_EQ(ShellWord("it's.txt"), "'it'\\''s.txt'");
+#endif
 }
 
 // Passes what the engine asks of the converter through, counting the lists

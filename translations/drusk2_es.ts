@@ -502,11 +502,11 @@ Acerca de</translation>
     </message>
     <message>
         <source>Press Start (Ctrl+S) to begin</source>
-        <translation>Pulse Iniciar (Ctrl+S) para empezar</translation>
+        <translation>Pulsa Iniciar (Control+S) para empezar</translation>
     </message>
     <message>
         <source>Open a file (Ctrl+O)</source>
-        <translation>Abra un archivo (Ctrl+O)</translation>
+        <translation>Abre un archivo (Control+O)</translation>
     </message>
 </context>
 </TS>

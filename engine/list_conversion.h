@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace drusk {
 
@@ -39,14 +40,53 @@ struct ConvertResult {
     std::int64_t leftOut = 0;
 };
 
+// What the converter says of a record it leaves out, or of a stretch of the
+// file it writes otherwise than the file holds it, by identity; the values
+// it names are in ConvertNotice.
+enum class ConvertNote {
+    // Why a record is left out.
+    kSide1Empty,
+    kSide2Empty,
+    kSide1OnlyMarkup,  // all its text was markup that shows no word (an image, a sound)
+    kSide2OnlyMarkup,
+    kSide1TooLong,  // it takes more than `limit` bytes
+    kSide2TooLong,
+    kSeparatorInSide1,  // side 1 holds the drill's side separator '+'
+    kPairTooLong,       // the pair takes `bytes` as a line; a line of `limit` or more ends the list
+    kEndsText,          // a side holds a zero byte or byte 0x1A, which would end the list
+    kQuoteNotClosed,    // its quoted field is not closed before the end of the file
+    // Warnings.
+    kZeroByte,             // the rest of a piece with a zero byte is lost
+    kCodePage,             // not UTF-8: read in code page `text`, as the drill reads it
+    kTextAfterEndMark,     // byte 0x1A ends the file here
+    kUnknownSeparator,     // the header names separator `text`, which is none: a tab is used
+    kHeaderNamesNoColumn,  // the header line `text` names no column: it is ignored
+    kNoIdentifier,         // no identifier declared: the sides are translations `text`, `other`
+    kOneIdentifier,        // only one declared: likewise
+};
+inline constexpr int kConvertNoteCount = static_cast<int>(ConvertNote::kOneIdentifier) + 1;
+
+struct ConvertNotice {
+    explicit ConvertNotice(ConvertNote which, std::string value = {}, std::string second = {})
+        : note(which), text(std::move(value)), other(std::move(second)) {}
+    ConvertNotice(ConvertNote which, std::int64_t byteCount, std::int64_t byteLimit)
+        : note(which), bytes(byteCount), limit(byteLimit) {}
+
+    ConvertNote note;
+    std::int64_t bytes = 0;
+    std::int64_t limit = 0;
+    std::string text;
+    std::string other;
+};
+
 // Takes what a conversion says of single records, in the order of the file.
 class ConvertReports {
 public:
     virtual ~ConvertReports() = default;
-    // The record at `line` is not written: `reason` says why.
-    virtual void LeftOut(std::int64_t line, const std::string& reason) = 0;
+    // The record at `line` is not written: `notice` says why.
+    virtual void LeftOut(std::int64_t line, const ConvertNotice& notice) = 0;
     // Something at `line` is written otherwise than the file holds it.
-    virtual void Warning(std::int64_t line, const std::string& message) = 0;
+    virtual void Warning(std::int64_t line, const ConvertNotice& notice) = 0;
 };
 
 }  // namespace drusk

@@ -89,14 +89,16 @@ public:
         pairs.push_back({std::string(side1), std::string(side2)});
         ++handed;
     }
-    void LeftOut(std::int64_t line, const std::string& reason) override {
+    void LeftOut(std::int64_t line, const ConvertNotice& notice) override {
+        const std::string reason = ConvertNoticeText(notice);
         Require(line >= 1, "a left-out record on a line before the first", std::to_string(line));
         Require(!reason.empty(), "a record left out without a reason");
         Require(IsValidUtf8(reason), "a reason that is not valid UTF-8", reason);
         ++leftOut;
         ++handed;
     }
-    void Warning(std::int64_t line, const std::string& message) override {
+    void Warning(std::int64_t line, const ConvertNotice& notice) override {
+        const std::string message = ConvertNoticeText(notice);
         Require(line >= 0, "a warning on a negative line", std::to_string(line));
         Require(!message.empty(), "an empty warning");
         Require(IsValidUtf8(message), "a warning that is not valid UTF-8", message);

@@ -342,10 +342,9 @@ int KvtmlReader::SideOf(const char* id) {
         return -1;
     }
     if (sideIdsKnown_ == 1 && identifiers_ < 2) {
-        sink_->Warning(
-            Line(), std::string(identifiers_ == 0 ? "no identifier is" : "only one identifier is") +
-                        " declared: the sides are translations " + sideIds_[0] + " and " +
-                        std::string(value) + ", as they appear");
+        sink_->Warning(Line(), ConvertNotice(identifiers_ == 0 ? ConvertNote::kNoIdentifier
+                                                               : ConvertNote::kOneIdentifier,
+                                             sideIds_[0], std::string(value)));
         handed_ = true;
     }
     sideIds_[sideIdsKnown_] = value;

@@ -39,8 +39,8 @@ bool IsRegularFile(const std::string& path) {
 class NullSink : public PairSink {
 public:
     void Pair(std::int64_t, std::string_view, std::string_view) override {}
-    void LeftOut(std::int64_t, const std::string&) override {}
-    void Warning(std::int64_t, const std::string&) override {}
+    void LeftOut(std::int64_t, const ConvertNotice&) override {}
+    void Warning(std::int64_t, const ConvertNotice&) override {}
 };
 
 // Reads the file through to its end; returns the reader's failure (or the
@@ -71,13 +71,13 @@ public:
             Flush();
         }
     }
-    void LeftOut(std::int64_t line, const std::string& reason) override {
+    void LeftOut(std::int64_t line, const ConvertNotice& notice) override {
         ++leftOut_;
-        reports_.LeftOut(line, reason);
+        reports_.LeftOut(line, notice);
     }
-    void Warning(std::int64_t line, const std::string& message) override {
+    void Warning(std::int64_t line, const ConvertNotice& notice) override {
         ++warnings_;
-        reports_.Warning(line, message);
+        reports_.Warning(line, notice);
     }
     void Flush() {
         out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -142,8 +142,8 @@ private:
         AppendPairLine(out_, side1, side2);
         ++pairs_;
     }
-    void LeftOut(std::int64_t, const std::string&) override {}
-    void Warning(std::int64_t, const std::string&) override {}
+    void LeftOut(std::int64_t, const ConvertNotice&) override {}
+    void Warning(std::int64_t, const ConvertNotice&) override {}
 
     const std::string path_;
     const ListOptions options_;

@@ -52,15 +52,17 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
         // Of two empty sides, the one that lost markup says what was lost.
         const bool first = text1.empty() && (side1.OnlyMarkup() || !side2.OnlyMarkup());
         const Side& side = first ? side1 : side2;
-        sink.LeftOut(line, "side " + std::string(first ? "1" : "2") +
-                               (side.OnlyMarkup() ? " holds only markup (an image or a sound)"
-                                                  : " is empty"));
+        ConvertNote note = first ? ConvertNote::kSide1Empty : ConvertNote::kSide2Empty;
+        if (side.OnlyMarkup()) {
+            note = first ? ConvertNote::kSide1OnlyMarkup : ConvertNote::kSide2OnlyMarkup;
+        }
+        sink.LeftOut(line, ConvertNotice(note));
         return true;
     }
     if (side1.Dropped() > 0 || side2.Dropped() > 0) {
-        sink.LeftOut(line, "side " + std::string(side1.Dropped() > 0 ? "1" : "2") +
-                               " takes more than " + std::to_string(Side::kKeptBytes) +
-                               " bytes: a line of a list holds far less");
+        sink.LeftOut(line, ConvertNotice(side1.Dropped() > 0 ? ConvertNote::kSide1TooLong
+                                                             : ConvertNote::kSide2TooLong,
+                                         0, static_cast<std::int64_t>(Side::kKeptBytes)));
         return true;
     }
     switch (FitPairLine(text1, text2)) {
@@ -68,15 +70,16 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
             sink.Pair(line, text1, text2);
             return true;
         case PairLineFault::kSeparatorInSide1:
-            sink.LeftOut(line, "side 1 holds '" + std::string(1, kSideSeparator) + "'");
+            sink.LeftOut(line, ConvertNotice(ConvertNote::kSeparatorInSide1));
             return true;
         case PairLineFault::kTooLong:
-            sink.LeftOut(line, "the pair takes " + std::to_string(text1.size() + 1 + text2.size()) +
-                                   " bytes as a line; a line of " + std::to_string(kPieceBytes) +
-                                   " or more ends the list");
+            sink.LeftOut(line,
+                         ConvertNotice(ConvertNote::kPairTooLong,
+                                       static_cast<std::int64_t>(text1.size() + 1 + text2.size()),
+                                       static_cast<std::int64_t>(kPieceBytes)));
             return true;
         case PairLineFault::kEndsText:
-            sink.LeftOut(line, "a side holds a zero byte or byte 0x1A, which would end the list");
+            sink.LeftOut(line, ConvertNotice(ConvertNote::kEndsText));
             return true;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/list_conversion.h"
 #include "import/list_format.h"
 
 namespace drusk {
@@ -18,10 +19,10 @@ public:
     // A record that becomes the pair: both sides trimmed, neither empty, and
     // `side1+side2` drills back as exactly these sides.
     virtual void Pair(std::int64_t line, std::string_view side1, std::string_view side2) = 0;
-    // A record that is left out, and why ("side 1 holds '+'").
-    virtual void LeftOut(std::int64_t line, const std::string& reason) = 0;
+    // A record that is left out, and why (ConvertNote::kSeparatorInSide1).
+    virtual void LeftOut(std::int64_t line, const ConvertNotice& notice) = 0;
     // Something about the file worth knowing, pairs or not.
-    virtual void Warning(std::int64_t line, const std::string& message) = 0;
+    virtual void Warning(std::int64_t line, const ConvertNotice& notice) = 0;
 };
 
 // One pass over a list file in one format, in bounded memory.

@@ -94,7 +94,7 @@ private:
     }
     void EndRecord(PairSink& sink);
     void EndOfFile(PairSink& sink);
-    void WarnOnce(bool& warned, const std::string& message, PairSink& sink);
+    void WarnOnce(bool& warned, const ConvertNotice& notice, PairSink& sink);
 
     const ListFormat format_;
     char separator_;
@@ -131,22 +131,17 @@ bool TextListReader::Step(PairSink& sink) {
             break;
         }
         if (stream_.LastPieceHadZeroByte()) {
-            WarnOnce(zeroByteWarned_,
-                     "zero byte: the rest of its piece is lost, here and on every later line "
-                     "with one (a file saved as UTF-16 needs its byte-order mark)",
-                     sink);
+            WarnOnce(zeroByteWarned_, ConvertNotice(ConvertNote::kZeroByte), sink);
         }
         if (stream_.Encoding() == VocabStream::TextEncoding::kLegacy) {
-            WarnOnce(codePageWarned_,
-                     "not UTF-8: the file is read in code page " + stream_.CodePage() +
-                         ", as the drill reads it; set DRUSK_CODEPAGE if it was saved in another",
+            WarnOnce(codePageWarned_, ConvertNotice(ConvertNote::kCodePage, stream_.CodePage()),
                      sink);
         }
         const bool lineStart = atLineStart_;
         atLineStart_ = end != PieceEnd::kFull;
         TakePiece(piece_, end, lineStart, sink);
         if (end == PieceEnd::kEndMark && stream_.HasBytesAfterEndMark()) {
-            sink.Warning(line_, "byte 0x1A ends the file here: the text after it is never read");
+            sink.Warning(line_, ConvertNotice(ConvertNote::kTextAfterEndMark));
             handed_ = true;
         }
         if (end == PieceEnd::kEndOfFile || end == PieceEnd::kEndMark) {
@@ -238,9 +233,7 @@ void TextListReader::ReadHeader(std::string_view line, PairSink& sink) {
             separator_ = value[0];
             return;
         }
-        std::string message = "unknown separator '";
-        message.append(value).append("': a tab is used");
-        sink.Warning(line_, message);
+        sink.Warning(line_, ConvertNotice(ConvertNote::kUnknownSeparator, std::string(value)));
         handed_ = true;
     } else if (key == "html") {
         html_ = Lower(value) != "false";
@@ -255,9 +248,8 @@ void TextListReader::ReadHeader(std::string_view line, PairSink& sink) {
             if (error == std::errc() && stop == value.data() + value.size() && number >= 1) {
                 claimedColumns_[slot] = number - 1;
             } else {
-                std::string message(1, '\'');
-                message.append(line).append("' names no column: it is ignored");
-                sink.Warning(line_, message);
+                sink.Warning(line_,
+                             ConvertNotice(ConvertNote::kHeaderNamesNoColumn, std::string(line)));
                 handed_ = true;
             }
         }
@@ -400,17 +392,17 @@ void TextListReader::EndOfFile(PairSink& sink) {
         return;
     }
     if (state_ == State::kQuoted) {
-        sink.LeftOut(recordLine_, "its quoted field is not closed before the end of the file");
+        sink.LeftOut(recordLine_, ConvertNotice(ConvertNote::kQuoteNotClosed));
         handed_ = true;
         return;
     }
     EndRecord(sink);
 }
 
-void TextListReader::WarnOnce(bool& warned, const std::string& message, PairSink& sink) {
+void TextListReader::WarnOnce(bool& warned, const ConvertNotice& notice, PairSink& sink) {
     if (!warned) {
         warned = true;
-        sink.Warning(line_, message);
+        sink.Warning(line_, notice);
         handed_ = true;
     }
 }

@@ -293,6 +293,111 @@ constexpr bool InRefusalOrder() {
 }
 static_assert(InRefusalOrder());
 
+// What the converter says of a record or a stretch of the file, by its
+// identity; a counted sentence takes its form from its first value.
+enum class NoteValue { kNone, kBytes, kLimit, kText, kOther };
+
+struct NoteText {
+    ConvertNote note;
+    const char* one;
+    const char* many;
+    std::array<NoteValue, 2> values;
+};
+
+constexpr NoteText kNoteTexts[] = {
+    {ConvertNote::kSide1Empty, DRUSK_N_("side 1 is empty"), nullptr, {}},
+    {ConvertNote::kSide2Empty, DRUSK_N_("side 2 is empty"), nullptr, {}},
+    {ConvertNote::kSide1OnlyMarkup,
+     DRUSK_N_("side 1 holds only markup (an image or a sound)"),
+     nullptr,
+     {}},
+    {ConvertNote::kSide2OnlyMarkup,
+     DRUSK_N_("side 2 holds only markup (an image or a sound)"),
+     nullptr,
+     {}},
+    {ConvertNote::kSide1TooLong,
+     DRUSK_NN_("side 1 takes more than %1$s byte: a line of a list holds far less",
+               "side 1 takes more than %1$s bytes: a line of a list holds far less"),
+     {NoteValue::kLimit}},
+    {ConvertNote::kSide2TooLong,
+     DRUSK_NN_("side 2 takes more than %1$s byte: a line of a list holds far less",
+               "side 2 takes more than %1$s bytes: a line of a list holds far less"),
+     {NoteValue::kLimit}},
+    {ConvertNote::kSeparatorInSide1, DRUSK_N_("side 1 holds '+'"), nullptr, {}},
+    {ConvertNote::kPairTooLong,
+     DRUSK_NN_("the pair takes %1$s byte as a line; a line of %2$s or more ends the list",
+               "the pair takes %1$s bytes as a line; a line of %2$s or more ends the list"),
+     {NoteValue::kBytes, NoteValue::kLimit}},
+    {ConvertNote::kEndsText,
+     DRUSK_N_("a side holds a zero byte or byte 0x1A, which would end the list"),
+     nullptr,
+     {}},
+    {ConvertNote::kQuoteNotClosed,
+     DRUSK_N_("its quoted field is not closed before the end of the file"),
+     nullptr,
+     {}},
+    {ConvertNote::kZeroByte,
+     DRUSK_N_(
+         "zero byte: the rest of its piece is lost, here and on every later line with one (a file "
+         "saved as UTF-16 needs its byte-order mark)"),
+     nullptr,
+     {}},
+    {ConvertNote::kCodePage,
+     DRUSK_N_("not UTF-8: the file is read in code page %1$s, as the drill reads it; set "
+              "DRUSK_CODEPAGE if it was saved in another"),
+     nullptr,
+     {NoteValue::kText}},
+    {ConvertNote::kTextAfterEndMark,
+     DRUSK_N_("byte 0x1A ends the file here: the text after it is never read"),
+     nullptr,
+     {}},
+    {ConvertNote::kUnknownSeparator,
+     DRUSK_N_("unknown separator '%1$s': a tab is used"),
+     nullptr,
+     {NoteValue::kText}},
+    {ConvertNote::kHeaderNamesNoColumn,
+     DRUSK_N_("'%1$s' names no column: it is ignored"),
+     nullptr,
+     {NoteValue::kText}},
+    {ConvertNote::kNoIdentifier,
+     DRUSK_N_("no identifier is declared: the sides are translations %1$s and %2$s, as they "
+              "appear"),
+     nullptr,
+     {NoteValue::kText, NoteValue::kOther}},
+    {ConvertNote::kOneIdentifier,
+     DRUSK_N_("only one identifier is declared: the sides are translations %1$s and %2$s, as "
+              "they appear"),
+     nullptr,
+     {NoteValue::kText, NoteValue::kOther}},
+};
+
+constexpr bool InNoteOrder() {
+    int at = 0;
+    for (const NoteText& row : kNoteTexts) {
+        if (static_cast<int>(row.note) != at++) {
+            return false;
+        }
+    }
+    return at == kConvertNoteCount;
+}
+static_assert(InNoteOrder());
+
+std::string NoteValueOf(NoteValue value, const ConvertNotice& notice) {
+    switch (value) {
+        case NoteValue::kBytes:
+            return std::to_string(notice.bytes);
+        case NoteValue::kLimit:
+            return std::to_string(notice.limit);
+        case NoteValue::kText:
+            return notice.text;
+        case NoteValue::kOther:
+            return notice.other;
+        case NoteValue::kNone:
+            break;
+    }
+    return "";
+}
+
 constexpr const char* kLeftOut = DRUSK_N_("left out: %1$s");
 constexpr const char* kWarning = DRUSK_N_("warning: %1$s");
 constexpr const char* kConvertSummary[] = {
@@ -483,12 +588,22 @@ int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostrea
     return result.status == CheckStatus::kClean ? kCheckClean : kCheckReported;
 }
 
-void TermConvertReports::LeftOut(std::int64_t line, const std::string& reason) {
-    err_ << path_ << ':' << line << ": " << Fill(Tr(kLeftOut), {reason}) << '\n';
+std::string ConvertNoticeText(const ConvertNotice& notice) {
+    const NoteText& row = kNoteTexts[static_cast<int>(notice.note)];
+    const std::int64_t count = row.values[0] == NoteValue::kBytes ? notice.bytes : notice.limit;
+    const char* sentence = ForCount(row.one, row.many, count);
+    if (row.values[0] == NoteValue::kNone) {
+        return sentence;
+    }
+    return Fill(sentence, {NoteValueOf(row.values[0], notice), NoteValueOf(row.values[1], notice)});
 }
 
-void TermConvertReports::Warning(std::int64_t line, const std::string& message) {
-    err_ << path_ << ':' << line << ": " << Fill(Tr(kWarning), {message}) << '\n';
+void TermConvertReports::LeftOut(std::int64_t line, const ConvertNotice& notice) {
+    err_ << path_ << ':' << line << ": " << Fill(Tr(kLeftOut), {ConvertNoticeText(notice)}) << '\n';
+}
+
+void TermConvertReports::Warning(std::int64_t line, const ConvertNotice& notice) {
+    err_ << path_ << ':' << line << ": " << Fill(Tr(kWarning), {ConvertNoticeText(notice)}) << '\n';
 }
 
 int TermConvertReports::Finish(const ConvertResult& result) {

@@ -39,6 +39,10 @@ std::string PathRefusalText(const PathCheck& check);
 int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostream& out,
                      std::ostream& err, const ListConverter* lists = nullptr);
 
+// What the converter says of a record or of the file, as one sentence in the
+// terminal's words: "side 1 holds '+'".
+std::string ConvertNoticeText(const ConvertNotice& notice);
+
 // What a conversion of the file at `path` says, in the terminal's words, on
 // `err`: "PATH:LINE: left out: reason" and "PATH:LINE: warning: message" as
 // they come, then, at Finish, the summary "N pairs written, M left out"
@@ -49,8 +53,8 @@ public:
     TermConvertReports(const std::string& path, std::ostream& err)
         : path_(ShownPath(path)), err_(err) {}
 
-    void LeftOut(std::int64_t line, const std::string& reason) override;
-    void Warning(std::int64_t line, const std::string& message) override;
+    void LeftOut(std::int64_t line, const ConvertNotice& notice) override;
+    void Warning(std::int64_t line, const ConvertNotice& notice) override;
     // Writes the end of the report for `result`; returns its exit status.
     int Finish(const ConvertResult& result);
 

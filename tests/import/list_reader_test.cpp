@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/list_reader.h"
+#include "term/term_reports.h"
 #include "tests/engine/engine_test_support.h"
 #include "tests/support/named_case.h"
 #include "tests/support/scoped_environment.h"
@@ -16,17 +17,17 @@ namespace {
 using namespace std::string_literals;
 
 // Collects what a reader hands out as text: pairs as list lines, reports as
-// "LINE: left out: reason" and "LINE: warning: message".
+// "LINE: left out: reason" and "LINE: warning: message" in the terminal's words.
 class TextSink : public PairSink {
 public:
     void Pair(std::int64_t, std::string_view side1, std::string_view side2) override {
         pairs += std::string(side1) + "+" + std::string(side2) + "\n";
     }
-    void LeftOut(std::int64_t line, const std::string& reason) override {
-        reports += std::to_string(line) + ": left out: " + reason + "\n";
+    void LeftOut(std::int64_t line, const ConvertNotice& notice) override {
+        reports += std::to_string(line) + ": left out: " + ConvertNoticeText(notice) + "\n";
     }
-    void Warning(std::int64_t line, const std::string& message) override {
-        reports += std::to_string(line) + ": warning: " + message + "\n";
+    void Warning(std::int64_t line, const ConvertNotice& notice) override {
+        reports += std::to_string(line) + ": warning: " + ConvertNoticeText(notice) + "\n";
     }
     std::string pairs;
     std::string reports;

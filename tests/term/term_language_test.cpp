@@ -83,6 +83,24 @@ TEST(TermLanguage, GermanHelpAndDrillEndToEnd) {
         << bad.err;
 }
 
+// The converter's report in German, every sentence of it: the readers name
+// what they found, and the terminal words it in the learner's language.
+TEST(TermLanguage, GermanConverterReport) {
+    TempDir dir;
+    const std::string path =
+        dir.Write("deck.txt", "#separator:weird\nHund\tdog\na+b\tx\n\tleer\nKatze\tcat\n");
+    const TermRun run =
+        RunIn({{"LANG", "de_DE.UTF-8"}}, dir, {"--convert", "--from", "anki", path});
+    EXPECT_EQ(run.out, "Hund+dog\nKatze+cat\n");
+    EXPECT_EQ(run.err, path +
+                           ":1: Warnung: unbekanntes Trennzeichen „weird“: ein Tabulator wird "
+                           "verwendet\n" +
+                           path + ":3: ausgelassen: Seite 1 enthält „+“\n" + path +
+                           ":4: ausgelassen: Seite 1 ist leer\n"
+                           "Paare geschrieben: 2, ausgelassen: 2\n");
+    EXPECT_EQ(run.status, 1) << "the exit status does not change with the language";
+}
+
 struct LanguageCase : NamedCase {
     const char* locale;
     const char* helpStart;  // the translated synopsis

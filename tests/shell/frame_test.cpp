@@ -493,7 +493,13 @@ TEST(MainMenu, PopupsFollowTheApplicationStyle) {
             for (QAction* popupAction : run.Frame().menuBar()->actions()) {
                 auto* style = qobject_cast<QProxyStyle*>(popupAction->menu()->style());
                 ASSERT_NE(style, nullptr);
-                EXPECT_EQ(style->baseStyle()->name(), QApplication::style()->name());
+                // The program draws through a proxy of its own over the style.
+                auto* program = qobject_cast<QProxyStyle*>(QApplication::style());
+                ASSERT_NE(program, nullptr);
+                EXPECT_EQ(
+                    style->baseStyle()->name().compare(QLatin1String(name), Qt::CaseInsensitive),
+                    0);
+                EXPECT_EQ(style->baseStyle()->name(), program->baseStyle()->name());
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "shell/file_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/msg_box.h"
+#include "shell/visible_style.h"
 #include "templates/res_images.h"
 #include "templates/string_table.h"
 
@@ -60,6 +61,7 @@ bool CDrusk2App::InitInstance() {
     // look have nothing to do on Qt: no dialog hosts such controls, and the
     // style draws every control in its own look.
     QCoreApplication::setApplicationVersion(QStringLiteral(DRUSK_VERSION_STRING));
+    UseVisibleStyle();
     // Every window takes the program's icon, also a message box shown
     // before the main window.
     QApplication::setWindowIcon(ProgramIcon());

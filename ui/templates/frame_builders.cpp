@@ -211,8 +211,14 @@ void SetToolbarImages(const CommandActions& actions, const QColor& face) {
 
 std::vector<QMenu*> BuildMenuBar(QMenuBar& bar, const CommandActions& actions) {
     std::vector<QMenu*> menus;
-    // On the application's own style, so the pop-ups look like the rest.
-    auto* style = new MenuStyle(QStyleFactory::create(QApplication::style()->name()));
+    // On the application's own style, so the pop-ups look like the rest: the
+    // style under the proxies the application draws through, which have no
+    // name of their own.
+    const QStyle* appStyle = QApplication::style();
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(appStyle)) {
+        appStyle = proxy->baseStyle();
+    }
+    auto* style = new MenuStyle(QStyleFactory::create(appStyle->name()));
     style->setParent(&bar);
     for (const MenuPopupData& popup : MainMenuData()) {
         auto* menu = new LabelledMenu(MenuText(popup.title), &bar);

@@ -141,6 +141,25 @@ bool LegacyDecoder::IsOpen() const {
     return converter_.IsOpen();
 }
 
+namespace {
+
+// Ends a decoded piece that runs from `dest` to `end`: zero-terminates it and
+// shows any C1 control as U+FFFD. A C1 control (C2 80 to C2 9F) is rare: only
+// then is the text copied.
+LegacyDecoder::Decoded Finished(char* dest, const char* end, std::size_t capacity,
+                                std::size_t consumed, bool undefined) {
+    std::size_t stored = static_cast<std::size_t>(end - dest);
+    dest[stored] = '\0';
+    if (HasC1Control(std::string_view(dest, stored))) {
+        const std::string decoded(dest, stored);
+        stored = CopyRepairedUtf8(decoded, dest, capacity, C1Controls::kReplaced);
+        undefined = true;
+    }
+    return {stored, consumed, undefined};
+}
+
+}  // namespace
+
 LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
                                              std::size_t capacity, bool cutAtEnd) {
     if (byteTable_ != nullptr) {
@@ -201,15 +220,7 @@ LegacyDecoder::Decoded LegacyDecoder::Decode(std::string_view bytes, char* dest,
         undefined = true;
     }
     converter_.Finish(out, outLeft);
-    std::size_t stored = static_cast<std::size_t>(out - dest);
-    dest[stored] = '\0';
-    // A C1 control (C2 80 to C2 9F) is rare: only then is the text copied.
-    if (HasC1Control(std::string_view(dest, stored))) {
-        const std::string decoded(dest, stored);
-        stored = CopyRepairedUtf8(decoded, dest, capacity, C1Controls::kReplaced);
-        undefined = true;
-    }
-    return {stored, consumed, undefined};
+    return Finished(dest, out, capacity, consumed, undefined);
 }
 
 LegacyDecoder::Decoded LegacyDecoder::DecodeDoubleByte(std::string_view bytes, char* dest,
@@ -263,14 +274,7 @@ LegacyDecoder::Decoded LegacyDecoder::DecodeDoubleByte(std::string_view bytes, c
     } else {
         converter_.Finish(out, outLeft);
     }
-    std::size_t stored = static_cast<std::size_t>(out - dest);
-    dest[stored] = '\0';
-    if (HasC1Control(std::string_view(dest, stored))) {
-        const std::string decoded(dest, stored);
-        stored = CopyRepairedUtf8(decoded, dest, capacity, C1Controls::kReplaced);
-        undefined = true;
-    }
-    return {stored, consumed, undefined};
+    return Finished(dest, out, capacity, consumed, undefined);
 }
 
 bool LegacyDecoder::ConvertCharacters(std::string_view run, const unsigned char* lengths,

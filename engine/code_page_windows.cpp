@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/code_page.h"
 #include "engine/locale_code_page.h"
@@ -62,6 +64,43 @@ bool WindowsHasOnlyPartOf(const std::string& codePage) {
     return false;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// The number Windows knows a code page by, for the names files and iconv
+// give it ("windows-1252", "CP1251", "ISO-8859-5", "KOI8-R"): a KVTML file
+// declares its encoding so, and glibc takes the same names. 0 for a name
+// that is none of these.
+int WindowsCodePageNumber(std::string_view codePage) {
+    if (IsCodePageNumber(codePage)) {
+        return std::atoi(std::string(codePage).c_str());
+    }
+    if (const int doubleByte = DoubleByteCodePage(codePage); doubleByte != 0) {
+        return doubleByte;
+    }
+    constexpr std::pair<std::string_view, int> kNumbered[] = {
+        {"windows-", 0}, {"cp", 0}, {"x-cp", 0}, {"iso-8859-", 28590}, {"iso8859-", 28590}};
+    for (const auto& [prefix, base] : kNumbered) {
+        const std::string_view number = codePage.substr(std::min(prefix.size(), codePage.size()));
+        if (StartsWithIgnoringCase(codePage, prefix) && IsCodePageNumber(number) &&
+            number.size() <= 5) {
+            return base + std::atoi(std::string(number).c_str());
+        }
+    }
+    constexpr std::pair<std::string_view, int> kNamed[] = {{"koi8-r", 20866}, {"koi8-u", 21866}};
+    for (const auto& [name, number] : kNamed) {
+        if (codePage.size() == name.size() && StartsWithIgnoringCase(codePage, name)) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 CodePageConverter::CodePageConverter() = default;
@@ -75,10 +114,8 @@ bool CodePageConverter::Open(const std::string& codePage) {
     if (WindowsHasOnlyPartOf(codePage)) {
         return false;
     }
-    // Windows converts by number only; the usual names of the double-byte
-    // code pages are the ones it can still be given by name.
-    const bool digits = IsCodePageNumber(codePage);
-    const int number = digits ? std::atoi(codePage.c_str()) : DoubleByteCodePage(codePage);
+    // Windows converts by number only.
+    const int number = WindowsCodePageNumber(codePage);
     CPINFO info;
     if (number <= 0 || !::IsValidCodePage(static_cast<UINT>(number)) ||
         !::GetCPInfo(static_cast<UINT>(number), &info)) {

@@ -288,7 +288,8 @@ TEST(DoubleByteTable, OneDamagedCharacterIsOneReplacementAndTakesNothingAfterIt)
     }
 }
 
-// The converter itself, by code-page number: the same on every platform.
+// The converter itself, by code-page number or name: the same on every
+// platform.
 struct LegacyDecodeCase : NamedCase {
     const char* codePage;
     std::string bytes;
@@ -340,7 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyDecodeCase{"shift_jis_undefined_lead_byte_is_one_replacement", "932", "a\x85\x40",
                          "a\xEF\xBF\xBD"},
         LegacyDecodeCase{"bad_lead_byte_never_takes_the_plus_sign", "932", "\x85+b",
-                         "\xEF\xBF\xBD+b"}),
+                         "\xEF\xBF\xBD+b"},
+        // The names a KVTML file declares its encoding by.
+        LegacyDecodeCase{"named_windows_1252", "windows-1252", "T\xFCr", "T\xC3\xBCr"},
+        LegacyDecodeCase{"named_cp1251", "CP1251", "\xEA\xEE\xF8", "\xD0\xBA\xD0\xBE\xD1\x88"},
+        LegacyDecodeCase{"named_iso_8859_5", "ISO-8859-5", "\xDA\xDE", "\xD0\xBA\xD0\xBE"},
+        LegacyDecodeCase{"named_koi8_r", "KOI8-R", "\xCB\xCF", "\xD0\xBA\xD0\xBE"}),
     CaseName());
 
 TEST(LegacyDecoderTest, UnknownCodePageDoesNotOpen) {

@@ -108,6 +108,8 @@ usage="drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random]"
     fail "the installed drusk2-term does not speak German: $(help_line de_DE.UTF-8)"
 [ "$(help_line C)" = "Usage: $usage FILE" ] ||
     fail "the installed drusk2-term does not speak English under C: $(help_line C)"
+# Wine's own windows for the console programs go before any window is sought.
+settle
 echo "drusk2-term speaks German and English"
 
 # --- drill a UTF-16 list named wörter.txt by keyboard ----------------------------

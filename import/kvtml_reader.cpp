@@ -84,7 +84,7 @@ int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* in
                                                                       : XML_STATUS_ERROR;
 }
 
-// Which markup `token`, unfinished, begins with: what is too long.
+// The kind of the unfinished markup that `token` begins, which grew too long.
 ListFault TokenKind(std::string_view token) {
     constexpr std::pair<std::string_view, ListFault> kKinds[] = {
         {"<!--", ListFault::kCommentTooLong},   {"<![CDATA[", ListFault::kCdataTooLong},

@@ -311,6 +311,56 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

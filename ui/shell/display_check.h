@@ -10,11 +10,11 @@ namespace drusk {
 // Why no window can be shown, and on which display; start_reports.h words it.
 struct DisplayFault {
     enum Kind {
-        kNone,             // the window can be shown
-        kNoDisplay,        // neither DISPLAY nor WAYLAND_DISPLAY names one
-        kXcbWithoutX,      // QT_QPA_PLATFORM asks for xcb, DISPLAY is unset
-        kNoXServer,        // no X server answers at `display`
-        kNoCompositor,     // no Wayland compositor answers at `display`
+        kNone,          // the window can be shown
+        kNoDisplay,     // neither DISPLAY nor WAYLAND_DISPLAY names one
+        kXcbWithoutX,   // QT_QPA_PLATFORM asks for xcb, DISPLAY is unset
+        kNoXServer,     // no X server answers at `display`
+        kNoCompositor,  // no Wayland compositor answers at `display`
     };
     Kind kind = kNone;
     std::string display;  // as the environment names it; empty for the first three

@@ -101,8 +101,7 @@ DisplayFault DisplayProblem() {
         if (!Environment("DISPLAY").empty()) {
             problems.push_back(XProblem());
         }
-        if ((problems.empty() || problems.back()) &&
-            !Environment("WAYLAND_DISPLAY").empty()) {
+        if ((problems.empty() || problems.back()) && !Environment("WAYLAND_DISPLAY").empty()) {
             problems.push_back(WaylandProblem());
         }
         if (problems.empty()) {

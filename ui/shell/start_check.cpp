@@ -43,18 +43,8 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         }
         return;
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    QString line = platform.isEmpty()
-                       ? QStringLiteral("drusk2: the window system cannot be started")
-                       : QStringLiteral(
-                             "drusk2: the window system '%1' (QT_QPA_PLATFORM) cannot "
-                             "be started")
-                             .arg(QString::fromLocal8Bit(platform));
-    const QString available = AvailablePlatforms(message);
-    if (!available.isEmpty()) {
-        line += QStringLiteral("; this Qt has: ") + available;
-    }
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    const QString platform = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    PrintStartLine(FatalStartReport(platform, AvailablePlatforms(message), *g_texts));
     std::fflush(stderr);
     std::_Exit(1);
 }

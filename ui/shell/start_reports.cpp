@@ -19,28 +19,29 @@ QString Named(const std::string& value) {
 
 QString DisplayReport(const DisplayFault& fault, const StartTexts& texts) {
     switch (fault.kind) {
-    case DisplayFault::kNone:
-        break;
-    case DisplayFault::kNoDisplay:
-        return texts.Text(kContext, DRUSK_TEXT("StartReport",
-                                               "no display to show the window on (DISPLAY and "
-                                               "WAYLAND_DISPLAY are unset)"));
-    case DisplayFault::kXcbWithoutX:
-        return texts.Text(kContext, DRUSK_TEXT("StartReport",
-                                               "cannot reach an X display (QT_QPA_PLATFORM asks "
-                                               "for xcb, but DISPLAY is unset)"));
-    case DisplayFault::kNoXServer:
-        return texts
-            .Text(kContext, DRUSK_TEXT("StartReport",
-                                       "cannot reach the display '%1' (is an X server running "
-                                       "there?)"))
-            .arg(Named(fault.display));
-    case DisplayFault::kNoCompositor:
-        return texts
-            .Text(kContext, DRUSK_TEXT("StartReport",
-                                       "cannot reach the display '%1' (is a Wayland compositor "
-                                       "running there?)"))
-            .arg(Named(fault.display));
+        case DisplayFault::kNone:
+            break;
+        case DisplayFault::kNoDisplay:
+            return texts.Text(kContext, DRUSK_TEXT("StartReport",
+                                                   "no display to show the window on (DISPLAY and "
+                                                   "WAYLAND_DISPLAY are unset)"));
+        case DisplayFault::kXcbWithoutX:
+            return texts.Text(kContext,
+                              DRUSK_TEXT("StartReport",
+                                         "cannot reach an X display (QT_QPA_PLATFORM asks "
+                                         "for xcb, but DISPLAY is unset)"));
+        case DisplayFault::kNoXServer:
+            return texts
+                .Text(kContext, DRUSK_TEXT("StartReport",
+                                           "cannot reach the display '%1' (is an X server running "
+                                           "there?)"))
+                .arg(Named(fault.display));
+        case DisplayFault::kNoCompositor:
+            return texts
+                .Text(kContext, DRUSK_TEXT("StartReport",
+                                           "cannot reach the display '%1' (is a Wayland compositor "
+                                           "running there?)"))
+                .arg(Named(fault.display));
     }
     return {};
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "form/message_dlgs.h"
@@ -76,26 +77,54 @@ TEST_P(TemplateLayout, ReturnsTheTemplateSizeAndNamesItsControls) {
     }
 }
 
-// In the template's own texts, every frame and group box lies exactly
-// where its dialog units put it: a title that fits its box widens nothing,
-// so boxes drawn one under another keep their common edges.
-TEST_P(TemplateLayout, PutsFramesAndGroupBoxesOnTheirTemplateRects) {
-    const DialogData& data = *FindDialogData(GetParam().templateId);
-    QWidget host;
-    const BuiltDialog built = BuildDialog(data, host);
-    const QSize base = DialogBaseUnits(DialogFont(data));
+// The frames and group boxes of a template with the widgets they became.
+std::vector<std::pair<const ControlData*, QWidget*>> Holders(const DialogData& data,
+                                                             const BuiltDialog& built) {
+    std::vector<std::pair<const ControlData*, QWidget*>> holders;
     std::size_t widget = 0;
     for (const ControlData& control : data.controls) {
         if (control.kind == ControlKind::UpDown) {
             continue;  // one spin box with its field
         }
-        ASSERT_LT(widget, built.widgets.size());
-        if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::BlackFrame) {
-            EXPECT_EQ(built.widgets[widget]->geometry(),
-                      DluToPixels(QRect(control.x, control.y, control.cx, control.cy), base))
-                << control.text;
+        EXPECT_LT(widget, built.widgets.size());
+        if (widget < built.widgets.size() &&
+            (control.kind == ControlKind::GroupBox || control.kind == ControlKind::BlackFrame)) {
+            holders.emplace_back(&control, built.widgets[widget]);
         }
         ++widget;
+    }
+    return holders;
+}
+
+// In the template's own texts, every frame and group box lies exactly
+// where its dialog units put it: a title that fits its box widens nothing.
+TEST_P(TemplateLayout, PutsFramesAndGroupBoxesOnTheirTemplateRects) {
+    const DialogData& data = *FindDialogData(GetParam().templateId);
+    QWidget host;
+    const BuiltDialog built = BuildDialog(data, host);
+    const QSize base = DialogBaseUnits(DialogFont(data));
+    for (const auto& [control, widget] : Holders(data, built)) {
+        EXPECT_EQ(widget->geometry(),
+                  DluToPixels(QRect(control->x, control->y, control->cx, control->cy), base))
+            << control->text;
+    }
+}
+
+// Boxes drawn one under another in the template keep their common edges,
+// also where a face wider than the template's widens one of them.
+TEST_P(TemplateLayout, KeepsBoxesLinedUpAsTheTemplateDrawsThem) {
+    const DialogData& data = *FindDialogData(GetParam().templateId);
+    QWidget host;
+    const BuiltDialog built = BuildDialog(data, host);
+    const auto holders = Holders(data, built);
+    for (const auto& [control, widget] : holders) {
+        for (const auto& [other, otherWidget] : holders) {
+            if (other->x == control->x && other->cx == control->cx) {
+                EXPECT_EQ(otherWidget->x(), widget->x()) << control->text << " / " << other->text;
+                EXPECT_EQ(otherWidget->width(), widget->width())
+                    << control->text << " / " << other->text;
+            }
+        }
     }
 }
 

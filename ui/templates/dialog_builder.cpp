@@ -493,10 +493,7 @@ int GrowAlong(std::vector<Placed>& placed, int extent, Start start, Length lengt
     };
     std::vector<int> needs(placed.size(), 0);
     for (std::size_t c = 0; c < placed.size(); ++c) {
-        // A titled group box grows with the boxes it lines up with, in a
-        // face wider than the template's as for a longer translation.
-        const bool groupBox = placed[c].control->kind == ControlKind::GroupBox;
-        needs[c] = placed[c].translated || groupBox ? need(placed[c]) : 0;
+        needs[c] = placed[c].translated ? need(placed[c]) : 0;
     }
     for (std::size_t j = 0; j < edges.size(); ++j) {
         mapped[j] = j == 0 ? edges[0] : mapped[j - 1] + (edges[j] - edges[j - 1]);
@@ -545,6 +542,19 @@ QSize GrowForTexts(std::vector<Placed>& placed, QSize size) {
             r.setHeight(length);
         });
     return QSize(width, height);
+}
+
+// The widest title width (TextBoxWidth) among the group boxes that share
+// `box`'s left and right edges in the template.
+int LinedUpTitleWidth(const std::vector<Placed>& placed, const ControlData& box) {
+    int widest = 0;
+    for (const Placed& p : placed) {
+        if (p.control->kind == ControlKind::GroupBox && p.control->x == box.x &&
+            p.control->cx == box.cx) {
+            widest = std::max(widest, TextBoxWidth(*p.widget));
+        }
+    }
+    return widest;
 }
 
 // The text a template row shows: its translation under the template's context.
@@ -714,8 +724,12 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
                 std::max(geometry.height(), label->heightForWidth(geometry.width())));
         }
         // A button's text is never cut by its own box: a face wider than
-        // the template's widens the box, as far as the dialog reaches.
-        const int needed = TextBoxWidth(*p.widget);
+        // the template's widens the box, as far as the dialog reaches. Group
+        // boxes one under another in the template widen together, so that
+        // they stay lined up.
+        const int needed = p.control->kind == ControlKind::GroupBox
+                               ? LinedUpTitleWidth(placed, *p.control)
+                               : TextBoxWidth(*p.widget);
         if (needed > geometry.width()) {
             geometry.setWidth(
                 std::max(geometry.width(), std::min(needed, built.size.width() - geometry.x())));

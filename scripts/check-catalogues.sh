@@ -1,7 +1,8 @@
 #!/bin/sh
 # Fails when a catalogue in po/ is behind its sources (a text changed without
 # `make update-po`), or when a shipped language has a message untranslated,
-# fuzzy, or breaking a placeholder or a plural form (msgfmt --check).
+# fuzzy, or breaking a placeholder or a plural form (msgfmt --check, and
+# the installer's ${NAME}s).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,7 @@ for file in $(cd "$root" && git ls-files 'po/*.pot' 'po/*.po'); do
 done
 
 for lang in $(grep -v '^#' "$root/po/LINGUAS"); do
-    for folder in term desktop man; do
+    for folder in term desktop man installer; do
         po="$root/po/$folder/$lang.po"
         if [ ! -f "$po" ]; then
             fail "$lang has no catalogue po/$folder/$lang.po"
@@ -39,6 +40,11 @@ for lang in $(grep -v '^#' "$root/po/LINGUAS"); do
         fi
     done
 done
+
+# The installer's texts keep each ${NAME} of their English, and every
+# language has NSIS's pages.
+sh "$root/scripts/installer-texts.sh" "$scratch/languages.nsh" ||
+    fail "the installer's texts cannot be written (scripts/installer-texts.sh)"
 
 if [ "$failures" -ne 0 ]; then
     exit 1

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Regenerates the templates of the terminal's, the desktop files' and the
-# manual pages' catalogues from their sources, and merges each language's
+# Regenerates the templates of the terminal's, the desktop files', the
+# manual pages' and the Windows installer's catalogues from their sources, and merges each language's
 # catalogue with them (a changed source text comes back fuzzy, a new one
 # untranslated, for the translator to finish).
 #
@@ -61,7 +61,30 @@ po4a-updatepo --format man --master man/drusk2.1 --master man/drusk2-term.1 \
     --msgid-bugs-address "$bugs" --po "$scratch/drusk2-man.pot" >/dev/null 2>&1
 install_template "$scratch/drusk2-man.pot" "$po/man/drusk2-man.pot"
 
-for domain in term/drusk2-term desktop/drusk2-desktop man/drusk2-man; do
+# The Windows installer's own texts: its English LangStrings, named by their
+# LangString as context, with the "; TRANSLATORS:" line above each. NSIS's
+# escapes $\" and $\r$\n become a quote and a line break in the catalogue.
+awk '
+    /^; TRANSLATORS:/ { sub(/^; /, ""); note = note "/* " $0 " */\n"; next }
+    /^LangString [A-Z_]+ \$\{LANG_ENGLISH\} "/ {
+        text = $0
+        sub(/^LangString [A-Z_]+ \$\{LANG_ENGLISH\} "/, "", text)
+        sub(/"[ \t]*$/, "", text)
+        gsub(/\$\\r\$\\n/, "\\n", text)
+        gsub(/\$\\"/, "\\\"", text)
+        printf "%spgettext(\"%s\", \"%s\");\n", note, $2, text
+    }
+    { note = "" }
+' packaging/windows/installer.nsi >"$scratch/installer.c"
+xgettext --language=C --from-code=UTF-8 --no-location --sort-output --keyword= \
+    --keyword=pgettext:1c,2 --add-comments=TRANSLATORS: \
+    --package-name=drusk2-installer --msgid-bugs-address="$bugs" \
+    -o "$scratch/installer.pot" "$scratch/installer.c"
+sed 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' \
+    "$scratch/installer.pot" >"$scratch/drusk2-installer.pot"
+install_template "$scratch/drusk2-installer.pot" "$po/installer/drusk2-installer.pot"
+
+for domain in term/drusk2-term desktop/drusk2-desktop man/drusk2-man installer/drusk2-installer; do
     folder=$(dirname "$domain")
     for lang in $languages; do
         if [ -f "$po/$folder/$lang.po" ]; then

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Drives the Windows installer once, as a learner would, under wine on a
-# virtual X screen: installs it silently into a fresh prefix, asks the
+# virtual X screen: opens the installer and the uninstaller in German, Arabic
+# and English (wine takes the display language from LANG) and checks their
+# captions and the file type's name they write, installs silently into a
+# fresh prefix, asks the
 # installed terminal for its help in German and in English, starts the
 # installed window from its Start menu folder's program with a UTF-16 list
 # named wörter.txt, drills it to its end by keyboard, checks that the
@@ -29,6 +32,16 @@ rm -rf "$work"
 mkdir -p "$work"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINELOADER="$wine" WINESERVER="$wineserver"
+# English unless a step asks for another language, with UTF-8 file names
+# (wörter.txt). Wine reads the language through the C library, so the
+# locales it is started in are made here.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8 LOCPATH="$work/locales"
+mkdir -p "$LOCPATH"
+for locale in de_DE ar_EG; do
+    localedef -c -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" ||
+        { echo "localedef could not make $locale.UTF-8" >&2; exit 1; }
+done
 # Qt settings of this system's are not the installed program's.
 for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     unset "$variable"
@@ -76,12 +89,74 @@ manager=$!
 timeout -k 10 300 "$wine" wineboot --init >"$work/boot.log" 2>&1 || fail "wineboot failed"
 settle
 
-# --- install, silently, without administrator ---------------------------------
-run "$setup" /S || fail "the silent install failed"
-settle
+# A message box's title: the program's caption, as the system words it.
+message_box='The Drusk v2\.0( Message)?'
+# Waits for the window whose title matches the regular expression $1.
+window() {
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1) ||
+        fail "no window \"$1\""
+    [ -n "$id" ] || fail "no window \"$1\""
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 0.5
+    echo "$id"
+}
+keys() {
+    xdotool key --clearmodifiers --delay 100 "$@"
+    sleep 0.5
+}
+type_text() {
+    xdotool type --clearmodifiers --delay 60 "$1"
+    sleep 0.3
+}
+
+# --- the installer and the uninstaller speak the display language ---------------
+# The name Explorer gives the lists, as the last install wrote it. Exported
+# as regedit writes it, UTF-16: reg query's output has "?" for each letter
+# its code page lacks. The key's own value comes before its subkeys'.
+file_type_name() {
+    rm -f "$work/file-type.reg"
+    run reg export 'HKCU\Software\Classes\drusk2.list' "$(timeout 60 "$wine" winepath -w \
+        "$work/file-type.reg" 2>/dev/null | tr -d '\r')" /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$work/file-type.reg" | tr -d '\r' | sed -n 's/^@="\(.*\)"$/\1/p' | head -n 1
+}
+# captions LANG SETUP_CAPTION UNINSTALL_CAPTION: opens the installer and then
+# the installed uninstaller under LANG, waits for each first page's caption
+# (regular expressions) and cancels.
+captions() {
+    (LANG=$1 timeout -k 10 120 "$wine" "$setup" >>"$work/setup.log" 2>&1) &
+    window "$2" >/dev/null
+    keys Escape
+    settle
+    (LANG=$1 timeout -k 10 120 "$wine" "$folder/uninstall.exe" >>"$work/setup.log" 2>&1) &
+    window "$3" >/dev/null
+    import -window root "$work/uninstall-$1.png"
+    keys Escape
+    settle
+}
+# install_in LANG FILE_TYPE_NAME: a silent install under LANG.
+install_in() {
+    LANG=$1 run "$setup" /S || fail "the silent install under $1 failed"
+    settle
+    [ "$(file_type_name)" = "$2" ] ||
+        fail "the install under $1 named the file type \"$(file_type_name)\", not \"$2\""
+}
+
 local_appdata=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 folder=$(timeout 60 "$wine" winepath -u "$local_appdata\\Programs\\The Drusk v2.0" 2>/dev/null | tr -d '\r')
 folder=${folder%/}
+
+install_in de_DE.UTF-8 "Vokabelliste"
+captions de_DE.UTF-8 "Installation von The Drusk v2\.0: Zielverzeichnis" \
+    "Deinstallation von The Drusk v2\.0: Bestätigung"
+install_in ar_EG.UTF-8 "قائمة مفردات"
+# NSIS's Arabic puts the page's name after the caption without a colon.
+captions ar_EG.UTF-8 "تنصيب The Drusk v2\.0.+" "إزالة The Drusk v2\.0.+"
+# English last: the rest of the check drills the English install.
+install_in C "Vocabulary list"
+captions C "The Drusk v2\.0 Setup: Installation Folder" "The Drusk v2\.0 Uninstall: Confirmation"
+echo "the installer and the uninstaller speak German, Arabic and English"
+
 [ -f "$folder/drusk2.exe" ] || fail "no drusk2.exe in $folder"
 [ -f "$folder/drusk2-term.exe" ] || fail "no drusk2-term.exe in $folder"
 [ -f "$folder/README.md" ] || fail "no README.md in $folder"
@@ -118,27 +193,6 @@ printf 'Hund+dog\r\nKatze+cat\r\n' | iconv -f UTF-8 -t UTF-16LE | { printf '\377
 windows_list=$(timeout 60 "$wine" winepath -w "$list" 2>/dev/null | tr -d '\r')
 (cd "$folder" && timeout -k 10 300 "$wine" "$folder/drusk2.exe" "$windows_list" \
     >"$work/program.log" 2>&1) &
-
-# A message box's title: the program's caption, as the system words it.
-message_box='The Drusk v2\.0( Message)?'
-# Waits for the window whose title matches the regular expression $1.
-window() {
-    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1) ||
-        fail "no window \"$1\""
-    [ -n "$id" ] || fail "no window \"$1\""
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    sleep 0.5
-    echo "$id"
-}
-keys() {
-    xdotool key --clearmodifiers --delay 100 "$@"
-    sleep 0.5
-}
-type_text() {
-    xdotool type --clearmodifiers --delay 60 "$1"
-    sleep 0.3
-}
 
 window "About The Drusk v2\.0" >/dev/null
 keys Return

@@ -4,8 +4,8 @@
 ; administrator is asked. /S installs and uninstalls silently.
 ;
 ; Defined on makensis's command line: VERSION, PUBLISHER, STAGE (the staged
-; tree), LISTS (the folder of install.nsh, uninstall.nsh and drusk2.ico) and
-; OUTFILE.
+; tree), LISTS (the folder of install.nsh, uninstall.nsh, languages.nsh and
+; drusk2.ico) and OUTFILE.
 ; A 64-bit installer for the 64-bit program (wine64 and Windows on x64 run it).
 Target amd64-unicode
 !include "FileFunc.nsh"
@@ -34,6 +34,21 @@ VIAddVersionKey "FileDescription" "${APP} setup"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "© 2026 ${PUBLISHER}"
+
+; English first: it is what a learner whose display language was not
+; loaded gets. Installer and uninstaller each take the display language
+; when they start, among the loaded ones.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+; The uninstaller's confirmation as makensis words it with no language file
+; loaded, which English.nlf words otherwise: English stays as it was.
+LangString ^UninstallingText ${LANG_ENGLISH} "This wizard will uninstall $(^NameDA) from your computer. $_CLICK"
+; Our own texts. The other languages' come from po/installer (languages.nsh,
+; written by scripts/installer-texts.sh with the languages' own pages).
+; TRANSLATORS: the name Explorer shows for the file type of the lists.
+LangString FILE_TYPE_NAME ${LANG_ENGLISH} "Vocabulary list"
+; TRANSLATORS: the uninstaller's question; Yes also removes the settings.
+LangString REMOVE_SETTINGS ${LANG_ENGLISH} "Remove the settings of ${APP} too?"
+!include "${LISTS}/languages.nsh"
 
 Page directory
 Page instfiles
@@ -81,7 +96,7 @@ Section
     IntFmt $0 "0x%08X" $0
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 
-    WriteRegStr HKCU "${CLASSES}\${PROGID}" "" "Vocabulary list"
+    WriteRegStr HKCU "${CLASSES}\${PROGID}" "" "$(FILE_TYPE_NAME)"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\DefaultIcon" "" "$INSTDIR\${EXE},0"
     WriteRegStr HKCU "${CLASSES}\${PROGID}\shell\open\command" "" '"$INSTDIR\${EXE}" "%1"'
     WriteRegStr HKCU "${CLASSES}\Applications\${EXE}" "FriendlyAppName" "${APP}"
@@ -106,7 +121,7 @@ Section Uninstall
         ExecWait '"$INSTDIR\${EXE}" /Unregister /Embedding'
     ${ElseIfNot} ${Silent}
         MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-            "Remove the settings of ${APP} too?" IDNO keep_settings
+            "$(REMOVE_SETTINGS)" IDNO keep_settings
         ExecWait '"$INSTDIR\${EXE}" /Unregister /Embedding'
         keep_settings:
     ${EndIf}

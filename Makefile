@@ -60,9 +60,10 @@ test-asan: deps
 
 # Windows: the programs and all their tests cross-built with mingw-w64 and
 # run under wine, headless, in a prefix of the build's own
-# (scripts/wine-run.sh), the window's offscreen. Qt and expat for Windows are
-# built once into a cache outside the checkout (scripts/build-qt-windows.sh);
-# the icon is made from the pictures the native build draws.
+# (scripts/wine-run.sh), the window's offscreen. Qt, expat and libintl for
+# Windows are built once into a cache outside the checkout
+# (scripts/build-qt-windows.sh); the icon is made from the pictures the
+# native build draws.
 windows-configure: configure
 	cmake --build $(BUILD) -j $(JOBS) --target drusk2_icons
 	prefixes=$$(DRUSK_QT_JOBS=$(JOBS) sh scripts/build-qt-windows.sh) && \

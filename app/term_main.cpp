@@ -69,6 +69,7 @@ int RunTask(const TermOptions& options, std::ostream& out, CheckedOutput& output
 int main(int argc, char* argv[]) {
     const ClosedStreams closed = PrepareProcess();
     StartTermLanguage();
+    ShowUtf8InConsole();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseTermOptions(args);
     if (!parsed.error.empty()) {

@@ -26,3 +26,17 @@ function(drusk_windows_runtime dlls_var folders_var)
     set(${dlls_var} ${dlls} PARENT_SCOPE)
     set(${folders_var} ${folders} PARENT_SCOPE)
 endfunction()
+
+# drusk_windows_intl_dll(<dll_var>): the DLL of GNU libintl that the terminal
+# links on Windows (found by FindIntl from its import library: the DLL is in
+# the bin folder beside that library's lib folder).
+function(drusk_windows_intl_dll dll_var)
+    get_filename_component(lib_folder "${Intl_LIBRARY}" DIRECTORY)
+    file(GLOB dll "${lib_folder}/../bin/libintl-*.dll")
+    if(NOT dll)
+        message(FATAL_ERROR "The DLL of ${Intl_LIBRARY} is not in ${lib_folder}/../bin")
+    endif()
+    list(GET dll 0 dll)
+    get_filename_component(dll ${dll} REALPATH)
+    set(${dll_var} ${dll} PARENT_SCOPE)
+endfunction()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/list_source.h"
 
@@ -10,7 +9,7 @@ namespace drusk {
 // What a converted list comes to, read through once.
 struct ConvertedCount {
     std::int64_t questions = 0;  // its pairs; 0 for a list without one
-    std::string failure;         // the list's Failure(), "" when it converted whole
+    ListFailure failure;         // the list's Failure(), none when it converted whole
     std::int64_t failureLine = 0;
 };
 

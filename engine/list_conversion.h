@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/list_source.h"
+
 namespace drusk {
 
 // What converting another trainer's list (drusk2-term --convert) comes to,
@@ -25,15 +27,16 @@ enum class ConvertRefusal {
     kFirstLineDrills,  // its first line holds '+', so it drills as it is; `formats` too
     kUnknownFormat,    // the format asked for (`reason`) is none of `formats`
     kUnavailable,      // this build has no converter
-    kUnopenable,       // the reader could not start: `reason`
-    kUnparsable,       // the file fails at `line` before any pair: `reason`; nothing written
-    kStopped,          // reading stopped at `line` after pairs were written: `reason`
+    kUnopenable,       // the reader could not start: `failure`
+    kUnparsable,       // the file fails at `line` before any pair: `failure`; nothing written
+    kStopped,          // reading stopped at `line` after pairs were written: `failure`
 };
 
 struct ConvertResult {
     ConvertStatus status = ConvertStatus::kClean;
     ConvertRefusal refusal = ConvertRefusal::kNone;
-    std::string reason;
+    std::string reason;   // kUnknownFormat: the format asked for
+    ListFailure failure;  // kUnopenable, kUnparsable, kStopped: why the file cannot be read
     std::int64_t line = 0;
     std::string formats;  // the formats' names, as --from takes them, comma-separated
     std::int64_t pairs = 0;

@@ -31,11 +31,11 @@ CheckOutcome CheckConvertedList(ListSource& list, int perLevel, CheckReports& re
     named.text = list.Format();
     reports.Found(named);
     const ConvertedCount count = CountConvertedList(list);
-    if (!count.failure.empty()) {
+    if (count.failure.Failed()) {
         CheckFinding failed;
         failed.issue = CheckIssue::kConvertedListFails;
         failed.line = count.failureLine;
-        failed.text = count.failure;
+        failed.failure = count.failure;
         reports.Found(failed);
     }
     return Counted(CheckStatus::kReported, count.questions, perLevel);

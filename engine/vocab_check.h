@@ -75,7 +75,7 @@ enum class CheckIssue {
     kSide2AskedAgain,     // the same for side 2, asked in the reverse direction
     kNotText,             // the file is no text: nothing else is looked at
     kConvertedList,       // note: a list in the `text` format, drilled as converted
-    kConvertedListFails,  // the converted list stops at this line: `text` says why
+    kConvertedListFails,  // the converted list stops at this line: `failure` says why
 };
 // How many issues there are: the last one above, plus one.
 inline constexpr int kCheckIssueCount = static_cast<int>(CheckIssue::kConvertedListFails) + 1;
@@ -94,8 +94,9 @@ struct CheckFinding {
     std::int64_t lineBytes = 0;  // a cut line's length, in bytes of the file
     std::int64_t keptBytes = 0;  // what of it the first piece took
     std::int64_t firstLine = 0;  // where a side asked again was first asked
-    std::string text;            // the side, the code page, the format or the reason
+    std::string text;            // the side, the code page or the format
     std::string refused;         // the code page DRUSK_CODEPAGE names, unknown here
+    ListFailure failure;         // why a converted list cannot be read on
     ListTail tail = ListTail::kNone;
     std::int64_t pairsAfter = 0;
 };

@@ -75,7 +75,7 @@ public:
     // Whether the file is a list in another format that was converted to no
     // pair: nothing of it can be asked, though nothing failed.
     bool ConvertedToNoPairs() const {
-        return converted_ != nullptr && sourceDone_ && converted_->Failure().empty() &&
+        return converted_ != nullptr && sourceDone_ && !converted_->Failure().Failed() &&
                converted_->Pairs() == 0;
     }
     // The text encoding found so far in the open (or last opened) file.

@@ -117,10 +117,10 @@ private:
 // have handed something over, and a failed reader hands out nothing more.
 bool ReadThrough(const std::string& path, const ListOptions& options, CheckingSink& sink,
                  std::size_t inputSize) {
-    std::string error;
+    ListFailure error;
     std::unique_ptr<ListReader> reader = OpenListReader(path, options, error);
     if (reader == nullptr) {
-        Require(!error.empty(), "a reader refused without a reason");
+        Require(!ListFailureText(error).empty(), "a reader refused without a reason");
         return false;
     }
     // Each step hands over at least one thing, and there are at most as many
@@ -136,7 +136,8 @@ bool ReadThrough(const std::string& path, const ListOptions& options, CheckingSi
         ++steps;
         Require(steps <= maxSteps, "a reader that does not end", std::to_string(steps));
     }
-    if (!reader->Failure().empty()) {
+    if (reader->Failure().Failed()) {
+        Require(!ListFailureText(reader->Failure()).empty(), "a reader failed without a reason");
         const long before = sink.handed;
         Require(!reader->Step(sink) && sink.handed == before, "a failed reader that reads on");
         return false;
@@ -253,7 +254,7 @@ void CheckDrilledList(const std::string& path, const DetectedFormat& detected,
         want = 1 + (want * 7 + got) % 200;
     }
     Require(source->Read(buffer, sizeof buffer) == 0, "a drilled list that reads on after its end");
-    if (!source->Failure().empty()) {
+    if (source->Failure().Failed()) {
         Require(list.empty(), "a list that failed after handing out bytes", list);
         return;
     }

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -85,20 +84,20 @@ int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* in
                                                                       : XML_STATUS_ERROR;
 }
 
-// What the unfinished markup that `token` begins with is, for a message.
-const char* TokenKind(std::string_view token) {
-    constexpr std::pair<std::string_view, const char*> kKinds[] = {
-        {"<!--", "a comment"},   {"<![CDATA[", "a CDATA section"},
-        {"<!", "a declaration"}, {"<?", "a processing instruction"},
-        {"</", "an end tag"},    {"<", "a tag with its attributes"},
-        {"&", "a reference"},
+// The kind of the unfinished markup that `token` begins, which grew too long.
+ListFault TokenKind(std::string_view token) {
+    constexpr std::pair<std::string_view, ListFault> kKinds[] = {
+        {"<!--", ListFault::kCommentTooLong},   {"<![CDATA[", ListFault::kCdataTooLong},
+        {"<!", ListFault::kDeclarationTooLong}, {"<?", ListFault::kProcessingInstructionTooLong},
+        {"</", ListFault::kEndTagTooLong},      {"<", ListFault::kTagTooLong},
+        {"&", ListFault::kReferenceTooLong},
     };
     for (const auto& [start, kind] : kKinds) {
         if (token.substr(0, start.size()) == start) {
             return kind;
         }
     }
-    return "a piece of markup";
+    return ListFault::kMarkupTooLong;
 }
 
 const char* Attribute(const XML_Char** attributes, std::string_view name) {
@@ -198,23 +197,23 @@ bool KvtmlReader::Step(PairSink& sink) {
         const std::size_t wanted = std::max(kXmlBlockBytes, unfinished_);
         void* buffer = XML_GetBuffer(parser, static_cast<int>(wanted));
         if (buffer == nullptr) {
-            Fail(Line(), "not enough memory to read the file");
+            Fail(Line(), ListFailure::Of(ListFault::kNoMemory));
             done_ = true;
             break;
         }
         const std::size_t length = file_.Read(static_cast<unsigned char*>(buffer), wanted);
         if (length == 0 && file_.ReadError() != 0) {
             // Not the file's end: what follows was never seen.
-            Fail(Line(), "reading failed: " + std::generic_category().message(file_.ReadError()));
+            Fail(Line(), ListFailure::ReadFailed(file_.ReadError()));
             done_ = true;
             break;
         }
         const bool last = length == 0;
         fed_ += length;
         if (XML_ParseBuffer(parser, static_cast<int>(length), last) == XML_STATUS_ERROR) {
-            if (Failure().empty()) {
-                Fail(Line(), std::string("not well-formed XML: ") +
-                                 XML_ErrorString(XML_GetErrorCode(parser)));
+            if (!Failure().Failed()) {
+                Fail(Line(), ListFailure::Naming(ListFault::kNotWellFormed,
+                                                 XML_ErrorString(XML_GetErrorCode(parser))));
             }
             done_ = true;
         }
@@ -244,16 +243,16 @@ void KvtmlReader::TrackUnfinishedToken() {
     const std::string_view token = context != nullptr && offset >= 0 && offset <= size
                                        ? std::string_view(context + offset, size - offset)
                                        : std::string_view();
-    Fail(Line(), std::string(TokenKind(token)) + " longer than " +
-                     std::to_string(kMaxTokenBytes >> 20) + " MiB: no list holds one so long");
+    Fail(Line(),
+         ListFailure::Limit(TokenKind(token), static_cast<std::int64_t>(kMaxTokenBytes >> 20)));
     done_ = true;
 }
 
 void KvtmlReader::Start(std::string_view name, const XML_Char** attributes) {
     if (places_.size() >= kMaxDepth) {
-        if (Failure().empty()) {
-            Fail(Line(), "elements nested more than " + std::to_string(kMaxDepth) +
-                             " deep: a list needs fewer than 10");
+        if (!Failure().Failed()) {
+            Fail(Line(), ListFailure::Limit(ListFault::kNestedTooDeep,
+                                            static_cast<std::int64_t>(kMaxDepth)));
         }
         XML_StopParser(parser_.get(), XML_FALSE);
         places_.push_back(Place::kOther);
@@ -261,7 +260,7 @@ void KvtmlReader::Start(std::string_view name, const XML_Char** attributes) {
     }
     if (places_.empty()) {
         if (name != "kvtml") {
-            Fail(Line(), "the root element is <" + std::string(name) + ">, not <kvtml>");
+            Fail(Line(), ListFailure::Naming(ListFault::kOtherRoot, std::string(name)));
             XML_StopParser(parser_.get(), XML_FALSE);
         }
         places_.push_back(Place::kRoot);
@@ -355,7 +354,7 @@ void KvtmlReader::End() {
     const Place place = places_.back();
     places_.pop_back();
     if (place == Place::kEntry || place == Place::kOldEntry) {
-        if (Failure().empty()) {
+        if (!Failure().Failed()) {
             if (HandRecord(*sink_, entryLine_, sides_[0], sides_[1])) {
                 handed_ = true;
             }

@@ -45,8 +45,8 @@ public:
 
 // Reads the file through to its end; returns the reader's failure (or the
 // opening error) with its line.
-std::string FailureOfPass(const std::string& path, const ListOptions& options, std::int64_t& line) {
-    std::string error;
+ListFailure FailureOfPass(const std::string& path, const ListOptions& options, std::int64_t& line) {
+    ListFailure error;
     std::unique_ptr<ListReader> reader = OpenListReader(path, options, error);
     if (reader == nullptr) {
         line = 0;
@@ -109,7 +109,7 @@ public:
             pos_ = 0;
             if (!reader_->Step(*this)) {
                 // The file may have changed since the first pass.
-                if (!reader_->Failure().empty()) {
+                if (reader_->Failure().Failed()) {
                     failure_ = reader_->Failure();
                     failureLine_ = reader_->FailureLine();
                 }
@@ -123,7 +123,7 @@ public:
     }
     std::int64_t Pairs() const override { return pairs_; }
     std::string Format() const override { return std::string(ListFormatName(options_.format)); }
-    std::string Failure() const override { return failure_; }
+    ListFailure Failure() const override { return failure_; }
     std::int64_t FailureLine() const override { return failureLine_; }
 
 private:
@@ -131,7 +131,7 @@ private:
         started_ = true;
         if (options_.format == ListFormat::kKvtml) {
             failure_ = FailureOfPass(path_, options_, failureLine_);
-            if (!failure_.empty()) {
+            if (failure_.Failed()) {
                 return;
             }
         }
@@ -152,7 +152,7 @@ private:
     std::unique_ptr<ListReader> reader_;
     std::string out_;
     std::size_t pos_ = 0;
-    std::string failure_;
+    ListFailure failure_;
     std::int64_t failureLine_ = 0;
 };
 
@@ -241,11 +241,11 @@ ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
         options.format = *detected.format;
     }
     if (options.format == ListFormat::kKvtml) {
-        result.reason = FailureOfPass(path, options, result.line);
+        result.failure = FailureOfPass(path, options, result.line);
     }
     std::unique_ptr<ListReader> reader;
-    if (result.reason.empty()) {
-        reader = OpenListReader(path, options, result.reason);
+    if (!result.failure.Failed()) {
+        reader = OpenListReader(path, options, result.failure);
     }
     if (reader == nullptr) {
         return refuse(result.line > 0 ? ConvertRefusal::kUnparsable : ConvertRefusal::kUnopenable);
@@ -258,8 +258,8 @@ ConvertResult ConvertListFile(const ConvertRequest& request, std::ostream& out,
     out.flush();
     result.pairs = sink.pairs_;
     result.leftOut = sink.leftOut_;
-    if (!reader->Failure().empty()) {
-        result.reason = reader->Failure();
+    if (reader->Failure().Failed()) {
+        result.failure = reader->Failure();
         result.line = reader->FailureLine();
         return refuse(ConvertRefusal::kStopped);
     }

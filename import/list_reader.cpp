@@ -86,11 +86,11 @@ bool HandRecord(PairSink& sink, std::int64_t line, Side& side1, Side& side2) {
 }
 
 std::unique_ptr<ListReader> OpenListReader(const std::string& path, const ListOptions& options,
-                                           std::string& error) {
+                                           ListFailure& error) {
     std::unique_ptr<ListReader> reader =
         options.format == ListFormat::kKvtml ? MakeKvtmlReader() : MakeTextListReader(options);
     if (!reader->Open(path)) {
-        error = "cannot be opened for reading";
+        error = ListFailure::Of(ListFault::kUnopenable);
         return nullptr;
     }
     return reader;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/list_conversion.h"
+#include "engine/list_source.h"
 #include "import/list_format.h"
 
 namespace drusk {
@@ -35,19 +36,19 @@ public:
     // warning was handed over or the file ended. Returns false once it has
     // ended or failed; then Failure() says whether it failed.
     virtual bool Step(PairSink& sink) = 0;
-    // Why the file cannot be read as a list ("" while it can), and the line
+    // Why the file cannot be read as a list (none while it can), and the line
     // where reading stopped. Once failed, a reader hands out nothing more.
-    const std::string& Failure() const { return failure_; }
+    const ListFailure& Failure() const { return failure_; }
     std::int64_t FailureLine() const { return failureLine_; }
 
 protected:
-    void Fail(std::int64_t line, std::string reason) {
+    void Fail(std::int64_t line, ListFailure failure) {
         failureLine_ = line;
-        failure_ = std::move(reason);
+        failure_ = std::move(failure);
     }
 
 private:
-    std::string failure_;
+    ListFailure failure_;
     std::int64_t failureLine_ = 0;
 };
 
@@ -59,9 +60,9 @@ struct ListOptions {
 };
 
 // Opens the file at `path` for one pass. Returns nullptr, with the reason in
-// `error`, when it cannot be opened.
+// `error` (ListFault::kUnopenable), when it cannot be opened.
 std::unique_ptr<ListReader> OpenListReader(const std::string& path, const ListOptions& options,
-                                           std::string& error);
+                                           ListFailure& error);
 
 // A side as read, kept to a bounded length: what goes past it is only counted.
 class Side {

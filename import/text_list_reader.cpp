@@ -385,7 +385,7 @@ void TextListReader::EndOfFile(PairSink& sink) {
     if (stream_.ReadError() != 0) {
         // Not the file's end: the record under way is cut, and what follows
         // it was never seen.
-        Fail(line_, "reading failed: " + std::generic_category().message(stream_.ReadError()));
+        Fail(line_, ListFailure::ReadFailed(stream_.ReadError()));
         return;
     }
     if (!inRecord_) {

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Cross-builds, once, the libraries the window needs on Windows: Qt's base
+# Cross-builds, once, the libraries the programs need on Windows: Qt's base
 # module (as DLLs, so that a learner can put in another build of them, as
-# Qt's licence asks) and expat (for the converter of other trainers' lists).
-# Both come from Debian's own source packages, with Debian's patches, and are
-# built with Debian's mingw-w64 (POSIX threads) against Debian's Qt tools
-# (moc, rcc, uic from qt6-base-dev-tools), so no other network is needed.
+# Qt's licence asks), expat (for the converter of other trainers' lists) and
+# GNU libintl (the terminal's catalogues; a DLL too, for the same reason: its
+# licence is the LGPL). All come from Debian's own source packages, with
+# Debian's patches, and are built with Debian's mingw-w64 (POSIX threads),
+# Qt against Debian's Qt tools (moc, rcc, uic from qt6-base-dev-tools), so no
+# other network is needed.
 #
-#   build-qt-windows.sh     prints "QT_PREFIX;EXPAT_PREFIX" on standard output
+#   build-qt-windows.sh     prints "QT_PREFIX;EXPAT_PREFIX;INTL_PREFIX" on
+#                           standard output
 #
 # Each build goes to a cache outside the checkout, named after the source's
 # version and a hash of the options and the compiler, so it is made once per
@@ -128,8 +131,20 @@ licences() {
     expat)
         cp "$2/expat/COPYING" "$3/expat-COPYING.txt"
         ;;
+    intl)
+        cp "$2/gettext-runtime/intl/COPYING.LIB" "$3/libintl-COPYING.LIB.txt"
+        cp "$2/debian/copyright" "$3/gettext-copyright.txt"
+        ;;
     esac
 }
+
+# GNU libintl alone, from gettext's runtime half: no programs, no other
+# libraries, no iconv (the catalogues are UTF-8 and are read as UTF-8, so
+# nothing is converted), Windows' own threads (no winpthread DLL to ship).
+intl_options="--host=$target CC=$cc --enable-shared --disable-static --enable-threads=windows
+--disable-java --disable-csharp --disable-libasprintf --disable-c++ --disable-rpath
+--disable-dependency-tracking --without-emacs --with-included-gettext
+--without-libiconv-prefix --without-libintl-prefix am_cv_func_iconv=no"
 
 # build NAME PACKAGE SOURCE_SUBDIR OPTIONS: prints the prefix it installed to.
 build() {
@@ -143,24 +158,11 @@ build() {
     work="$prefix.work"
     say "building $package $version for Windows into $prefix (logs in $work)"
     source=$(fetch_source "$package" "$work/source")
-    # shellcheck disable=SC2086
-    cmake -S "$source/$subdir" -B "$work/build" -G Ninja $toolchain_args $options \
-        -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log" 2>&1 || {
-        tail -n 40 "$work/configure.log" >&2
-        exit 1
-    }
-    after_configure "$name" "$work/build"
-    rm -rf "$prefix"
-    start=$(date +%s)
-    cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 || {
-        tail -n 40 "$work/build.log" >&2
-        exit 1
-    }
-    cmake --install "$work/build" >"$work/install.log" 2>&1 || {
-        tail -n 40 "$work/install.log" >&2
-        exit 1
-    }
-    say "$package built in $(($(date +%s) - start)) s with $jobs jobs"
+    if [ "$name" = intl ]; then
+        build_intl
+    else
+        build_cmake
+    fi
     # The licence texts go with what ships (the installer takes them from
     # here), and the record of the source they were built from.
     mkdir -p "$prefix/share/drusk2-licences"
@@ -178,7 +180,50 @@ build() {
     echo "$prefix"
 }
 
-for tool in "$cxx" cmake ninja apt-get dpkg-source; do
+# Runs a build step, its output in log $1; on failure shows the log's end.
+logged() {
+    log=$1
+    shift
+    "$@" >"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        exit 1
+    }
+}
+
+build_cmake() {
+    # shellcheck disable=SC2086
+    logged "$work/configure.log" cmake -S "$source/$subdir" -B "$work/build" -G Ninja \
+        $toolchain_args $options -DCMAKE_INSTALL_PREFIX="$prefix"
+    after_configure "$name" "$work/build"
+    rm -rf "$prefix"
+    start=$(date +%s)
+    logged "$work/build.log" cmake --build "$work/build" -j "$jobs"
+    logged "$work/install.log" cmake --install "$work/build"
+    say "$package built in $(($(date +%s) - start)) s with $jobs jobs"
+}
+
+# gettext's runtime is configured whole (its configure makes intl's
+# Makefile), but only intl is built. Debian regenerates the autotools' files
+# before it builds; their tools are not needed here: the tarball's generated
+# files are used as they are (ACLOCAL=true ...), which leaves out only
+# Debian's change to intl's Makefile.am that moves libraries between link
+# variables for its own hardened link.
+build_intl() {
+    mkdir -p "$work/build"
+    rm -rf "$prefix"
+    start=$(date +%s)
+    # shellcheck disable=SC2086
+    (cd "$work/build" && logged "$work/configure.log" \
+        "$source/gettext-runtime/configure" --prefix="$prefix" $intl_options)
+    autotools="ACLOCAL=true AUTOMAKE=true AUTOCONF=true AUTOHEADER=true"
+    # shellcheck disable=SC2086
+    logged "$work/build.log" make -C "$work/build/intl" -j "$jobs" $autotools
+    # shellcheck disable=SC2086
+    logged "$work/install.log" make -C "$work/build/intl" install $autotools
+    say "libintl built in $(($(date +%s) - start)) s with $jobs jobs"
+}
+
+for tool in "$cxx" "$cc" cmake ninja make apt-get dpkg-source; do
     command -v "$tool" >/dev/null 2>&1 || {
         say "$tool is missing (scripts/install-deps.sh installs it)"
         exit 127
@@ -191,6 +236,6 @@ flock 9
 ensure_deb_src
 qt=$(build qt qt6-base . "$qt_options")
 expat=$(build expat expat expat "$expat_options")
+intl=$(build intl gettext . "$intl_options")
 
-
-echo "$qt;$expat"
+echo "$qt;$expat;$intl"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Drives the Windows installer once, as a learner would, under wine on a
-# virtual X screen: installs it silently into a fresh prefix, starts the
+# virtual X screen: installs it silently into a fresh prefix, asks the
+# installed terminal for its help in German and in English, starts the
 # installed window from its Start menu folder's program with a UTF-16 list
 # named wörter.txt, drills it to its end by keyboard, checks that the
 # settings were kept under HKEY_CURRENT_USER, removes them with /Unregister,
@@ -89,7 +90,27 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\drusk2'
 run reg query "$uninstall_key" /v DisplayName >/dev/null 2>&1 || fail "no uninstall entry"
 run reg query 'HKCU\Software\Classes\.txt\OpenWithProgids' /v drusk2.list >/dev/null 2>&1 ||
     fail "not offered under Open with for .txt"
+[ -f "$folder/libintl-8.dll" ] || fail "no libintl-8.dll in $folder"
+[ -f "$folder/licences/libintl-COPYING.LIB.txt" ] || fail "no libintl licence in $folder"
+for language in $(grep -v '^#' "$root/po/LINGUAS"); do
+    [ -f "$folder/locale/$language/LC_MESSAGES/drusk2-term.mo" ] ||
+        fail "no catalogue of drusk2-term for $language in $folder"
+done
 echo "installed into $folder"
+
+# --- the installed terminal finds its catalogues beside it -----------------------
+help_line() {
+    (cd "$work" && LANG=$1 timeout -k 10 120 "$wine" "$folder/drusk2-term.exe" --help 2>&1) |
+        head -n 1 | tr -d '\r'
+}
+usage="drusk2-term [--pass-mark N] [--per-level N] [--reverse] [--random]"
+[ "$(help_line de_DE.UTF-8)" = "Aufruf: $usage DATEI" ] ||
+    fail "the installed drusk2-term does not speak German: $(help_line de_DE.UTF-8)"
+[ "$(help_line C)" = "Usage: $usage FILE" ] ||
+    fail "the installed drusk2-term does not speak English under C: $(help_line C)"
+# Wine's own windows for the console programs go before any window is sought.
+settle
+echo "drusk2-term speaks German and English"
 
 # --- drill a UTF-16 list named wörter.txt by keyboard ----------------------------
 list="$work/wörter.txt"

@@ -21,6 +21,12 @@ void CatchInterrupt();
 // cmd.exe.
 std::string ShellWord(const std::string& path);
 
+// Every text the terminal writes is UTF-8, its translations too; from now
+// on a console the output goes to shows it so (Windows' console shows the
+// OEM code page otherwise), and is put back as it was when the program ends.
+// A POSIX terminal takes the bytes as they are.
+void ShowUtf8InConsole();
+
 // Whether the standard input is a terminal someone types at.
 bool InputIsTerminal();
 

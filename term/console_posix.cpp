@@ -29,6 +29,8 @@ void CatchInterrupt() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+void ShowUtf8InConsole() {}
+
 bool InputIsTerminal() {
     return isatty(STDIN_FILENO) != 0;
 }

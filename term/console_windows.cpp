@@ -1,13 +1,25 @@
 #include "term/console.h"
 
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace drusk {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
+
+// The console's output code page before the program changed it; 0 while
+// unchanged.
+UINT g_consoleCodePage = 0;
+
+extern "C" void RestoreConsoleCodePage() {
+    if (g_consoleCodePage != 0) {
+        SetConsoleOutputCP(g_consoleCodePage);
+    }
+}
 
 extern "C" void OnInterrupt(int) {
     // The drill looks at the flag before and after each read of an answer.
@@ -22,6 +34,25 @@ const volatile std::sig_atomic_t& InterruptFlag() {
 
 void CatchInterrupt() {
     std::signal(SIGINT, OnInterrupt);
+}
+
+void ShowUtf8InConsole() {
+    // Only where a console shows the output: a pipe or a file gets the bytes
+    // as they are in any case.
+    DWORD mode = 0;
+    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    if (!GetConsoleMode(handle, &mode) && !GetConsoleMode(errors, &mode)) {
+        return;
+    }
+    const UINT before = GetConsoleOutputCP();
+    if (before == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) {
+        return;
+    }
+    // The console outlives the program: the shell it belongs to gets its
+    // own code page back.
+    g_consoleCodePage = before;
+    std::atexit(RestoreConsoleCodePage);
 }
 
 bool InputIsTerminal() {

@@ -19,7 +19,7 @@ namespace {
 // shape of a line stays the same in every language.
 
 // The values a sentence's placeholders stand for, %1$s first.
-enum class Value { kNone, kLineBytes, kKeptBytes, kFirstLine, kText, kRefused, kPath };
+enum class Value { kNone, kLineBytes, kKeptBytes, kFirstLine, kText, kRefused, kPath, kFailure };
 
 struct IssueText {
     CheckIssue issue;
@@ -198,7 +198,7 @@ constexpr IssueText kIssueTexts[] = {
     {CheckIssue::kConvertedListFails,
      DRUSK_N_("%1$s: it cannot be drilled"),
      nullptr,
-     {Value::kText}},
+     {Value::kFailure}},
 };
 
 // The finding that ends a list, with what that end does to the pairs after it.
@@ -231,7 +231,7 @@ constexpr RefusalText kRefusalTexts[] = {
 // How a conversion's refusal is put: its line's front, and its sentence
 // with the values it names.
 enum class Front { kProgram, kProgramAndPath, kPathAndLine };
-enum class ConvertValue { kNone, kReason, kFormats };
+enum class ConvertValue { kNone, kReason, kFormats, kFailure };
 
 struct ConvertText {
     ConvertRefusal refusal;
@@ -261,13 +261,68 @@ constexpr ConvertText kConvertTexts[] = {
      Front::kProgram,
      DRUSK_N_("--convert is not available in this build"),
      {}},
-    {ConvertRefusal::kUnopenable, Front::kProgramAndPath, "%1$s", {ConvertValue::kReason}},
+    {ConvertRefusal::kUnopenable, Front::kProgramAndPath, "%1$s", {ConvertValue::kFailure}},
     {ConvertRefusal::kUnparsable,
      Front::kPathAndLine,
      DRUSK_N_("%1$s: nothing written"),
-     {ConvertValue::kReason}},
-    {ConvertRefusal::kStopped, Front::kPathAndLine, "%1$s", {ConvertValue::kReason}},
+     {ConvertValue::kFailure}},
+    {ConvertRefusal::kStopped, Front::kPathAndLine, "%1$s", {ConvertValue::kFailure}},
 };
+
+// Why a list in another trainer's format cannot be read, by its identity.
+// The parser's own message stays in English: expat has no translations.
+enum class FailureValue { kNone, kSystemReason, kLimit, kText };
+
+struct FailureText {
+    ListFault fault;
+    const char* text;
+    FailureValue value;
+};
+
+constexpr FailureText kFailureTexts[] = {
+    {ListFault::kNone, "", FailureValue::kNone},
+    {ListFault::kUnopenable, DRUSK_N_("cannot be opened for reading"), FailureValue::kNone},
+    {ListFault::kNoMemory, DRUSK_N_("not enough memory to read the file"), FailureValue::kNone},
+    {ListFault::kReadFailed, DRUSK_N_("reading failed: %1$s"), FailureValue::kSystemReason},
+    {ListFault::kNotWellFormed, DRUSK_N_("not well-formed XML: %1$s"), FailureValue::kText},
+    {ListFault::kCommentTooLong,
+     DRUSK_N_("a comment longer than %1$s MiB: no list holds one so long"), FailureValue::kLimit},
+    {ListFault::kCdataTooLong,
+     DRUSK_N_("a CDATA section longer than %1$s MiB: no list holds one so long"),
+     FailureValue::kLimit},
+    {ListFault::kDeclarationTooLong,
+     DRUSK_N_("a declaration longer than %1$s MiB: no list holds one so long"),
+     FailureValue::kLimit},
+    {ListFault::kProcessingInstructionTooLong,
+     DRUSK_N_("a processing instruction longer than %1$s MiB: no list holds one so long"),
+     FailureValue::kLimit},
+    {ListFault::kEndTagTooLong,
+     DRUSK_N_("an end tag longer than %1$s MiB: no list holds one so long"), FailureValue::kLimit},
+    {ListFault::kTagTooLong,
+     DRUSK_N_("a tag with its attributes longer than %1$s MiB: no list holds one so long"),
+     FailureValue::kLimit},
+    {ListFault::kReferenceTooLong,
+     DRUSK_N_("a reference longer than %1$s MiB: no list holds one so long"), FailureValue::kLimit},
+    {ListFault::kMarkupTooLong,
+     DRUSK_N_("a piece of markup longer than %1$s MiB: no list holds one so long"),
+     FailureValue::kLimit},
+    {ListFault::kNestedTooDeep,
+     DRUSK_N_("elements nested more than %1$s deep: a list needs fewer than 10"),
+     FailureValue::kLimit},
+    {ListFault::kOtherRoot, DRUSK_N_("the root element is <%1$s>, not <kvtml>"),
+     FailureValue::kText},
+};
+
+constexpr bool InFaultOrder() {
+    int at = 0;
+    for (const FailureText& row : kFailureTexts) {
+        if (static_cast<int>(row.fault) != at++) {
+            return false;
+        }
+    }
+    return at == kListFaultCount;
+}
+static_assert(InFaultOrder());
 
 // Each table holds its identities in their order, every one of them: a new
 // identity cannot be left without its sentence.
@@ -438,6 +493,8 @@ std::string ValueOf(Value value, const CheckFinding& finding, const std::string&
             return finding.refused;
         case Value::kPath:
             return path;
+        case Value::kFailure:
+            return ListFailureText(finding.failure);
         case Value::kNone:
             break;
     }
@@ -588,6 +645,21 @@ int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostrea
     return result.status == CheckStatus::kClean ? kCheckClean : kCheckReported;
 }
 
+std::string ListFailureText(const ListFailure& failure) {
+    const FailureText& row = kFailureTexts[static_cast<int>(failure.fault)];
+    switch (row.value) {
+        case FailureValue::kSystemReason:
+            return Fill(Tr(row.text), {std::generic_category().message(failure.error)});
+        case FailureValue::kLimit:
+            return Fill(Tr(row.text), {std::to_string(failure.limit)});
+        case FailureValue::kText:
+            return Fill(Tr(row.text), {failure.text});
+        case FailureValue::kNone:
+            break;
+    }
+    return failure.Failed() ? Tr(row.text) : "";
+}
+
 std::string ConvertNoticeText(const ConvertNotice& notice) {
     const NoteText& row = kNoteTexts[static_cast<int>(notice.note)];
     const std::int64_t count = row.values[0] == NoteValue::kBytes ? notice.bytes : notice.limit;
@@ -620,6 +692,7 @@ int TermConvertReports::Finish(const ConvertResult& result) {
         const auto value = [&result](ConvertValue named) {
             return named == ConvertValue::kReason    ? result.reason
                    : named == ConvertValue::kFormats ? result.formats
+                   : named == ConvertValue::kFailure ? ListFailureText(result.failure)
                                                      : std::string();
         };
         switch (row.front) {

@@ -39,6 +39,10 @@ std::string PathRefusalText(const PathCheck& check);
 int CheckCommandLine(const std::string& path, int questionsPerLevel, std::ostream& out,
                      std::ostream& err, const ListConverter* lists = nullptr);
 
+// Why a list in another trainer's format cannot be read, as the terminal
+// says it: "the root element is <html>, not <kvtml>"; "" for none.
+std::string ListFailureText(const ListFailure& failure);
+
 // What the converter says of a record or of the file, as one sentence in the
 // terminal's words: "side 1 holds '+'".
 std::string ConvertNoticeText(const ConvertNotice& notice);

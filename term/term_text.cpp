@@ -1,10 +1,18 @@
 #include "term/term_text.h"
 
+#include <libintl.h>
+#include <locale.h>
+
 #include <string_view>
+
+#include "engine/ui_languages.h"
+#include "term/term_text_platform.h"
 
 namespace drusk {
 
 namespace {
+
+constexpr char kDomain[] = "drusk2-term";
 
 // The drill's texts as the catalogue knows them: each the engine's own
 // English, which the compiler holds to it.
@@ -65,7 +73,49 @@ static_assert(SameText(EntryText(DrillText::kMasteredAtCheck), kMasteredAtCheckT
 static_assert(SameText(EntryText(DrillText::kMasteredAtEmptyLevel), kMasteredAtEmptyLevelText));
 static_assert(SameText(EntryText(DrillText::kFailed), kFailedText));
 
+bool IsEnglish(const std::string& language) {
+    return language == "en" || language.rfind("en_", 0) == 0;
+}
+
 }  // namespace
+
+void StartTermLanguage() {
+    // Only the messages follow the locale: the drill reads and writes UTF-8
+    // whatever the locale's character set. (libintl's own setlocale where
+    // the C library has no LC_MESSAGES.)
+    setlocale(LC_MESSAGES, "");
+    ChooseSystemLanguage();
+    BindCatalogues(kDomain);
+    // The catalogues are UTF-8, and so is everything the terminal writes.
+    bind_textdomain_codeset(kDomain, "UTF-8");
+    textdomain(kDomain);
+}
+
+const char* Tr(const char* english) {
+    return dgettext(kDomain, english);
+}
+
+const char* TrN(const char* singular, const char* plural, unsigned long n) {
+    return dngettext(kDomain, singular, plural, n);
+}
+
+std::string GettextLanguageList(const std::vector<std::string>& systemLanguages) {
+    std::string list;
+    for (const std::string& systemName : systemLanguages) {
+        const std::string language = CatalogueLanguageName(systemName);
+        if (language.empty()) {
+            continue;
+        }
+        if (!list.empty()) {
+            list += ':';
+        }
+        list += language;
+        if (IsEnglish(language)) {
+            break;
+        }
+    }
+    return list;
+}
 
 std::string Fill(const char* format, std::initializer_list<std::string> args) {
     std::string out;

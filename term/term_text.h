@@ -7,9 +7,10 @@
 
 // The terminal's texts in the learner's language. The catalogue is gettext's
 // "drusk2-term"; the language comes from LANGUAGE, LC_ALL, LC_MESSAGES and
-// LANG as gettext reads them (pt_BR falls back to pt, zh_CN to zh). With no
-// catalogue for it, under C, or where the platform has no gettext, every text
-// is its English source unchanged.
+// LANG as gettext reads them (pt_BR falls back to pt, zh_CN to zh), and on
+// Windows, where none of them is set, from the user's display languages.
+// With no catalogue for it, or under C, every text is its English source
+// unchanged.
 namespace drusk {
 
 // Marks a literal for the catalogue where it is not looked up at once (a

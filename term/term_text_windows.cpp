@@ -1,17 +1,61 @@
-// The Windows build has no gettext (the cross toolchain carries no libintl):
-// the terminal speaks its English source there.
-#include "term/term_text.h"
+// The terminal's catalogue through GNU libintl, built for Windows with the
+// other libraries (scripts/build-qt-windows.sh).
+#include <libintl.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/ui_languages.h"
+#include "term/term_text_platform.h"
 
 namespace drusk {
 
-void StartTermLanguage() {}
-
-const char* Tr(const char* english) {
-    return english;
+void ChooseSystemLanguage() {
+    // A locale variable set by the learner (in a POSIX-like shell, say) has
+    // the last word, as it has for gettext elsewhere.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return;
+        }
+    }
+    // Else libintl would go by the locale of the region's formats, which
+    // need not be the language the learner reads Windows in.
+    const std::string languages = GettextLanguageList(UserInterfaceLanguages());
+    if (!languages.empty()) {
+        _putenv_s("LANGUAGE", languages.c_str());
+    }
 }
 
-const char* TrN(const char* singular, const char* plural, unsigned long n) {
-    return n == 1 ? singular : plural;
+// Beside the program in locale\ (an installed program's folder), else in
+// ..\share\locale from it (a build's folder); named in UTF-16, so that a
+// folder whose name the ANSI code page cannot spell is found too.
+void BindCatalogues(const char* domain) {
+    std::wstring module(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
+        if (length == 0) {
+            return;
+        }
+        if (length < module.size()) {
+            module.resize(length);
+            break;
+        }
+        module.resize(module.size() * 2);
+    }
+    const std::filesystem::path folder = std::filesystem::path(module).parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / L"locale", folder.parent_path() / L"share" / L"locale"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(candidate, error)) {
+            wbindtextdomain(domain, candidate.c_str());
+            return;
+        }
+    }
 }
 
 }  // namespace drusk

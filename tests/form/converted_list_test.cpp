@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "import/list_convert.h"
+#include "shell/catalogues.h"
 #include "tests/support/modal_watch.h"
 #include "tests/support/test_program.h"
 
@@ -54,6 +55,27 @@ TEST(ConvertedList, KvtmlFileDrillsToCongratulations) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), kKvtml);
+}
+
+// A list that cannot be read, in German: the window says so in the drill's
+// own words, from the catalogue, as for any file it cannot read; nothing of
+// the reader's reason comes through in English.
+TEST(ConvertedList, UnreadableListInGerman) {
+    const Catalogues german(
+        ChooseCatalogue({QStringLiteral("de")}, {QStringLiteral(DRUSK_CATALOGUE_DIR)}));
+    ASSERT_EQ(german.Language(), QStringLiteral("de"));
+    ScratchFolder folder;
+    const QString path =
+        folder.Write(QStringLiteral("cut.kvtml"), "<kvtml>\n<e><o>a</o><t>b</t></e>\n");
+    TestProgram form(QStringList(), &kConverter);
+    ASSERT_TRUE(form.Start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.Frame()));
+    QCoreApplication::processEvents();
+    form.KeyOpen(path);
+    form.KeyCommand(ID_BUTTONS_START);
+    EXPECT_EQ(form.Text("commentsEdit"),
+              QStringLiteral("DATEIFEHLER !  Mögliche Ursachen stehen in der Datei 'Read_Me'.  "
+                             "DRÜCKEN SIE ZURÜCKSETZEN !"));
 }
 
 }  // namespace

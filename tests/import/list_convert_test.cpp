@@ -308,7 +308,7 @@ private:
         }
         std::int64_t Pairs() const override { return list_->Pairs(); }
         std::string Format() const override { return list_->Format(); }
-        std::string Failure() const override { return list_->Failure(); }
+        ListFailure Failure() const override { return list_->Failure(); }
         std::int64_t FailureLine() const override { return list_->FailureLine(); }
 
     private:

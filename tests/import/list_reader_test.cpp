@@ -445,18 +445,19 @@ TEST_P(ReadFormat, PairsReportsAndFailure) {
     const ReadCase& row = GetParam();
     TempDir dir;
     const std::string path = dir.Write("list", row.bytes);
-    std::string error;
+    ListFailure error;
     std::unique_ptr<ListReader> reader =
         OpenListReader(path, ListOptions{row.format, row.separator}, error);
-    ASSERT_NE(reader, nullptr) << error;
+    ASSERT_NE(reader, nullptr) << ListFailureText(error);
     TextSink sink;
     while (reader->Step(sink)) {
     }
     EXPECT_EQ(sink.pairs, row.pairs);
     EXPECT_EQ(sink.reports, row.reports);
-    const std::string failure = reader->Failure().empty() ? ""
-                                                          : std::to_string(reader->FailureLine()) +
-                                                                ": " + reader->Failure();
+    const std::string failure =
+        !reader->Failure().Failed()
+            ? ""
+            : std::to_string(reader->FailureLine()) + ": " + ListFailureText(reader->Failure());
     EXPECT_EQ(failure, row.failure);
     EXPECT_EQ(ReadBytes(path), row.bytes);
 }
@@ -495,9 +496,9 @@ TEST_P(StepHandsOver, SomethingWheneverItGoesOn) {
     const StepCase& row = GetParam();
     TempDir dir;
     const std::string path = dir.Write("list", row.bytes);
-    std::string error;
+    ListFailure error;
     std::unique_ptr<ListReader> reader = OpenListReader(path, ListOptions{row.format, 0}, error);
-    ASSERT_NE(reader, nullptr) << error;
+    ASSERT_NE(reader, nullptr) << ListFailureText(error);
     TextSink sink;
     std::size_t before = 0;
     int steps = 0;
@@ -507,7 +508,7 @@ TEST_P(StepHandsOver, SomethingWheneverItGoesOn) {
         before = now;
         ++steps;
     }
-    EXPECT_EQ(reader->Failure(), "");
+    EXPECT_EQ(ListFailureText(reader->Failure()), "");
     EXPECT_EQ(steps, row.steps) << sink.pairs << sink.reports;
 }
 
@@ -515,10 +516,10 @@ INSTANTIATE_TEST_SUITE_P(EmptyRecords, StepHandsOver, testing::ValuesIn(kStepCas
 
 TEST(ReadFormat, MissingFileCannotBeOpened) {
     TempDir dir;
-    std::string error;
+    ListFailure error;
     EXPECT_EQ(OpenListReader(dir.Path("none/list"), ListOptions{ListFormat::kKvtml, 0}, error),
               nullptr);
-    EXPECT_EQ(error, "cannot be opened for reading");
+    EXPECT_EQ(ListFailureText(error), "cannot be opened for reading");
 }
 
 }  // namespace

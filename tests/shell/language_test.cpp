@@ -101,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"NothingFits", {QStringLiteral("ko_KR")}, QString()}),
     CaseName());
 
+#ifdef Q_OS_WIN
+// On Windows the window asks for the display languages of the user's
+// settings (under wine, those of the locale wine was started in) and loads
+// the build's catalogue they choose, as the program does at its start. The
+// build runs this once for each row of its table, which names the language
+// it starts wine in and what it expects: DRUSK_TEST_DISPLAY_LANGUAGE, the
+// first language asked for, and DRUSK_TEST_CATALOGUE, the catalogue's
+// language (empty for English).
+TEST(DisplayLanguage, ChoosesTheCatalogueTheWindowLoads) {
+    const QString wanted = qEnvironmentVariable("DRUSK_TEST_DISPLAY_LANGUAGE");
+    if (wanted.isEmpty()) {
+        GTEST_SKIP() << "run by the build's table of display languages";
+    }
+    const QStringList languages = DesktopLanguages();
+    ASSERT_FALSE(languages.isEmpty());
+    EXPECT_EQ(languages.front(), wanted) << languages.join(QLatin1Char(' ')).toStdString();
+    const Catalogues loaded(ChooseCatalogue(languages, {QStringLiteral(DRUSK_CATALOGUE_DIR)}));
+    EXPECT_EQ(loaded.Language(), qEnvironmentVariable("DRUSK_TEST_CATALOGUE"));
+}
+#endif
+
 // The build's own catalogue for `language`.
 Catalogue BuiltCatalogue(const char* language) {
     return ChooseCatalogue({QLatin1String(language)}, {QStringLiteral(DRUSK_CATALOGUE_DIR)});

@@ -13,6 +13,7 @@
 
 #include "document/file_paths.h"
 #include "res/resource_ids.h"
+#include "shell/dialog_folder.h"
 #include "shell/file_dialog.h"
 #include "shell/msg_box.h"
 #include "tests/support/test_program.h"
@@ -80,7 +81,7 @@ TEST(FileDialog, AsksForOneExistingFileOfAnyName) {
         dialog->reject();
     });
     FileDialog files;
-    EXPECT_TRUE(files.getOpenFileName(nullptr).isEmpty()) << "Cancel chooses nothing";
+    EXPECT_TRUE(files.getOpenFileName(nullptr, QString()).isEmpty()) << "Cancel chooses nothing";
     EXPECT_EQ(title, "Open");
     EXPECT_EQ(filters, QStringList({"All Files (*.*)"}));
     EXPECT_TRUE(existingOnly);
@@ -150,7 +151,7 @@ TEST(FileDialog, EnterOnATypedPathWithTheCompletionsUpLeavesTheOwnerActive) {
         }
     });
     FileDialog files;
-    EXPECT_EQ(files.getOpenFileName(&owner), path);
+    EXPECT_EQ(files.getOpenFileName(&owner, QString()), path);
     ASSERT_TRUE(listShown) << "the completions never came up, so nothing was tried";
     EXPECT_FALSE(windowManager.popupAtClose) << "the dialog went with the completions still up";
     EXPECT_EQ(windowManager.activated, &owner);
@@ -168,7 +169,7 @@ TEST(FileDialog, OpensInTheFolderOfTheFileChosenLast) {
         static_cast<QDialog*>(dialog)->accept();
     });
     FileDialog files;
-    ASSERT_EQ(files.getOpenFileName(nullptr), path);
+    ASSERT_EQ(files.getOpenFileName(nullptr, QString()), path);
     QString where;
     modal_watch::Expect([&](QWidget& widget) {
         auto* dialog = qobject_cast<QFileDialog*>(&widget);
@@ -176,9 +177,81 @@ TEST(FileDialog, OpensInTheFolderOfTheFileChosenLast) {
         where = dialog->directory().absolutePath();
         dialog->reject();
     });
-    EXPECT_TRUE(files.getOpenFileName(nullptr).isEmpty());
+    EXPECT_TRUE(files.getOpenFileName(nullptr, QString()).isEmpty());
     EXPECT_EQ(where, QFileInfo(path).absolutePath());
 }
+
+// And in the folder of the open file, though it was named on the command
+// line and never chosen in the dialog.
+TEST(FileDialog, OpensInTheFolderOfTheOpenFile) {
+    ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.Root()).mkdir("lists"));
+    const QString path = folder.Write("lists/words.txt", "Hund+dog\n");
+    QString where;
+    modal_watch::Expect([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        where = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    FileDialog files;
+    EXPECT_TRUE(files.getOpenFileName(nullptr, path).isEmpty());
+    EXPECT_EQ(where, QFileInfo(path).absolutePath());
+}
+
+// The folder the dialog opens in after a few steps. Steps are parted by "|":
+// "open F" asks for the dialog with F the open file ("open" alone: none is
+// open), "chose F" is the user's choice in it (a choice of nothing is
+// Cancel). "@" is a scratch folder holding a/x.txt and b/y.txt; `folder` is
+// where the last "open" starts ("" where the dialog is left to choose).
+struct StartFolderCase : NamedCase {
+    const char* steps;
+    const char* folder;
+};
+
+class StartFolder : public testing::TestWithParam<StartFolderCase> {};
+
+TEST_P(StartFolder, IsTheFolderOfTheFileOpenedOrChosenLast) {
+    ScratchFolder scratch;
+    ASSERT_TRUE(QDir(scratch.Root()).mkpath("a"));
+    ASSERT_TRUE(QDir(scratch.Root()).mkpath("b"));
+    scratch.Write("a/x.txt", "Hund+dog\n");
+    scratch.Write("b/y.txt", "Katze+cat\n");
+    const auto inScratch = [&](QString text) {
+        return text.replace(QLatin1Char('@'), scratch.Root());
+    };
+    DialogFolder folder;
+    QString started = QStringLiteral("(never asked)");
+    for (const QString& step : QString::fromLatin1(GetParam().steps).split(u'|')) {
+        const QString file = inScratch(step.section(u' ', 1));
+        if (step.startsWith(QLatin1String("open"))) {
+            started = folder.Start(file);
+        } else {
+            ASSERT_TRUE(step.startsWith(QLatin1String("chose"))) << step.toStdString();
+            folder.Chosen(file);
+        }
+    }
+    const QString expected = inScratch(QString::fromLatin1(GetParam().folder));
+    EXPECT_EQ(started, expected.isEmpty() ? expected : QDir::cleanPath(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFolder,
+    testing::Values(
+        StartFolderCase{"NamedOnTheCommandLine", "open @/a/x.txt", "@/a"},
+        StartFolderCase{"ChosenAndOpened", "open|chose @/b/y.txt|open @/b/y.txt", "@/b"},
+        StartFolderCase{"ChosenAwayFromTheNamedFile",
+                        "open @/a/x.txt|chose @/b/y.txt|open @/b/y.txt", "@/b"},
+        // The chosen file could not be opened: the user goes on from there.
+        StartFolderCase{"ChosenButRefused", "open @/a/x.txt|chose @/b/y.txt|open @/a/x.txt", "@/b"},
+        StartFolderCase{"CancelledStaysPut", "open @/a/x.txt|chose|open @/a/x.txt", "@/a"},
+        StartFolderCase{"NoFileAtAll", "open", ""},
+        // Chosen with no file open, and refused.
+        StartFolderCase{"NoFileAfterAChoice", "open|chose @/b/y.txt|open", "@/b"},
+        StartFolderCase{"FileDeletedSince", "open @/a/gone.txt", "@/a"},
+        StartFolderCase{"FolderGoneSince", "open @/gone/deeper/x.txt", "@"},
+        StartFolderCase{"ChosenFolderGoneSince", "open|chose @/gone/y.txt|open", "@"}),
+    CaseName());
 
 TEST(MsgBox, ShowsTheTextAsItIsUnderTheProgramsCaption) {
     QString caption, text;
@@ -213,6 +286,42 @@ TEST_F(OpenCommand, CancelChangesNothing) {
     EXPECT_EQ(Title(), AppTitle("words.txt"));
     EXPECT_EQ(Recorded(), QFile::encodeName(path));
 }
+
+// What the program tells the file dialog is open when it asks for a file.
+struct GivenFileCase : NamedCase {
+    const char* commandLine;  // file named there (in the scratch folder), or nullptr
+    const char* chosen;       // chosen by File > Open first, or nullptr
+    const char* given;        // the open file the dialog is given, or "" for none
+};
+
+class OpenDialogGiven : public testing::TestWithParam<GivenFileCase> {};
+
+TEST_P(OpenDialogGiven, TheOpenFile) {
+    const GivenFileCase& c = GetParam();
+    ScratchFolder folder;
+    folder.Write("words.txt", "Hund+dog\n");
+    const auto path = [&](const char* name) {
+        return QFileInfo(folder.Path(QLatin1String(name))).absoluteFilePath();
+    };
+    TestProgram run(c.commandLine != nullptr ? QStringList{path(c.commandLine)} : QStringList());
+    ASSERT_TRUE(run.Start());
+    if (c.chosen != nullptr) {
+        run.Open(path(c.chosen));
+    }
+    run.Open(QString());
+    ASSERT_FALSE(run.Files().OpenFiles().isEmpty());
+    // The program records the file's canonical path.
+    EXPECT_EQ(run.Files().OpenFiles().last(),
+              *c.given == '\0' ? QString() : QFileInfo(path(c.given)).canonicalFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenDialogGiven,
+    testing::Values(GivenFileCase{"NamedOnTheCommandLine", "words.txt", nullptr, "words.txt"},
+                    GivenFileCase{"ChosenBefore", nullptr, "words.txt", "words.txt"},
+                    GivenFileCase{"NoneOpen", nullptr, nullptr, ""},
+                    GivenFileCase{"AfterAChoiceRefused", "words.txt", "missing.txt", "words.txt"}),
+    CaseName());
 
 // Other names for the file already open; "@" is the scratch folder.
 struct SameFileCase : NamedCase {

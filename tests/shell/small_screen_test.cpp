@@ -271,7 +271,7 @@ TEST(SmallScreen, TheOpenDialogStaysOnTheScreen) {
         static_cast<QDialog&>(dialog).reject();
     });
     FileDialog files;
-    EXPECT_TRUE(files.getOpenFileName(&run.Frame()).isEmpty());
+    EXPECT_TRUE(files.getOpenFileName(&run.Frame(), QString()).isEmpty());
     EXPECT_TRUE(screen.contains(dialogFrame)) << dialogFrame.width() << "x" << dialogFrame.height()
                                               << " on " << screen.width() << "x" << screen.height();
     EXPECT_TRUE(outside.isEmpty()) << outside.join(u',').toStdString();

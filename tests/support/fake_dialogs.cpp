@@ -4,8 +4,8 @@
 
 namespace drusk {
 
-QString FakeFilePicker::getOpenFileName(QWidget*) {
-    ++m_asked;
+QString FakeFilePicker::getOpenFileName(QWidget*, const QString& openFile) {
+    m_openFiles << openFile;
     if (m_queued.isEmpty()) {
         ADD_FAILURE() << "the program asked for a file and the test chose none";
         return {};

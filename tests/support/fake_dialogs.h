@@ -13,20 +13,23 @@
 
 namespace drusk {
 
-// Answers File > Open with the names queued by Choose(), in order. Asked with
-// nothing queued, it fails the test and answers Cancel.
+// Answers File > Open with the names queued by Choose(), in order, and keeps
+// the open file it was given each time. Asked with nothing queued, it fails
+// the test and answers Cancel.
 class FakeFilePicker final : public FilePicker {
 public:
     // The next question is answered with `name`; an empty name is Cancel.
     void Choose(const QString& name) { m_queued << name; }
     int Pending() const { return static_cast<int>(m_queued.size()); }
-    int Asked() const { return m_asked; }
+    int Asked() const { return static_cast<int>(m_openFiles.size()); }
+    // The open file given with each question, in order.
+    const QStringList& OpenFiles() const { return m_openFiles; }
 
-    QString getOpenFileName(QWidget* parent) override;
+    QString getOpenFileName(QWidget* parent, const QString& openFile) override;
 
 private:
     QStringList m_queued;
-    int m_asked = 0;
+    QStringList m_openFiles;
 };
 
 // Keeps every message box the program asks for and answers it at once with

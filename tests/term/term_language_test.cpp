@@ -101,6 +101,33 @@ TEST(TermLanguage, GermanConverterReport) {
     EXPECT_EQ(run.status, 1) << "the exit status does not change with the language";
 }
 
+// A list that cannot be read, converted and checked in German: the reader
+// names the failure and its values, the terminal words it; the frame of the
+// line and the exit status stay as they are.
+TEST(TermLanguage, GermanUnreadableList) {
+    TempDir dir;
+    std::string nested;
+    for (int depth = 0; depth < 70; ++depth) {
+        nested += "<x>";
+    }
+    const std::string path =
+        dir.Write("deep.kvtml", "<kvtml>\n<e><o>a</o><t>b</t></e>\n" + nested + "\n</kvtml>");
+    const std::map<std::string, std::string> german = {{"LANG", "de_DE.UTF-8"}};
+    const TermRun convert = RunIn(german, dir, {"--convert", path});
+    EXPECT_EQ(convert.out, "");
+    EXPECT_EQ(convert.err, path +
+                               ":3: Elemente tiefer verschachtelt als 64 Ebenen: eine Liste "
+                               "braucht weniger als 10: nichts geschrieben\n");
+    EXPECT_EQ(convert.status, 2);
+    const TermRun check = RunIn(german, dir, {"--check", path});
+    EXPECT_NE(check.out.find("\n" + path +
+                             ":3: Elemente tiefer verschachtelt als 64 Ebenen: eine Liste "
+                             "braucht weniger als 10: es lässt sich nicht abfragen\n"),
+              std::string::npos)
+        << check.out;
+    EXPECT_EQ(check.status, 1);
+}
+
 struct LanguageCase : NamedCase {
     const char* locale;
     const char* helpStart;  // the translated synopsis

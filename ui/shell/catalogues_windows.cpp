@@ -1,26 +1,17 @@
-#include <windows.h>
-
-#include <vector>
-
+#include "engine/ui_languages.h"
 #include "shell/catalogues.h"
 
 namespace drusk {
 
 // The display languages the user chose in Windows' settings, most wanted
-// first, as "de-DE" names; Qt's catalogues are named with "_".
+// first, named as the catalogues are ("de-DE" is de_DE).
 QStringList DesktopLanguages() {
-    ULONG count = 0;
-    ULONG size = 0;
-    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
-        return {};
-    }
-    std::vector<wchar_t> names(size);
-    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) {
-        return {};
-    }
     QStringList languages;
-    for (const wchar_t* name = names.data(); *name != L'\0'; name += wcslen(name) + 1) {
-        languages << QString::fromWCharArray(name).replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const std::string& name : UserInterfaceLanguages()) {
+        const QString language = QString::fromStdString(CatalogueLanguageName(name));
+        if (!language.isEmpty() && !languages.contains(language)) {
+            languages << language;
+        }
     }
     return languages;
 }

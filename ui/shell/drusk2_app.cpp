@@ -147,7 +147,8 @@ void CDrusk2App::OnFileNew() {
 }
 
 void CDrusk2App::OnFileOpen() {
-    const QString name = m_files.getOpenFileName(m_mainFrame.get());
+    const QString name =
+        m_files.getOpenFileName(m_mainFrame.get(), PathText(m_document->GetPathName()));
     if (!name.isEmpty()) {
         // The dialog lists names as text; the path is their UTF-8.
         OpenDocumentFile(PathBytes(name));

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLayout>
@@ -97,7 +96,7 @@ void FitToScreen(QFileDialog& dialog, const QWidget* parent) {
 
 }  // namespace
 
-QString FileDialog::getOpenFileName(QWidget* parent) {
+QString FileDialog::getOpenFileName(QWidget* parent, const QString& openFile) {
     auto* dialog = new QFileDialog(parent, TableString(AFX_IDS_OPENFILE));
     // A screen reader asks about the field that had the focus in the dialog
     // while it turns to the window below; were the dialog gone by then, it
@@ -120,15 +119,16 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
         model->setNameFilters({QStringLiteral("*")});
     }
     CloseCompletionsBeforeAccept(*dialog);
-    if (!m_folder.isEmpty()) {
-        dialog->setDirectory(m_folder);
+    const QString folder = m_folder.Start(openFile);
+    if (!folder.isEmpty()) {
+        dialog->setDirectory(folder);
     }
     FitToScreen(*dialog, parent);
     if (dialog->exec() != QDialog::Accepted) {
         return {};
     }
     const QString chosen = dialog->selectedFiles().value(0);
-    m_folder = QFileInfo(chosen).absolutePath();
+    m_folder.Chosen(chosen);
     return chosen;
 }
 

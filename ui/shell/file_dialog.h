@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shell/dialog_folder.h"
+
 class QWidget;
 
 namespace drusk {
@@ -13,20 +15,22 @@ public:
     virtual ~FilePicker() = default;
 
     // The chosen file's name, or an empty string when the user cancelled.
-    // `parent` (may be nullptr) owns whatever window is shown meanwhile.
-    virtual QString getOpenFileName(QWidget* parent) = 0;
+    // `parent` (may be nullptr) owns whatever window is shown meanwhile;
+    // `openFile` is the open document's file, empty when none is open, so
+    // that the choice can start beside it.
+    virtual QString getOpenFileName(QWidget* parent, const QString& openFile) = 0;
 };
 
 // The program's file-open dialog: title "Open", one filter "All Files (*.*)"
 // that lets every file name through, existing files only. It is sized and
 // placed as the program's other dialogs are, and opens in the folder of the
-// file chosen last.
+// file opened or chosen last (see DialogFolder).
 class FileDialog final : public FilePicker {
 public:
-    QString getOpenFileName(QWidget* parent) override;
+    QString getOpenFileName(QWidget* parent, const QString& openFile) override;
 
 private:
-    QString m_folder;  // of the file chosen last; empty before the first
+    DialogFolder m_folder;
 };
 
 }  // namespace drusk

@@ -4,7 +4,6 @@
 // HKCU\Software\QtProject, which is shared by every Qt program and which
 // -Unregister could therefore not take away.
 #include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 #include <string>
 
@@ -60,7 +59,7 @@ QString ChosenFile(IFileOpenDialog& dialog) {
 
 }  // namespace
 
-QString FileDialog::getOpenFileName(QWidget* parent) {
+QString FileDialog::getOpenFileName(QWidget* parent, const QString& openFile) {
     // Qt's window plugin has made this thread a COM apartment already; one
     // more initialisation only counts up, and is matched.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -77,11 +76,14 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
         FILEOPENDIALOGOPTIONS options = 0;
         dialog->GetOptions(&options);
         dialog->SetOptions(options | FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST | FOS_FORCEFILESYSTEM);
-        // It opens in the folder of the file chosen last, as elsewhere.
+        // It opens where Qt's dialog does elsewhere. SetFolder, not
+        // SetDefaultFolder: the system would otherwise prefer the folder it
+        // remembers for the program.
+        const QString start = m_folder.Start(openFile);
         ComRef<IShellItem> folder;
-        if (!m_folder.isEmpty() && SUCCEEDED(SHCreateItemFromParsingName(
-                                       QDir::toNativeSeparators(m_folder).toStdWString().c_str(),
-                                       nullptr, IID_PPV_ARGS(folder.Out())))) {
+        if (!start.isEmpty() && SUCCEEDED(SHCreateItemFromParsingName(
+                                    QDir::toNativeSeparators(start).toStdWString().c_str(), nullptr,
+                                    IID_PPV_ARGS(folder.Out())))) {
             dialog->SetFolder(&*folder);
         }
         HWND owner =
@@ -93,9 +95,7 @@ QString FileDialog::getOpenFileName(QWidget* parent) {
     if (SUCCEEDED(com)) {
         CoUninitialize();
     }
-    if (!name.isEmpty()) {
-        m_folder = QFileInfo(name).absolutePath();
-    }
+    m_folder.Chosen(name);
     return name;
 }
 

@@ -136,6 +136,8 @@ TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
     EXPECT_FALSE(frame.statusBar()->isSizeGripEnabled());
 }
 
+QScrollArea& ClientArea(CMainFrame& frame);
+
 TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
     TestProgram run({});
     ASSERT_TRUE(run.Start());
@@ -143,7 +145,10 @@ TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
     QWidget* form = frame.View();
     frame.FitToView();
     QTest::qWait(0);
-    EXPECT_EQ(form->size(), form->sizeHint().expandedTo(form->minimumSize()));
+    // On a screen too small for it the form fills the view, down to its
+    // controls' extent.
+    const QSize view = ClientArea(frame).viewport()->size();
+    EXPECT_EQ(form->size(), form->sizeHint().boundedTo(view).expandedTo(form->minimumSize()));
     const QSize fitted = frame.size();
 
     frame.setFixedSize(fitted / 2);

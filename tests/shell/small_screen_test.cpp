@@ -55,7 +55,12 @@ QStringList OutOfView(TestProgram& run, const std::vector<const char*>& fields, 
 QRect Ink(const QFontMetrics& metrics, const QRect& box, const QString& text) {
     QString plain = text;
     plain.remove(QLatin1Char('&'));
-    return metrics.boundingRect(plain).translated(box.left(), box.top() + metrics.ascent());
+    const QRect ink =
+        metrics.boundingRect(plain).translated(box.left(), box.top() + metrics.ascent());
+    // Where the font engine gives no usable ink rectangle (Qt's on Windows
+    // under wine), the advance box.
+    const int slack = metrics.height();
+    return box.adjusted(-slack, -slack, slack, slack).contains(ink) ? ink : box;
 }
 
 // What `widget` tells the learner, in its own coordinates: a caption's or a

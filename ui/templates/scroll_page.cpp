@@ -39,14 +39,22 @@ QRect Available(const QScreen* screen) {
 QRect ReadablePart(const QWidget& control) {
     QRect part = control.rect();
     const QStyle& style = *control.style();
-    // A one-line text's letters, their ink alone, as drawn in `area`.
+    // A one-line text's letters, their ink alone, as drawn in `area`. Some
+    // font engines (Qt's on Windows, under wine at least) give no usable ink
+    // rectangle; the letters' advance box stands in for it there.
     const auto letters = [&style](const QFontMetrics& metrics, const QRect& area, int alignment,
                                   QString text) {
         const QRect box = style.itemTextRect(metrics, area, alignment, true, text);
         if ((alignment & Qt::TextShowMnemonic) != 0) {
             text.remove(QLatin1Char('&'));
         }
-        return metrics.boundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+        const QRect ink =
+            metrics.boundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+        return box.adjusted(-metrics.height(), -metrics.height(), metrics.height(),
+                            metrics.height())
+                       .contains(ink)
+                   ? ink
+                   : box;
     };
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         if (!button->text().isEmpty()) {

@@ -10,7 +10,8 @@
 #
 # The texts are those the window shows: the drill's (engine/drill_texts.h),
 # the resource tables' (res/) and the window's own (ui/). Texts in tables are
-# marked with DRUSK_TEXT, read as QT_TRANSLATE_NOOP. No source locations are
+# marked with DRUSK_TEXT, read as QT_TRANSLATE_NOOP (counted ones with
+# DRUSK_COUNTED_TEXT, read as QT_TRANSLATE_N_NOOP). No source locations are
 # kept, so that moving code about leaves the catalogues as they are.
 cmake_minimum_required(VERSION 3.22)
 
@@ -52,7 +53,9 @@ endif()
 
 execute_process(
     COMMAND ${LUPDATE} -silent -locations none -no-obsolete
-            -tr-function-alias QT_TRANSLATE_NOOP+=DRUSK_TEXT ${sources} -ts ${targets}
+            -tr-function-alias
+            QT_TRANSLATE_NOOP+=DRUSK_TEXT,QT_TRANSLATE_N_NOOP+=DRUSK_COUNTED_TEXT
+            ${sources} -ts ${targets}
     RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed (${status})")

@@ -311,6 +311,60 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>لا توجد شاشة عرض تظهر عليها النافذة (المتغيران DISPLAY و WAYLAND_DISPLAY غير مضبوطين)</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>تعذّر الوصول إلى شاشة عرض X (يطلب QT_QPA_PLATFORM المنصة xcb، لكن DISPLAY غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>تعذّر الوصول إلى شاشة العرض &quot;%1&quot; (هل يعمل خادم X هناك؟)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>تعذّر الوصول إلى شاشة العرض &quot;%1&quot; (هل يعمل مُركِّب Wayland هناك؟)</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>لا يُسمح إلا بفتح %n ملف في وقت واحد (ulimit -n)؛ تحتاج النافذة إلى %1</numerusform>
+            <numerusform>لا يُسمح إلا بفتح ملف واحد (%n) في وقت واحد (ulimit -n)؛ تحتاج النافذة إلى %1</numerusform>
+            <numerusform>لا يُسمح إلا بفتح ملفين (%n) في وقت واحد (ulimit -n)؛ تحتاج النافذة إلى %1</numerusform>
+            <numerusform>لا يُسمح إلا بفتح %n ملفات في وقت واحد (ulimit -n)؛ تحتاج النافذة إلى %1</numerusform>
+            <numerusform>لا يُسمح إلا بفتح %n ملفًا في وقت واحد (ulimit -n)؛ تحتاج النافذة إلى %1</numerusform>
+            <numerusform>لا يُسمح إلا بفتح %n ملف في وقت واحد (ulimit -n)؛ تحتاج النافذة إلى %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 ليس مقياسًا يمكن عرض نافذة به؛ تُعرض النافذة بالمقياس 1</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>حد الذاكرة (ulimit -v %1 kB) لا يترك مجالًا لخيوط المعالجة التي تُرسم بها النافذة</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>تعذّر تشغيل نظام النوافذ</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>تعذّر تشغيل نظام النوافذ؛ في إصدار Qt هذا: %1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>تعذّر تشغيل نظام النوافذ &quot;%1&quot; (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>تعذّر تشغيل نظام النوافذ &quot;%1&quot; (QT_QPA_PLATFORM)؛ في إصدار Qt هذا: %2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

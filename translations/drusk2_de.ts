@@ -311,6 +311,56 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>keine X-Anzeige erreichbar (QT_QPA_PLATFORM verlangt xcb, aber DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>die Anzeige „%1“ ist nicht erreichbar (läuft dort ein X-Server?)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>die Anzeige „%1“ ist nicht erreichbar (läuft dort ein Wayland-Compositor?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>nur %n Datei darf gleichzeitig geöffnet sein (ulimit -n); das Fenster braucht %1</numerusform>
+            <numerusform>nur %n Dateien dürfen gleichzeitig geöffnet sein (ulimit -n); das Fenster braucht %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 ist keine Skalierung, in der sich ein Fenster zeigen lässt; das Fenster erscheint in Skalierung 1</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>die Speichergrenze (ulimit -v %1 kB) lässt keinen Platz für die Threads, mit denen das Fenster gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>das Fenstersystem lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>das Fenstersystem lässt sich nicht starten; dieses Qt hat: %1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>das Fenstersystem „%1“ (QT_QPA_PLATFORM) lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>das Fenstersystem „%1“ (QT_QPA_PLATFORM) lässt sich nicht starten; dieses Qt hat: %2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

@@ -311,6 +311,56 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>no hay pantalla en la que mostrar la ventana (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>no se puede llegar a una pantalla X (QT_QPA_PLATFORM pide xcb, pero DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>no se puede llegar a la pantalla «%1» (¿hay un servidor X en marcha allí?)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>no se puede llegar a la pantalla «%1» (¿hay un compositor Wayland en marcha allí?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>solo puede haber %n archivo abierto a la vez (ulimit -n); la ventana necesita %1</numerusform>
+            <numerusform>solo puede haber %n archivos abiertos a la vez (ulimit -n); la ventana necesita %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 no es una escala a la que se pueda mostrar una ventana; la ventana se muestra a escala 1</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>el límite de memoria (ulimit -v %1 kB) no deja sitio para los hilos con los que se dibuja la ventana</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>no se puede iniciar el sistema de ventanas</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>no se puede iniciar el sistema de ventanas; este Qt tiene: %1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>no se puede iniciar el sistema de ventanas «%1» (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>no se puede iniciar el sistema de ventanas «%1» (QT_QPA_PLATFORM); este Qt tiene: %2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

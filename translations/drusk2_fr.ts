@@ -311,6 +311,56 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>aucun affichage où montrer la fenêtre (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>impossible de joindre un affichage X (QT_QPA_PLATFORM demande xcb, mais DISPLAY n&apos;est pas définie)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>impossible de joindre l&apos;affichage «&#xa0;%1&#xa0;» (un serveur X y tourne-t-il&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>impossible de joindre l&apos;affichage «&#xa0;%1&#xa0;» (un compositeur Wayland y tourne-t-il&#xa0;?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>seul %n fichier peut être ouvert à la fois (ulimit -n)&#xa0;; la fenêtre en demande %1</numerusform>
+            <numerusform>seuls %n fichiers peuvent être ouverts à la fois (ulimit -n)&#xa0;; la fenêtre en demande %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 n&apos;est pas une échelle à laquelle une fenêtre peut s&apos;afficher&#xa0;; la fenêtre s&apos;affiche à l&apos;échelle 1</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>la limite de mémoire (ulimit -v %1 kB) ne laisse aucune place aux threads qui dessinent la fenêtre</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>le système de fenêtrage ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>le système de fenêtrage ne peut pas démarrer&#xa0;; ce Qt propose&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>le système de fenêtrage «&#xa0;%1&#xa0;» (QT_QPA_PLATFORM) ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>le système de fenêtrage «&#xa0;%1&#xa0;» (QT_QPA_PLATFORM) ne peut pas démarrer&#xa0;; ce Qt propose&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

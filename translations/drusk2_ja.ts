@@ -311,6 +311,55 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>ウィンドウを表示するディスプレイがありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>X ディスプレイに接続できません（QT_QPA_PLATFORM は xcb を指定していますが、DISPLAY が設定されていません）</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>ディスプレイ「%1」に接続できません（そこで X サーバーは動いていますか？）</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>ディスプレイ「%1」に接続できません（そこで Wayland コンポジターは動いていますか？）</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>同時に開けるファイルは %n 個までです（ulimit -n）。ウィンドウには %1 個必要です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 はウィンドウを表示できる倍率ではありません。ウィンドウは倍率 1 で表示します</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>メモリ制限（ulimit -v %1 kB）では、ウィンドウを描画するスレッドの余地がありません</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>ウィンドウ システムを起動できません</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>ウィンドウ システムを起動できません。この Qt で使えるもの：%1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>ウィンドウ システム「%1」（QT_QPA_PLATFORM）を起動できません</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>ウィンドウ システム「%1」（QT_QPA_PLATFORM）を起動できません。この Qt で使えるもの：%2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

@@ -311,6 +311,56 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>não há tela onde mostrar a janela (DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>não é possível alcançar uma tela X (QT_QPA_PLATFORM pede xcb, mas DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>não é possível alcançar a tela &quot;%1&quot; (há um servidor X rodando lá?)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>não é possível alcançar a tela &quot;%1&quot; (há um compositor Wayland rodando lá?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>só %n arquivo pode ficar aberto de cada vez (ulimit -n); a janela precisa de %1</numerusform>
+            <numerusform>só %n arquivos podem ficar abertos de cada vez (ulimit -n); a janela precisa de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 não é uma escala em que uma janela possa ser mostrada; a janela é mostrada na escala 1</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>o limite de memória (ulimit -v %1 kB) não deixa espaço para as threads com que a janela é desenhada</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>o sistema de janelas não pode ser iniciado</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>o sistema de janelas não pode ser iniciado; este Qt tem: %1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>o sistema de janelas &quot;%1&quot; (QT_QPA_PLATFORM) não pode ser iniciado</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>o sistema de janelas &quot;%1&quot; (QT_QPA_PLATFORM) não pode ser iniciado; este Qt tem: %2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

@@ -311,6 +311,57 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY не заданы)</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>не удаётся подключиться к X-дисплею (QT_QPA_PLATFORM требует xcb, но DISPLAY не задан)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>не удаётся подключиться к дисплею «%1» (запущен ли там X-сервер?)</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>не удаётся подключиться к дисплею «%1» (запущен ли там композитор Wayland?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>одновременно может быть открыт только %n файл (ulimit -n); окну нужно %1</numerusform>
+            <numerusform>одновременно могут быть открыты только %n файла (ulimit -n); окну нужно %1</numerusform>
+            <numerusform>одновременно могут быть открыты только %n файлов (ulimit -n); окну нужно %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 — не тот масштаб, в котором можно показать окно; окно показано в масштабе 1</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>ограничение памяти (ulimit -v %1 kB) не оставляет места для потоков, которыми рисуется окно</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>не удаётся запустить оконную систему</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>не удаётся запустить оконную систему; в этой сборке Qt есть: %1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>не удаётся запустить оконную систему «%1» (QT_QPA_PLATFORM)</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>не удаётся запустить оконную систему «%1» (QT_QPA_PLATFORM); в этой сборке Qt есть: %2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

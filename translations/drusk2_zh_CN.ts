@@ -311,6 +311,55 @@
     </message>
 </context>
 <context>
+    <name>StartReport</name>
+    <message>
+        <source>no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>没有可以显示窗口的显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）</translation>
+    </message>
+    <message>
+        <source>cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is unset)</source>
+        <translation>无法连接 X 显示（QT_QPA_PLATFORM 要求 xcb，但 DISPLAY 未设置）</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is an X server running there?)</source>
+        <translation>无法连接显示“%1”（那里有 X 服务器在运行吗？）</translation>
+    </message>
+    <message>
+        <source>cannot reach the display &apos;%1&apos; (is a Wayland compositor running there?)</source>
+        <translation>无法连接显示“%1”（那里有 Wayland 合成器在运行吗？）</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n files may be open at once (ulimit -n); the window needs %1</source>
+        <translation>
+            <numerusform>同时只能打开 %n 个文件（ulimit -n）；窗口需要 %1 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 is no scale a window can be shown at; the window is shown at scale 1</source>
+        <translation>QT_SCALE_FACTOR=%1 不是窗口能够显示的缩放比例；窗口以缩放比例 1 显示</translation>
+    </message>
+    <message>
+        <source>the memory limit (ulimit -v %1 kB) leaves no room for the threads the window is drawn with</source>
+        <translation>内存限制（ulimit -v %1 kB）没有给绘制窗口的线程留下空间</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started</source>
+        <translation>无法启动窗口系统</translation>
+    </message>
+    <message>
+        <source>the window system cannot be started; this Qt has: %1</source>
+        <translation>无法启动窗口系统；此 Qt 提供：%1</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started</source>
+        <translation>无法启动窗口系统“%1”（QT_QPA_PLATFORM）</translation>
+    </message>
+    <message>
+        <source>the window system &apos;%1&apos; (QT_QPA_PLATFORM) cannot be started; this Qt has: %2</source>
+        <translation>无法启动窗口系统“%1”（QT_QPA_PLATFORM）；此 Qt 提供：%2</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Keep studying!</source>

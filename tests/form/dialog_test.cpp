@@ -4,11 +4,15 @@
 
 #include <QDialog>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "form/message_dlgs.h"
@@ -73,6 +77,57 @@ TEST_P(TemplateLayout, ReturnsTheTemplateSizeAndNamesItsControls) {
     }
 }
 
+// The frames and group boxes of a template with the widgets they became.
+std::vector<std::pair<const ControlData*, QWidget*>> Holders(const DialogData& data,
+                                                             const BuiltDialog& built) {
+    std::vector<std::pair<const ControlData*, QWidget*>> holders;
+    std::size_t widget = 0;
+    for (const ControlData& control : data.controls) {
+        if (control.kind == ControlKind::UpDown) {
+            continue;  // one spin box with its field
+        }
+        EXPECT_LT(widget, built.widgets.size());
+        if (widget < built.widgets.size() &&
+            (control.kind == ControlKind::GroupBox || control.kind == ControlKind::BlackFrame)) {
+            holders.emplace_back(&control, built.widgets[widget]);
+        }
+        ++widget;
+    }
+    return holders;
+}
+
+// In the template's own texts, every frame and group box lies exactly
+// where its dialog units put it: a title that fits its box widens nothing.
+TEST_P(TemplateLayout, PutsFramesAndGroupBoxesOnTheirTemplateRects) {
+    const DialogData& data = *FindDialogData(GetParam().templateId);
+    QWidget host;
+    const BuiltDialog built = BuildDialog(data, host);
+    const QSize base = DialogBaseUnits(DialogFont(data));
+    for (const auto& [control, widget] : Holders(data, built)) {
+        EXPECT_EQ(widget->geometry(),
+                  DluToPixels(QRect(control->x, control->y, control->cx, control->cy), base))
+            << control->text;
+    }
+}
+
+// Boxes drawn one under another in the template keep their common edges,
+// also where a face wider than the template's widens one of them.
+TEST_P(TemplateLayout, KeepsBoxesLinedUpAsTheTemplateDrawsThem) {
+    const DialogData& data = *FindDialogData(GetParam().templateId);
+    QWidget host;
+    const BuiltDialog built = BuildDialog(data, host);
+    const auto holders = Holders(data, built);
+    for (const auto& [control, widget] : holders) {
+        for (const auto& [other, otherWidget] : holders) {
+            if (other->x == control->x && other->cx == control->cx) {
+                EXPECT_EQ(otherWidget->x(), widget->x()) << control->text << " / " << other->text;
+                EXPECT_EQ(otherWidget->width(), widget->width())
+                    << control->text << " / " << other->text;
+            }
+        }
+    }
+}
+
 // A dialog keeps exactly its template's size.
 TEST(TemplateDialog, KeepsItsTemplatesSize) {
     QWidget owner;
@@ -123,7 +178,71 @@ TEST_P(ControlText, NeverWiderThanItsBox) {
     }
 }
 
+struct FramedCase : NamedCase {
+    int templateId;
+};
+
+class FrameEdges : public testing::TestWithParam<FramedCase> {};
+
+// Whether, across the strip of `image` (of device pixels) that the logical
+// pixel row or column from `from` to `to` covers, at `along`, some pixel is
+// `colour`.
+bool StripHas(const QImage& image, double ratio, Qt::Orientation across, int from, int along,
+              QRgb colour) {
+    const int first = static_cast<int>(std::floor(from * ratio));
+    const int last = static_cast<int>(std::ceil((from + 1) * ratio)) - 1;
+    const int at = static_cast<int>(along * ratio);
+    for (int i = first; i <= last; ++i) {
+        const QPoint pixel = across == Qt::Horizontal ? QPoint(i, at) : QPoint(at, i);
+        if (image.rect().contains(pixel) && image.pixel(pixel) == colour) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every frame shows all four edges in its colours (a sunken one dark at the
+// top and left, light at the bottom and right), also at the fractional
+// scales ctest runs this at, where a one-pixel line at the far edge can fall
+// outside the device pixels its widget paints.
+TEST_P(FrameEdges, ShowAllFourSides) {
+    CTemplateDialog dialog(GetParam().templateId, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage image = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = image.devicePixelRatio();
+    for (QWidget* widget : dialog.Controls().widgets) {
+        const auto* frame = qobject_cast<QFrame*>(widget);
+        if (frame == nullptr ||
+            (frame->frameShape() != QFrame::Box && frame->frameShape() != QFrame::Panel)) {
+            continue;
+        }
+        const bool sunken = frame->frameShadow() == QFrame::Sunken;
+        const QRgb topLeft =
+            frame->palette().color(sunken ? QPalette::Dark : QPalette::WindowText).rgb();
+        const QRgb bottomRight = sunken ? frame->palette().color(QPalette::Light).rgb() : topLeft;
+        const QRect r(frame->mapTo(&dialog, QPoint(0, 0)), frame->size());
+        const int midX = r.x() + r.width() / 2;
+        const int midY = r.y() + r.height() / 2;
+        SCOPED_TRACE(testing::Message() << "frame at " << r.x() << "," << r.y() << " " << r.width()
+                                        << "x" << r.height() << " scale " << ratio);
+        EXPECT_TRUE(StripHas(image, ratio, Qt::Vertical, r.top(), midX, topLeft)) << "top";
+        EXPECT_TRUE(StripHas(image, ratio, Qt::Horizontal, r.left(), midY, topLeft)) << "left";
+        EXPECT_TRUE(StripHas(image, ratio, Qt::Vertical, r.bottom(), midX, bottomRight))
+            << "bottom";
+        EXPECT_TRUE(StripHas(image, ratio, Qt::Horizontal, r.right(), midY, bottomRight))
+            << "right";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Form, TemplateLayout, kTemplates, CaseName());
+
+INSTANTIATE_TEST_SUITE_P(Form, FrameEdges,
+                         testing::Values(FramedCase{"About", IDD_ABOUTBOX},
+                                         FramedCase{"DrillForm", IDD_DRUSK2_FORM},
+                                         FramedCase{"Mastered", IDD_MASTERED},
+                                         FramedCase{"Failed", IDD_FAILED}),
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Form, ControlText, kTemplates, CaseName());
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextBoundaryFinder>
 #include <QTranslator>
 #include <functional>
@@ -199,8 +200,17 @@ QString Cut(QWidget& widget, const QStringList& otherLabels) {
                                                           : QString();
     }
     if (auto* box = qobject_cast<QGroupBox*>(&widget)) {
-        return box->minimumSizeHint().width() > box->width() ? QStringLiteral("title cut")
-                                                             : QString();
+        // Where the style draws the title in this box, measured for the
+        // whole text: inside the box.
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const bool whole = box->rect().contains(title);
+        return whole ? QString() : QStringLiteral("title cut");
     }
     return {};
 }
@@ -258,6 +268,17 @@ void CheckFit(const DialogData& data, const BuiltDialog& built, const QStringLis
             if (holder && other.contains(template_)) {
                 EXPECT_TRUE(built.widgets[j]->geometry().contains(widget.geometry()))
                     << "out of " << Name(*built.widgets[j], *rows[j]).toStdString();
+            }
+            // Boxes drawn one under another in the template keep their
+            // common edges, however their titles grew them.
+            const bool holds =
+                rows[i]->kind == ControlKind::GroupBox || rows[i]->kind == ControlKind::BlackFrame;
+            if (holds && holder && other.left() == template_.left() &&
+                other.right() == template_.right()) {
+                EXPECT_EQ(built.widgets[j]->geometry().left(), widget.geometry().left())
+                    << "not lined up with " << Name(*built.widgets[j], *rows[j]).toStdString();
+                EXPECT_EQ(built.widgets[j]->geometry().right(), widget.geometry().right())
+                    << "not lined up with " << Name(*built.widgets[j], *rows[j]).toStdString();
             }
             const QRect otherText = TextArea(*built.widgets[j]);
             if (j > i && !text.isEmpty() && !otherText.isEmpty()) {

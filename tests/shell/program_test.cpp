@@ -33,12 +33,20 @@ struct Finished {
 // Variables set on top, as name and value.
 using Variables = std::vector<std::pair<const char*, QString>>;
 
+// `lang` (LANG) the desktop's language alone, as a login sets it; otherwise
+// the test's own locale, English.
 Finished RunProgram(const QStringList& arguments, const QString& config, const QString& platform,
-                    const Variables& variables = {}) {
+                    const Variables& variables = {}, const char* lang = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
         environment.remove(QLatin1String(name));
+    }
+    if (lang != nullptr) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+            environment.remove(QLatin1String(name));
+        }
+        environment.insert(QStringLiteral("LANG"), QLatin1String(lang));
     }
     if (!platform.isEmpty()) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -193,6 +201,152 @@ INSTANTIATE_TEST_SUITE_P(
                     UnregisterCase{"FailureIsSaidWithEmbedding", "", true, true, 1,
                                    "drusk2: The settings could not be removed: @: Not a "
                                    "directory."}),
+    CaseName());
+
+// What is said before the window exists speaks the desktop's language, chosen
+// as the window chooses it; under C it is the English as it stands.
+struct SpokenCase : NamedCase {
+    const char* lang;  // LANG; LC_ALL, LC_MESSAGES and LANGUAGE unset
+    std::vector<std::pair<const char*, const char*>> variables;
+    bool unregister;     // -Unregister, else a list to drill
+    bool configIsAFile;  // XDG_CONFIG_HOME names a file: nothing can be removed
+    int exitCode;
+    const char* line;  // "@": the settings file
+};
+
+class SpokenBeforeTheWindow : public testing::TestWithParam<SpokenCase> {};
+
+TEST_P(SpokenBeforeTheWindow, InTheDesktopsLanguage) {
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X77"))) {
+        GTEST_SKIP() << "an X server runs at :77 here";
+    }
+    QTemporaryDir scratch;
+    QString config = scratch.filePath(QStringLiteral("config"));
+    if (GetParam().configIsAFile) {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString location =
+        config + QStringLiteral("/Local AppWizard-Generated Applications/The Drusk v2.0.conf");
+    Variables variables;
+    for (const auto& [name, value] : GetParam().variables) {
+        variables.emplace_back(name, QString::fromUtf8(value));
+    }
+    const Finished run = RunProgram(
+        {GetParam().unregister ? QStringLiteral("-Unregister") : QStringLiteral("words.txt")},
+        config, QString(), variables, GetParam().lang);
+    EXPECT_EQ(run.status, QProcess::NormalExit) << "Qt aborted";
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    QByteArray line = GetParam().line;
+    line.replace('@', QFile::encodeName(location));
+    EXPECT_EQ(run.errors, line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpokenBeforeTheWindow,
+    testing::Values(
+        SpokenCase{"NoDisplayGerman",
+                   "de_DE.UTF-8",
+                   {},
+                   false,
+                   false,
+                   1,
+                   "drusk2: keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY und "
+                   "WAYLAND_DISPLAY sind nicht gesetzt)"},
+        SpokenCase{"NoDisplayUnderC",
+                   "C",
+                   {},
+                   false,
+                   false,
+                   1,
+                   "drusk2: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+                   "unset)"},
+        SpokenCase{"NoDisplayUnderEnglish",
+                   "en_GB.UTF-8",
+                   {},
+                   false,
+                   false,
+                   1,
+                   "drusk2: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+                   "unset)"},
+        SpokenCase{"NoDisplayWithoutACatalogue",
+                   "sv_SE.UTF-8",
+                   {},
+                   false,
+                   false,
+                   1,
+                   "drusk2: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are "
+                   "unset)"},
+        SpokenCase{"NoDisplayCountryFallsBack",
+                   "fr_CA.UTF-8",
+                   {},
+                   false,
+                   false,
+                   1,
+                   "drusk2: aucun affichage où montrer la fenêtre (DISPLAY et WAYLAND_DISPLAY ne "
+                   "sont pas définies)"},
+        SpokenCase{"NoDisplayLanguageListFirst",
+                   "de_DE.UTF-8",
+                   {{"LANGUAGE", "ru:de"}},
+                   false,
+                   false,
+                   1,
+                   "drusk2: нет дисплея, на котором можно показать окно (DISPLAY и "
+                   "WAYLAND_DISPLAY не заданы)"},
+        SpokenCase{"NoXServerGerman",
+                   "de_DE.UTF-8",
+                   {{"DISPLAY", ":77"}},
+                   false,
+                   false,
+                   1,
+                   "drusk2: die Anzeige „:77“ ist nicht erreichbar (läuft dort ein X-Server?)"},
+        SpokenCase{"NoXServerUnderC",
+                   "C",
+                   {{"DISPLAY", ":77"}},
+                   false,
+                   false,
+                   1,
+                   "drusk2: cannot reach the display ':77' (is an X server running there?)"},
+        SpokenCase{"XcbWithoutDisplayGerman",
+                   "de_DE.UTF-8",
+                   {{"QT_QPA_PLATFORM", "xcb"}},
+                   false,
+                   false,
+                   1,
+                   "drusk2: keine X-Anzeige erreichbar (QT_QPA_PLATFORM verlangt xcb, aber "
+                   "DISPLAY ist nicht gesetzt)"},
+        SpokenCase{"UnregisterGerman",
+                   "de_DE.UTF-8",
+                   {},
+                   true,
+                   false,
+                   0,
+                   "drusk2: Die Einträge in der Registrierung wurden entfernt und die INI-Datei "
+                   "(falls vorhanden) wurde gelöscht."},
+        SpokenCase{"UnregisterUnderC",
+                   "C",
+                   {},
+                   true,
+                   false,
+                   0,
+                   "drusk2: System registry entries have been removed and the INI file (if any) "
+                   "was deleted."},
+        SpokenCase{"UnregisterFailedGerman",
+                   "de_DE.UTF-8",
+                   {},
+                   true,
+                   true,
+                   1,
+                   "drusk2: Die Einstellungen konnten nicht entfernt werden: @: Not a "
+                   "directory."},
+        SpokenCase{"UnregisterJapanese",
+                   "ja_JP.UTF-8",
+                   {},
+                   true,
+                   false,
+                   0,
+                   "drusk2: システム レジストリのエントリを削除し、INI ファイル (あれば) "
+                   "も削除しました。"}),
     CaseName());
 
 // Qt's own switches on the command line: the program reads them as its own

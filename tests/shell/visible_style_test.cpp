@@ -2,11 +2,13 @@
 // default palette, a dark one and both high-contrast schemes: the focus
 // ring stands out 3:1 from what it is drawn over (also on the default push
 // button, whose default cue alone looks the same with and without the
-// focus), and the outlines of buttons, fields, radio buttons and check
-// boxes stand out 3:1 from the window.
+// focus), and the outlines of buttons, fields, radio buttons, check boxes
+// and group boxes stand out 3:1 from what is around them; in a dialog of
+// one of each, and in the Options dialog as the program shows it.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -16,11 +18,14 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
+#include "form/options_dlg.h"
 #include "shell/visible_style.h"
 #include "tests/support/named_case.h"
 
@@ -90,91 +95,113 @@ QPalette BlackOnWhiteScheme() {
     return Filled(Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e), Qt::white);
 }
 
-enum class Control { DefaultOk, Radio, Check, Field, Spin };
+enum class Control { DefaultOk, Button, Radio, Check, Field, Spin, GroupBox };
+
+// Where the controls are: a dialog of one of each, or the Options dialog
+// built from its template.
+enum class Dialog { OneOfEach, Options };
 
 struct StyleCase : NamedCase {
     QPalette (*scheme)();
     Control control;
+    Dialog dialog = Dialog::OneOfEach;
 };
 
-// A dialog with one of each control; the one looked at and a field to hold
-// the focus when it is not on it.
+// The dialog looked at, under the style and the scheme: the control looked
+// at, and another to hold the focus when it is not on it.
 class Controls {
 public:
-    explicit Controls(const QPalette& palette)
+    Controls(const QPalette& palette, Dialog which)
         : m_style(new VisibleStyle(QStyleFactory::create(QStringLiteral("Fusion")))) {
-        m_dialog.setPalette(palette);
-        auto* layout = new QHBoxLayout(&m_dialog);
-        m_ok = new QPushButton(QStringLiteral("OK"));
-        m_ok->setDefault(true);
-        m_radio = new QRadioButton(QStringLiteral("Random"));
-        m_check = new QCheckBox(QStringLiteral("Repeat"));
-        m_field = new QLineEdit(QStringLiteral("answer"));
-        m_spin = new QSpinBox;
-        m_other = new QLineEdit;
-        for (QWidget* widget : {static_cast<QWidget*>(m_ok), static_cast<QWidget*>(m_radio),
-                                static_cast<QWidget*>(m_check), static_cast<QWidget*>(m_field),
-                                static_cast<QWidget*>(m_spin), static_cast<QWidget*>(m_other)}) {
-            layout->addWidget(widget);
+        if (which == Dialog::Options) {
+            m_dialog = std::make_unique<COptionsDlg>(nullptr);
+            Find("okButton", Control::DefaultOk);
+            Find("resetButton", Control::Button);
+            Find("dir1To2Radio", Control::Radio);
+            Find("randomCheck", Control::Check);
+            Find("passMarkSpin", Control::Spin);
+            // The box with no title, round "Random word order".
+            for (QGroupBox* box : m_dialog->findChildren<QGroupBox*>()) {
+                if (box->title().isEmpty()) {
+                    m_controls[int(Control::GroupBox)] = box;
+                }
+            }
+            m_other = m_dialog->findChild<QWidget*>(QStringLiteral("qsPerLevelSpin"));
+        } else {
+            m_dialog = std::make_unique<QDialog>();
+            auto* layout = new QHBoxLayout(m_dialog.get());
+            auto* ok = new QPushButton(QStringLiteral("OK"));
+            ok->setDefault(true);
+            m_controls[int(Control::DefaultOk)] = ok;
+            m_controls[int(Control::Button)] = new QPushButton(QStringLiteral("Reset"));
+            m_controls[int(Control::Radio)] = new QRadioButton(QStringLiteral("Random"));
+            m_controls[int(Control::Check)] = new QCheckBox(QStringLiteral("Repeat"));
+            m_controls[int(Control::Field)] = new QLineEdit(QStringLiteral("answer"));
+            m_controls[int(Control::Spin)] = new QSpinBox;
+            auto* box = new QGroupBox;
+            box->setMinimumSize(60, 40);
+            m_controls[int(Control::GroupBox)] = box;
+            m_other = new QLineEdit;
+            for (QWidget* widget : m_controls) {
+                layout->addWidget(widget);
+            }
+            layout->addWidget(m_other);
         }
-        m_dialog.setStyle(m_style.get());
-        for (QWidget* child : m_dialog.findChildren<QWidget*>()) {
+        m_dialog->setPalette(palette);
+        m_dialog->setStyle(m_style.get());
+        for (QWidget* child : m_dialog->findChildren<QWidget*>()) {
             child->setStyle(m_style.get());
         }
-        m_dialog.show();
-        m_dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+        m_dialog->show();
+        m_dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
     }
 
-    QWidget* Get(Control control) const {
-        switch (control) {
-            case Control::DefaultOk:
-                return m_ok;
-            case Control::Radio:
-                return m_radio;
-            case Control::Check:
-                return m_check;
-            case Control::Field:
-                return m_field;
-            case Control::Spin:
-                return m_spin;
-        }
-        return nullptr;
-    }
+    QWidget* Get(Control control) const { return m_controls[int(control)]; }
 
+    // The control drawn as it is in its dialog, with kAround pixels of what
+    // is round it on each side.
+    static constexpr int kAround = 2;
     QImage Grab(Control control, bool focused) {
         QWidget* widget = Get(control);
-        (focused ? widget : m_other)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        EXPECT_EQ(widget->hasFocus(), focused);
-        if (control == Control::DefaultOk) {
-            EXPECT_TRUE(m_ok->isDefault()) << "the default cue is drawn either way";
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            (focused ? widget : m_other)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_EQ(widget->hasFocus(), focused);
         }
-        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (control == Control::DefaultOk) {
+            EXPECT_TRUE(qobject_cast<QPushButton*>(widget)->isDefault())
+                << "the default cue is drawn either way";
+        }
+        const QRect where(widget->mapTo(m_dialog.get(), QPoint(0, 0)), widget->size());
+        return m_dialog->grab(where.adjusted(-kAround, -kAround, kAround, kAround))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
-    QRgb Window() const { return m_dialog.palette().color(QPalette::Window).rgb(); }
-
 private:
+    void Find(const char* name, Control control) {
+        m_controls[int(control)] = m_dialog->findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(m_controls[int(control)], nullptr) << name;
+    }
+
     std::unique_ptr<QStyle> m_style;
-    QDialog m_dialog;
-    QPushButton* m_ok;
-    QRadioButton* m_radio;
-    QCheckBox* m_check;
-    QLineEdit* m_field;
-    QSpinBox* m_spin;
-    QLineEdit* m_other;
+    std::unique_ptr<QDialog> m_dialog;
+    QWidget* m_controls[int(Control::GroupBox) + 1] = {};
+    QWidget* m_other = nullptr;
 };
 
-// Whether, walking from each side of rect towards its middle, a pixel that
-// stands out 3:1 from the window comes before the middle: an edge on all
-// four sides.
-bool EdgedOnFourSides(const QImage& image, const QRect& rect, QRgb window) {
+// Whether, walking from each side of rect towards its middle (at most
+// `depth` pixels), a pixel that stands out 3:1 from the ground comes before
+// the middle: an edge on all four sides.
+bool EdgedOnFourSides(const QImage& image, const QRect& rect, QRgb ground,
+                      int depth = std::numeric_limits<int>::max()) {
     const int midY = rect.center().y();
     const int midX = rect.center().x();
     auto found = [&](int x, int y, int stepX, int stepY) {
-        for (; x != midX + stepX || y != midY + stepY; x += stepX, y += stepY) {
-            if (Contrast(image.pixel(x, y), window) >= 3.0) {
+        for (int step = 0; (x != midX + stepX || y != midY + stepY) && step < depth;
+             x += stepX, y += stepY, ++step) {
+            if (Contrast(image.pixel(x, y), ground) >= 3.0) {
                 return true;
             }
         }
@@ -187,27 +214,32 @@ bool EdgedOnFourSides(const QImage& image, const QRect& rect, QRgb window) {
 class VisibleStyleTest : public testing::TestWithParam<StyleCase> {};
 
 TEST_P(VisibleStyleTest, TheFocusRingStandsOutFromWhatItCovers) {
-    Controls controls(GetParam().scheme());
+    if (GetParam().control == Control::GroupBox) {
+        GTEST_SKIP() << "a group box takes no focus";
+    }
+    Controls controls(GetParam().scheme(), GetParam().dialog);
     const QImage without = controls.Grab(GetParam().control, false);
     const QImage with = controls.Grab(GetParam().control, true);
     ASSERT_EQ(with.size(), without.size());
     ASSERT_NE(with, without) << "the focus shows";
     // A ring all round: at least as many pixels turned 3:1 away from what
-    // they were as the rectangle has on two sides.
+    // they were as the control's rectangle has on two sides.
     int changed = 0;
     for (int y = 0; y < with.height(); ++y) {
         for (int x = 0; x < with.width(); ++x) {
             changed += Contrast(with.pixel(x, y), without.pixel(x, y)) >= 3.0 ? 1 : 0;
         }
     }
-    EXPECT_GE(changed, 2 * (with.width() + with.height()));
+    const QSize control = controls.Get(GetParam().control)->size() * with.devicePixelRatio();
+    EXPECT_GE(changed, 2 * (control.width() + control.height()));
 }
 
-TEST_P(VisibleStyleTest, TheOutlineStandsOutFromTheWindow) {
-    Controls controls(GetParam().scheme());
+TEST_P(VisibleStyleTest, TheOutlineStandsOutFromWhatIsAroundIt) {
+    Controls controls(GetParam().scheme(), GetParam().dialog);
     const QImage image = controls.Grab(GetParam().control, false);
-    QRect rect = image.rect();
     QWidget* widget = controls.Get(GetParam().control);
+    QRect rect = widget->rect();
+    int depth = std::numeric_limits<int>::max();
     if (GetParam().control == Control::Radio || GetParam().control == Control::Check) {
         QStyleOptionButton option;
         option.initFrom(widget);
@@ -215,32 +247,85 @@ TEST_P(VisibleStyleTest, TheOutlineStandsOutFromTheWindow) {
                                                    ? QStyle::SE_RadioButtonIndicator
                                                    : QStyle::SE_CheckBoxIndicator,
                                                &option, widget);
+    } else if (GetParam().control == Control::GroupBox) {
+        // The frame itself, not what it holds.
+        QStyleOptionGroupBox option;
+        option.initFrom(widget);
+        option.subControls = QStyle::SC_GroupBoxFrame;
+        rect = widget->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                               QStyle::SC_GroupBoxFrame, widget);
+        depth = 3;
     }
-    EXPECT_TRUE(EdgedOnFourSides(image, rect, controls.Window()))
-        << "outline in " << rect.x() << "," << rect.y();
+    // The ground is what lies just outside the control: the window, or the
+    // face of the group box it sits in.
+    const QRgb ground = image.pixel(0, 0);
+    // In the image's device pixels (ctest runs this at fractional scales
+    // too, where a one-pixel line can fall between them).
+    const double ratio = image.devicePixelRatio();
+    const QRectF logical(rect.translated(Controls::kAround, Controls::kAround));
+    rect = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect() & image.rect();
+    if (depth != std::numeric_limits<int>::max()) {
+        depth = static_cast<int>(std::ceil(depth * ratio));
+    }
+    EXPECT_TRUE(EdgedOnFourSides(image, rect, ground, depth))
+        << "outline in " << rect.x() << "," << rect.y() << " " << rect.width() << "x"
+        << rect.height();
 }
 
 constexpr StyleCase kCases[] = {
     {{"DefaultOk"}, DefaultScheme, Control::DefaultOk},
+    {{"DefaultButton"}, DefaultScheme, Control::Button},
     {{"DefaultRadio"}, DefaultScheme, Control::Radio},
     {{"DefaultCheck"}, DefaultScheme, Control::Check},
     {{"DefaultField"}, DefaultScheme, Control::Field},
     {{"DefaultSpin"}, DefaultScheme, Control::Spin},
+    {{"DefaultGroupBox"}, DefaultScheme, Control::GroupBox},
     {{"DarkOk"}, DarkScheme, Control::DefaultOk},
+    {{"DarkButton"}, DarkScheme, Control::Button},
     {{"DarkRadio"}, DarkScheme, Control::Radio},
     {{"DarkCheck"}, DarkScheme, Control::Check},
     {{"DarkField"}, DarkScheme, Control::Field},
     {{"DarkSpin"}, DarkScheme, Control::Spin},
+    {{"DarkGroupBox"}, DarkScheme, Control::GroupBox},
     {{"WhiteOnBlackOk"}, WhiteOnBlackScheme, Control::DefaultOk},
+    {{"WhiteOnBlackButton"}, WhiteOnBlackScheme, Control::Button},
     {{"WhiteOnBlackRadio"}, WhiteOnBlackScheme, Control::Radio},
     {{"WhiteOnBlackCheck"}, WhiteOnBlackScheme, Control::Check},
     {{"WhiteOnBlackField"}, WhiteOnBlackScheme, Control::Field},
     {{"WhiteOnBlackSpin"}, WhiteOnBlackScheme, Control::Spin},
+    {{"WhiteOnBlackGroupBox"}, WhiteOnBlackScheme, Control::GroupBox},
     {{"BlackOnWhiteOk"}, BlackOnWhiteScheme, Control::DefaultOk},
+    {{"BlackOnWhiteButton"}, BlackOnWhiteScheme, Control::Button},
     {{"BlackOnWhiteRadio"}, BlackOnWhiteScheme, Control::Radio},
     {{"BlackOnWhiteCheck"}, BlackOnWhiteScheme, Control::Check},
     {{"BlackOnWhiteField"}, BlackOnWhiteScheme, Control::Field},
     {{"BlackOnWhiteSpin"}, BlackOnWhiteScheme, Control::Spin},
+    {{"BlackOnWhiteGroupBox"}, BlackOnWhiteScheme, Control::GroupBox},
+    // The Options dialog as the program shows it (it has no plain field).
+    {{"OptionsDefaultOk"}, DefaultScheme, Control::DefaultOk, Dialog::Options},
+    {{"OptionsDefaultReset"}, DefaultScheme, Control::Button, Dialog::Options},
+    {{"OptionsDefaultRadio"}, DefaultScheme, Control::Radio, Dialog::Options},
+    {{"OptionsDefaultCheck"}, DefaultScheme, Control::Check, Dialog::Options},
+    {{"OptionsDefaultSpin"}, DefaultScheme, Control::Spin, Dialog::Options},
+    {{"OptionsDefaultGroupBox"}, DefaultScheme, Control::GroupBox, Dialog::Options},
+    {{"OptionsDarkOk"}, DarkScheme, Control::DefaultOk, Dialog::Options},
+    {{"OptionsDarkReset"}, DarkScheme, Control::Button, Dialog::Options},
+    {{"OptionsDarkRadio"}, DarkScheme, Control::Radio, Dialog::Options},
+    {{"OptionsDarkCheck"}, DarkScheme, Control::Check, Dialog::Options},
+    {{"OptionsDarkSpin"}, DarkScheme, Control::Spin, Dialog::Options},
+    {{"OptionsDarkGroupBox"}, DarkScheme, Control::GroupBox, Dialog::Options},
+    {{"OptionsWhiteOnBlackOk"}, WhiteOnBlackScheme, Control::DefaultOk, Dialog::Options},
+    {{"OptionsWhiteOnBlackReset"}, WhiteOnBlackScheme, Control::Button, Dialog::Options},
+    {{"OptionsWhiteOnBlackRadio"}, WhiteOnBlackScheme, Control::Radio, Dialog::Options},
+    {{"OptionsWhiteOnBlackCheck"}, WhiteOnBlackScheme, Control::Check, Dialog::Options},
+    {{"OptionsWhiteOnBlackSpin"}, WhiteOnBlackScheme, Control::Spin, Dialog::Options},
+    {{"OptionsWhiteOnBlackGroupBox"}, WhiteOnBlackScheme, Control::GroupBox, Dialog::Options},
+    {{"OptionsBlackOnWhiteOk"}, BlackOnWhiteScheme, Control::DefaultOk, Dialog::Options},
+    {{"OptionsBlackOnWhiteReset"}, BlackOnWhiteScheme, Control::Button, Dialog::Options},
+    {{"OptionsBlackOnWhiteRadio"}, BlackOnWhiteScheme, Control::Radio, Dialog::Options},
+    {{"OptionsBlackOnWhiteCheck"}, BlackOnWhiteScheme, Control::Check, Dialog::Options},
+    {{"OptionsBlackOnWhiteSpin"}, BlackOnWhiteScheme, Control::Spin, Dialog::Options},
+    {{"OptionsBlackOnWhiteGroupBox"}, BlackOnWhiteScheme, Control::GroupBox, Dialog::Options},
 };
 
 INSTANTIATE_TEST_SUITE_P(Schemes, VisibleStyleTest, testing::ValuesIn(kCases), CaseName());

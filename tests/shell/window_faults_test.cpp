@@ -62,6 +62,16 @@ Launch WithLimit(int resource, rlim_t limit) {
     return launch;
 }
 
+// `launch` under the desktop language `lang` (LANG), as a login sets it: the
+// test's own LC_ALL and LANGUAGE are emptied, which counts as unset.
+Launch InLanguage(const char* lang, Launch launch) {
+    for (const char* variable : {"LC_ALL=", "LC_MESSAGES=", "LANGUAGE="}) {
+        launch.variables.push_back(variable);
+    }
+    launch.variables.push_back(std::string("LANG=") + lang);
+    return launch;
+}
+
 struct Ended {
     bool exited = false;
     int code = -1;
@@ -271,21 +281,63 @@ INSTANTIATE_TEST_SUITE_P(
                   "drusk2: only 8 files may be open at once (ulimit -n); the window needs 64"},
         StartCase{"AddressSpace200MB", WithLimit(RLIMIT_AS, rlim_t{200} << 20),
                   "drusk2: the memory limit (ulimit -v 204800 kB) leaves no room for the threads "
-                  "the window is drawn with"}),
+                  "the window is drawn with"},
+        // The same lines before the window exists, in the desktop's language.
+        StartCase{"NoSuchPlatformGerman",
+                  InLanguage("de_DE.UTF-8", WithVariable("QT_QPA_PLATFORM=garbage")),
+                  "drusk2: das Fenstersystem „garbage“ (QT_QPA_PLATFORM) lässt sich nicht "
+                  "starten; dieses Qt hat: "},
+        StartCase{"NoSuchPlatformUnderC", InLanguage("C", WithVariable("QT_QPA_PLATFORM=garbage")),
+                  "drusk2: the window system 'garbage' (QT_QPA_PLATFORM) cannot be started; this "
+                  "Qt has: "},
+        StartCase{"EightFilesGerman", InLanguage("de_DE.UTF-8", WithLimit(RLIMIT_NOFILE, 8)),
+                  "drusk2: nur 8 Dateien dürfen gleichzeitig geöffnet sein (ulimit -n); das "
+                  "Fenster braucht 64"},
+        // Russian words a count of 22 otherwise than one of 8 or 21.
+        StartCase{"TwentyTwoFilesRussian", InLanguage("ru_RU.UTF-8", WithLimit(RLIMIT_NOFILE, 22)),
+                  "drusk2: одновременно могут быть открыты только 22 файла (ulimit -n); окну "
+                  "нужно 64"},
+        StartCase{"TwentyOneFilesRussian", InLanguage("ru_RU.UTF-8", WithLimit(RLIMIT_NOFILE, 21)),
+                  "drusk2: одновременно может быть открыт только 21 файл (ulimit -n); окну "
+                  "нужно 64"},
+        StartCase{"EightFilesUnderC", InLanguage("C", WithLimit(RLIMIT_NOFILE, 8)),
+                  "drusk2: only 8 files may be open at once (ulimit -n); the window needs 64"},
+        StartCase{"AddressSpace200MBJapanese",
+                  InLanguage("ja_JP.UTF-8", WithLimit(RLIMIT_AS, rlim_t{200} << 20)),
+                  "drusk2: メモリ制限（ulimit -v 204800 kB）では、ウィンドウを描画するスレッドの"
+                  "余地がありません"}),
     CaseName());
 
-TEST(WindowFaults, ScaleZeroRunsAtScale1WithAWarning) {
+// A scale Qt cannot show a window at: the window runs at scale 1, with a
+// warning in the desktop's language.
+struct ScaleCase : NamedCase {
+    const char* lang;  // LANG
+    const char* line;
+};
+
+class UnusableScale : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(UnusableScale, RunsAtScale1WithAWarning) {
     Scratch scratch;
-    Window window(scratch, WithVariable("QT_SCALE_FACTOR=0"));
+    Window window(scratch, InLanguage(GetParam().lang, WithVariable("QT_SCALE_FACTOR=0")));
     ASSERT_TRUE(window.OpenedTheList());
     const Ended ended = window.Stop(SIGTERM);
     EXPECT_EQ(ended.code, 0) << "signal " << ended.signal;
-    EXPECT_EQ(Occurrences(ended.errors,
-                          "drusk2: QT_SCALE_FACTOR=0 is no scale a window can be "
-                          "shown at; the window is shown at scale 1\n"),
-              1)
-        << ended.errors;
+    EXPECT_EQ(Occurrences(ended.errors, GetParam().line), 1) << ended.errors;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableScale,
+    testing::Values(ScaleCase{"UnderC", "C",
+                              "drusk2: QT_SCALE_FACTOR=0 is no scale a window can be "
+                              "shown at; the window is shown at scale 1\n"},
+                    ScaleCase{"German", "de_DE.UTF-8",
+                              "drusk2: QT_SCALE_FACTOR=0 ist keine Skalierung, in der sich ein "
+                              "Fenster zeigen lässt; das Fenster erscheint in Skalierung 1\n"},
+                    ScaleCase{"Arabic", "ar_EG.UTF-8",
+                              "drusk2: QT_SCALE_FACTOR=0 ليس مقياسًا يمكن عرض نافذة به؛ تُعرض "
+                              "النافذة بالمقياس 1\n"}),
+    CaseName());
 
 TEST(WindowFaults, ClosedStandardStreamsGetTheNullDevice) {
     Scratch scratch;

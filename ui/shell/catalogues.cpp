@@ -7,6 +7,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "res/resource_shapes.h"
+#include "templates/string_table.h"
+
 namespace drusk {
 
 namespace {
@@ -59,7 +62,10 @@ QStringList LanguagesFromLocale(const QString& language, const QString& lcAll,
 }
 
 QStringList CatalogueFolders() {
-    const QString program = QCoreApplication::applicationDirPath();
+    const QString program = ProgramFolder();
+    if (program.isEmpty()) {
+        return {};
+    }
     return {QDir::cleanPath(program + QLatin1String("/../share/drusk2/translations")),
             program + QLatin1String("/translations")};
 }
@@ -119,6 +125,38 @@ Catalogues::~Catalogues() {
     if (m_program) {
         QGuiApplication::setLayoutDirection(m_direction);
     }
+}
+
+StartTexts::StartTexts(const Catalogue& catalogue) {
+    if (catalogue.file.isEmpty()) {
+        return;
+    }
+    auto program = std::make_unique<QTranslator>();
+    if (program->load(catalogue.file)) {
+        m_program = std::move(program);
+    }
+}
+
+StartTexts::~StartTexts() = default;
+
+QString StartTexts::Text(const char* context, const char* text) const {
+    const QString translated = m_program ? m_program->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+QString StartTexts::Counted(const char* context, const char* text, int count) const {
+    QString translated =
+        m_program ? m_program->translate(context, text, nullptr, count) : QString();
+    if (translated.isEmpty()) {
+        translated = QString::fromUtf8(text);
+    }
+    // QCoreApplication::translate puts the count in; a translator alone
+    // leaves that to its caller.
+    return translated.replace(QLatin1String("%n"), QString::number(count));
+}
+
+QString StartTexts::TableText(int id) const {
+    return Text(kStringTableContext, SourceString(id).toUtf8().constData());
 }
 
 Qt::LayoutDirection CatalogueDirection() {

@@ -29,8 +29,14 @@ QStringList LanguagesFromLocale(const QString& language, const QString& lcAll,
 // Where the program's catalogues are looked for: the data folder of the
 // installation the program runs from (share/drusk2/translations beside its
 // bin folder, as the build folder has it too), then "translations" beside
-// the program.
+// the program. Needs no application object, so that the lines printed before
+// the window system starts are chosen the same way; empty where the system
+// does not say where the program is.
 QStringList CatalogueFolders();
+
+// The folder of the running program, asked of the system; empty where it
+// does not say.
+QString ProgramFolder();
 
 // The catalogue for `languages` among those in `folders`: for each language
 // in turn, the catalogue "drusk2_<language>.qm", then the one of the language
@@ -63,6 +69,34 @@ private:
     std::unique_ptr<QTranslator> m_program;
     QString m_language;
     Qt::LayoutDirection m_direction;
+};
+
+// The program's catalogue read on its own, without an application object:
+// before the window system starts no translator can be installed, and the
+// lines printed then (no display, -Unregister without one) are worded
+// through this instead. English where the catalogue is empty or cannot be
+// loaded.
+class StartTexts {
+public:
+    explicit StartTexts(const Catalogue& catalogue);
+    ~StartTexts();
+    StartTexts(const StartTexts&) = delete;
+    StartTexts& operator=(const StartTexts&) = delete;
+
+    // `text`, a source text of `context`, in the catalogue's language, or
+    // as it stands where the catalogue has none.
+    QString Text(const char* context, const char* text) const;
+
+    // A text marked as counted: the form for `count` in the catalogue's
+    // language, each "%n" replaced by `count`.
+    QString Counted(const char* context, const char* text, int count) const;
+
+    // String `id` of the string table, as TableString gives it once the
+    // window's catalogues are installed.
+    QString TableText(int id) const;
+
+private:
+    std::unique_ptr<QTranslator> m_program;
 };
 
 // The direction the program's texts run in under the installed catalogues.

@@ -4,7 +4,7 @@ namespace drusk {
 
 // Windows and macOS draw on the system's own display, which is always there
 // for a program the desktop started.
-std::string DisplayProblem() {
+DisplayFault DisplayProblem() {
     return {};
 }
 

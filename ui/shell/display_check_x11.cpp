@@ -21,28 +21,23 @@ std::string Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-std::string CannotReach(const std::string& name, const char* hint) {
-    return "drusk2: cannot reach the display '" + name + "' (" + hint + ")";
-}
-
 // The X server named by DISPLAY, with its authorisation, as Qt's xcb
 // platform connects to it.
-std::string XProblem() {
+DisplayFault XProblem() {
     const std::string display = Environment("DISPLAY");
     if (display.empty()) {
-        return "drusk2: cannot reach an X display (QT_QPA_PLATFORM asks for xcb, but DISPLAY is "
-               "unset)";
+        return {DisplayFault::kXcbWithoutX, {}};
     }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    return failed ? CannotReach(display, "is an X server running there?") : std::string();
+    return failed ? DisplayFault{DisplayFault::kNoXServer, display} : DisplayFault{};
 }
 
 // The compositor's socket as the Wayland client library finds it: a socket
 // handed over in WAYLAND_SOCKET, else WAYLAND_DISPLAY ("wayland-0" when
 // unset) as an absolute path or a name in XDG_RUNTIME_DIR.
-std::string WaylandProblem() {
+DisplayFault WaylandProblem() {
     if (!Environment("WAYLAND_SOCKET").empty()) {
         return {};
     }
@@ -67,13 +62,13 @@ std::string WaylandProblem() {
             ::close(fd);
         }
     }
-    return connected ? std::string() : CannotReach(name, "is a Wayland compositor running there?");
+    return connected ? DisplayFault{} : DisplayFault{DisplayFault::kNoCompositor, name};
 }
 
 // What one platform name of QT_QPA_PLATFORM ("xcb", "wayland-egl",
 // "offscreen", options after a ':') would meet; every platform other than
 // X11 and Wayland is Qt's to find.
-std::string PlatformProblem(std::string_view platform) {
+DisplayFault PlatformProblem(std::string_view platform) {
     platform = platform.substr(0, platform.find(':'));
     if (platform == "xcb") {
         return XProblem();
@@ -86,8 +81,8 @@ std::string PlatformProblem(std::string_view platform) {
 
 }  // namespace
 
-std::string DisplayProblem() {
-    std::vector<std::string> problems;
+DisplayFault DisplayProblem() {
+    std::vector<DisplayFault> problems;
     const std::string platforms = Environment("QT_QPA_PLATFORM");
     if (!platforms.empty()) {
         // Qt tries a list "a;b" in order and takes the first that starts.
@@ -95,7 +90,7 @@ std::string DisplayProblem() {
         while (true) {
             const size_t end = rest.find(';');
             problems.push_back(PlatformProblem(rest.substr(0, end)));
-            if (problems.back().empty() || end == std::string_view::npos) {
+            if (!problems.back() || end == std::string_view::npos) {
                 break;
             }
             rest.remove_prefix(end + 1);
@@ -106,15 +101,14 @@ std::string DisplayProblem() {
         if (!Environment("DISPLAY").empty()) {
             problems.push_back(XProblem());
         }
-        if ((problems.empty() || !problems.back().empty()) &&
-            !Environment("WAYLAND_DISPLAY").empty()) {
+        if ((problems.empty() || problems.back()) && !Environment("WAYLAND_DISPLAY").empty()) {
             problems.push_back(WaylandProblem());
         }
         if (problems.empty()) {
-            return kNoDisplayMessage;
+            return {DisplayFault::kNoDisplay, {}};
         }
     }
-    return problems.back().empty() ? std::string() : problems.front();
+    return problems.back() ? problems.front() : DisplayFault{};
 }
 
 }  // namespace drusk

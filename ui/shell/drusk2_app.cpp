@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <cstdio>
 
 #include "document/drusk2_doc.h"
 #include "document/file_paths.h"
 #include "form/about_dlg.h"
 #include "form/drusk2_view.h"
 #include "res/resource_ids.h"
+#include "shell/catalogues.h"
 #include "shell/file_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/msg_box.h"
+#include "shell/start_reports.h"
 #include "shell/visible_style.h"
 #include "templates/res_images.h"
 #include "templates/string_table.h"
@@ -21,23 +22,23 @@ namespace drusk {
 
 namespace {
 
-// What -Unregister tells the user: that the settings are gone, or why not.
-QString UnregisterReport(const ProfileRemoval& removal) {
-    return removal ? TableString(AFX_IDP_UNREG_DONE)
-                   : TableString(IDP_UNREG_FAILED).arg(removal.reason);
+// What -Unregister tells the user: that the settings are gone, or why not;
+// `text` gives the string table's texts in the learner's language.
+template <typename Text>
+QString UnregisterReport(const ProfileRemoval& removal, Text text) {
+    return removal ? text(AFX_IDP_UNREG_DONE) : text(IDP_UNREG_FAILED).arg(removal.reason);
 }
 
-// A line on standard error, where a program without a window reports.
-void PrintLine(const QString& text) {
-    std::fprintf(stderr, "drusk2: %s\n", text.toLocal8Bit().constData());
+QString UnregisterReport(const ProfileRemoval& removal) {
+    return UnregisterReport(removal, TableString);
 }
 
 }  // namespace
 
-int CDrusk2App::UnregisterWithoutWindow(const CCommandLineInfo& info) {
+int CDrusk2App::UnregisterWithoutWindow(const CCommandLineInfo& info, const StartTexts& texts) {
     const ProfileRemoval removal = CProfile().Unregister();
     if (!removal || !info.m_bRunEmbedded) {
-        PrintLine(UnregisterReport(removal));
+        PrintStartLine(UnregisterReport(removal, [&texts](int id) { return texts.TableText(id); }));
     }
     return removal ? 0 : 1;
 }
@@ -94,7 +95,7 @@ bool CDrusk2App::ProcessShellCommand(const CCommandLineInfo& info) {
             m_exitCode = 1;
         }
         if (!removal && info.m_bRunEmbedded) {
-            PrintLine(UnregisterReport(removal));  // no window was asked for
+            PrintStartLine(UnregisterReport(removal));  // no window was asked for
         } else if (!removal || !info.m_bRunEmbedded) {
             ShowMessage(nullptr, UnregisterReport(removal));
         }
@@ -119,7 +120,7 @@ int CDrusk2App::ExitInstance() {
         if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppUnregister) {
             const QString left = m_profile.Save();
             if (!left.isEmpty()) {
-                PrintLine(left + QLatin1Char('.'));
+                PrintStartLine(left + QLatin1Char('.'));
             }
         }
     }

@@ -11,6 +11,8 @@
 
 namespace drusk {
 
+class StartTexts;
+
 class CDrusk2Doc;
 class CDrusk2View;
 class CMainFrame;
@@ -42,10 +44,10 @@ public:
     bool InitInstance();
 
     // -Unregister where no window can be shown: removes the settings and says
-    // how that went on standard error (success only without -Embedding).
-    // Needs no QApplication. Returns the exit code: 0 when no settings are
-    // left, else 1.
-    static int UnregisterWithoutWindow(const CCommandLineInfo& info);
+    // how that went on standard error (success only without -Embedding),
+    // worded through `texts`. Needs no QApplication. Returns the exit code:
+    // 0 when no settings are left, else 1.
+    static int UnregisterWithoutWindow(const CCommandLineInfo& info, const StartTexts& texts);
 
     // Saves the profile (except after Unregister; one the user protected is
     // left as it was and said so on standard error) and gives the exit code:

@@ -7,12 +7,16 @@
 #include <string>
 
 #include "shell/start_check.h"
+#include "shell/start_reports.h"
 
 namespace drusk {
 
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
+// A message handler is a plain function: what it words its line with is
+// kept here while the catch lasts.
+const StartTexts* g_texts = nullptr;
 
 // Qt's fatal start-up error lists what it has: "Available platform plugins
 // are: a, b, c." That list is the useful part.
@@ -39,18 +43,8 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         }
         return;
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    QString line = platform.isEmpty()
-                       ? QStringLiteral("drusk2: the window system cannot be started")
-                       : QStringLiteral(
-                             "drusk2: the window system '%1' (QT_QPA_PLATFORM) cannot "
-                             "be started")
-                             .arg(QString::fromLocal8Bit(platform));
-    const QString available = AvailablePlatforms(message);
-    if (!available.isEmpty()) {
-        line += QStringLiteral("; this Qt has: ") + available;
-    }
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    const QString platform = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    PrintStartLine(FatalStartReport(platform, AvailablePlatforms(message), *g_texts));
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -68,17 +62,18 @@ std::string TakeAwayUnusableScale() {
         return {};
     }
     qunsetenv("QT_SCALE_FACTOR");
-    return "drusk2: QT_SCALE_FACTOR=" + text.toStdString() +
-           " is no scale a window can be shown at; the window is shown at scale 1";
+    return text.toStdString();
 }
 
-void CatchFatalStart() {
+void CatchFatalStart(const StartTexts& texts) {
+    g_texts = &texts;
     g_previousHandler = qInstallMessageHandler(OnStartMessage);
 }
 
 void EndCatchingFatalStart() {
     qInstallMessageHandler(g_previousHandler);
     g_previousHandler = nullptr;
+    g_texts = nullptr;
 }
 
 }  // namespace drusk

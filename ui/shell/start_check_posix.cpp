@@ -3,6 +3,7 @@
 
 #include <QThread>
 #include <future>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -22,13 +23,9 @@ constexpr rlim_t kFilesNeeded = 64;
 // About box.
 constexpr std::size_t kPaintingRoom = std::size_t{256} << 20;
 
-std::string Shown(rlim_t limit) {
-    return limit == RLIM_INFINITY ? std::string("unlimited") : std::to_string(limit);
-}
-
 }  // namespace
 
-std::string FileLimitProblem() {
+FileLimitFault FileLimitProblem() {
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kFilesNeeded) {
         return {};
@@ -40,12 +37,11 @@ std::string FileLimitProblem() {
     if (::setrlimit(RLIMIT_NOFILE, &raised) == 0 && raised.rlim_cur >= kFilesNeeded) {
         return {};
     }
-    return "drusk2: only " + Shown(files.rlim_cur) +
-           " files may be open at once (ulimit -n); the window needs " +
-           std::to_string(kFilesNeeded);
+    // Below kFilesNeeded, so never RLIM_INFINITY.
+    return {static_cast<long long>(files.rlim_cur), static_cast<long long>(kFilesNeeded)};
 }
 
-std::string ThreadProblem() {
+std::optional<long long> ThreadProblem() {
     rlimit space{};
     if (::getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY) {
         return {};
@@ -82,8 +78,7 @@ std::string ThreadProblem() {
     if (made) {
         return {};
     }
-    return "drusk2: the memory limit (ulimit -v " + std::to_string(space.rlim_cur / 1024) +
-           " kB) leaves no room for the threads the window is drawn with";
+    return static_cast<long long>(space.rlim_cur / 1024);
 }
 
 }  // namespace drusk

@@ -4,11 +4,11 @@ namespace drusk {
 
 // Windows has no per-process limits a user sets from the shell on open files
 // or address space: neither can keep the window from starting there.
-std::string FileLimitProblem() {
+FileLimitFault FileLimitProblem() {
     return {};
 }
 
-std::string ThreadProblem() {
+std::optional<long long> ThreadProblem() {
     return {};
 }
 

@@ -79,9 +79,15 @@ void DrawRing(QPainter* painter, const QRect& rect, const QColor& colour, double
 
 void DrawOutline(QPainter* painter, const QRect& rect, const QColor& colour, bool round) {
     painter->save();
-    painter->setPen(QPen(colour, 1.0));
+    // A smoothed circle one pixel wide spreads over two device pixels at a
+    // fractional scale (1.25) and blends into the ground there: it is made
+    // two device pixels wide, so that one of them is the whole colour.
+    const double ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+    const double width = round && ratio != std::floor(ratio) ? std::max(1.0, 2.0 / ratio) : 1.0;
+    painter->setPen(QPen(colour, width));
     painter->setBrush(Qt::NoBrush);
-    const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double inset = width / 2.0;
+    const QRectF box = QRectF(rect).adjusted(inset, inset, -inset, -inset);
     if (round) {
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->drawEllipse(box);
@@ -105,6 +111,13 @@ void VisibleStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
             DrawOutline(painter, option->rect,
                         OutlineColour(option->palette, QPalette::Window, QPalette::WindowText),
                         element == PE_IndicatorRadioButton);
+            return;
+        case PE_FrameGroupBox:
+            // Fusion's frame is a shade of the window, lost on black.
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            DrawOutline(painter, option->rect,
+                        OutlineColour(option->palette, QPalette::Window, QPalette::WindowText),
+                        false);
             return;
         case PE_FrameLineEdit:
             QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -8,8 +8,8 @@ namespace drusk {
 // the control with the focus gets a ring of its own, whether the focus came
 // by key or by mouse and also on the default push button (whose default cue
 // otherwise looks the same with and without it), and the outlines of push
-// buttons, fields, spin boxes, radio buttons and check boxes stand out by
-// at least 3:1 from the window, also where the style's own outline is a
+// buttons, fields, spin boxes, combo boxes, radio buttons, check boxes and
+// group boxes stand out by at least 3:1 from the window, also where the style's own outline is a
 // shade of the window colour and vanishes on black. The colours come from
 // the palette in use (Highlight, else WindowText/ButtonText), so every
 // colour scheme keeps them.

@@ -10,11 +10,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
@@ -56,6 +58,35 @@ Qt::Alignment TextAlignment(unsigned style) {
     return Has(style, kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+// A template's frame: a one-pixel box in the text colour, or sunken (dark
+// along the top and left, light along the bottom and right). It is filled
+// edge by edge as whole strips of the widget: the style's one-pixel lines
+// are put on device pixels apart from the widget's own, and at a fractional
+// scale (1.25, 1.75) the bottom or right one can fall outside what the
+// widget paints and vanish.
+class TemplateFrame : public QFrame {
+public:
+    TemplateFrame(bool sunken, QWidget& parent) : QFrame(&parent), m_sunken(sunken) {
+        setFrameStyle(sunken ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const double w = width();
+        const double h = height();
+        const QColor topLeft = palette().color(m_sunken ? QPalette::Dark : QPalette::WindowText);
+        const QColor bottomRight = m_sunken ? palette().color(QPalette::Light) : topLeft;
+        painter.fillRect(QRectF(0, 0, w, 1), topLeft);
+        painter.fillRect(QRectF(0, 0, 1, h), topLeft);
+        painter.fillRect(QRectF(0, h - 1, w, 1), bottomRight);
+        painter.fillRect(QRectF(w - 1, 0, 1, h), bottomRight);
+    }
+
+private:
+    bool m_sunken;
+};
+
 QWidget* MakeControl(const ControlData& control, const QString& text, QWidget& host) {
     switch (control.kind) {
         case ControlKind::PushButton:
@@ -89,12 +120,8 @@ QWidget* MakeControl(const ControlData& control, const QString& text, QWidget& h
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return label;
         }
-        case ControlKind::BlackFrame: {
-            auto* frame = new QFrame(&host);
-            frame->setFrameStyle(Has(control.style, kSunken) ? (QFrame::Panel | QFrame::Sunken)
-                                                             : (QFrame::Box | QFrame::Plain));
-            return frame;
-        }
+        case ControlKind::BlackFrame:
+            return new TemplateFrame(Has(control.style, kSunken), host);
         case ControlKind::GroupBox:
             return new QGroupBox(text, &host);
         case ControlKind::RadioButton:
@@ -126,6 +153,29 @@ QSpinBox* MakeSpinBox(const ControlData& field, const ControlData& arrows, QWidg
     return spin;
 }
 
+// The width a group box needs for its title: where the style puts the
+// title, with the same margin after it as before it. (The box's least size
+// is more: it makes room for contents laid out in it, which the template
+// places itself.)
+int GroupBoxTitleWidth(const QGroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.features = box.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    option.lineWidth = 1;
+    // Measured left to right: a title put at the right keeps the same margins.
+    option.direction = Qt::LeftToRight;
+    // Laid out in a box wide enough, the title's place is the style's whole
+    // measure of it.
+    option.rect.setSize(QSize(box.fontMetrics().horizontalAdvance(box.title()) * 2 + 100,
+                              box.fontMetrics().height() * 2));
+    const QRect title =
+        box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    return 2 * std::max(title.left(), 0) + title.width();
+}
+
 // The width `widget` needs to show its text whole in its face: a push
 // button's text with the style's margins (not the style's least width for
 // a button), a radio button's or check box's indicator and text, a group
@@ -148,7 +198,7 @@ int TextBoxWidth(const QWidget& widget) {
         return widget.sizeHint().width();
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
-        return box->title().isEmpty() ? 0 : box->minimumSizeHint().width();
+        return box->title().isEmpty() ? 0 : GroupBoxTitleWidth(*box);
     }
     return 0;
 }
@@ -494,6 +544,19 @@ QSize GrowForTexts(std::vector<Placed>& placed, QSize size) {
     return QSize(width, height);
 }
 
+// The widest title width (TextBoxWidth) among the group boxes that share
+// `box`'s left and right edges in the template.
+int LinedUpTitleWidth(const std::vector<Placed>& placed, const ControlData& box) {
+    int widest = 0;
+    for (const Placed& p : placed) {
+        if (p.control->kind == ControlKind::GroupBox && p.control->x == box.x &&
+            p.control->cx == box.cx) {
+            widest = std::max(widest, TextBoxWidth(*p.widget));
+        }
+    }
+    return widest;
+}
+
 // The text a template row shows: its translation under the template's context.
 QString Shown(const DialogData& data, const char* text) {
     return text[0] == '\0' || data.context == nullptr
@@ -661,8 +724,12 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
                 std::max(geometry.height(), label->heightForWidth(geometry.width())));
         }
         // A button's text is never cut by its own box: a face wider than
-        // the template's widens the box, as far as the dialog reaches.
-        const int needed = TextBoxWidth(*p.widget);
+        // the template's widens the box, as far as the dialog reaches. Group
+        // boxes one under another in the template widen together, so that
+        // they stay lined up.
+        const int needed = p.control->kind == ControlKind::GroupBox
+                               ? LinedUpTitleWidth(placed, *p.control)
+                               : TextBoxWidth(*p.widget);
         if (needed > geometry.width()) {
             geometry.setWidth(
                 std::max(geometry.width(), std::min(needed, built.size.width() - geometry.x())));

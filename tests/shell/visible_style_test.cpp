@@ -211,6 +211,23 @@ bool EdgedOnFourSides(const QImage& image, const QRect& rect, QRgb ground,
            found(midX, rect.top(), 0, 1) && found(midX, rect.bottom(), 0, -1);
 }
 
+// The radio circle or check box of `widget`, in its own coordinates.
+QRect IndicatorRect(const QWidget& widget, Control control) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    return widget.style()->subElementRect(
+        control == Control::Radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+        &option, &widget);
+}
+
+// `rect` of a control in the device pixels of its grab (ctest runs these at
+// fractional scales too, where a one-pixel line can fall between them).
+QRect DeviceRect(const QRect& rect, const QImage& grab) {
+    const double ratio = grab.devicePixelRatio();
+    const QRectF logical(rect.translated(Controls::kAround, Controls::kAround));
+    return QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect() & grab.rect();
+}
+
 class VisibleStyleTest : public testing::TestWithParam<StyleCase> {};
 
 TEST_P(VisibleStyleTest, TheFocusRingStandsOutFromWhatItCovers) {
@@ -232,6 +249,12 @@ TEST_P(VisibleStyleTest, TheFocusRingStandsOutFromWhatItCovers) {
     }
     const QSize control = controls.Get(GetParam().control)->size() * with.devicePixelRatio();
     EXPECT_GE(changed, 2 * (control.width() + control.height()));
+    // Beside a radio circle or a check box, not over it.
+    if (GetParam().control == Control::Radio || GetParam().control == Control::Check) {
+        const QRect indicator =
+            DeviceRect(IndicatorRect(*controls.Get(GetParam().control), GetParam().control), with);
+        EXPECT_EQ(with.copy(indicator), without.copy(indicator)) << "the ring covers the indicator";
+    }
 }
 
 TEST_P(VisibleStyleTest, TheOutlineStandsOutFromWhatIsAroundIt) {
@@ -241,12 +264,7 @@ TEST_P(VisibleStyleTest, TheOutlineStandsOutFromWhatIsAroundIt) {
     QRect rect = widget->rect();
     int depth = std::numeric_limits<int>::max();
     if (GetParam().control == Control::Radio || GetParam().control == Control::Check) {
-        QStyleOptionButton option;
-        option.initFrom(widget);
-        rect = widget->style()->subElementRect(GetParam().control == Control::Radio
-                                                   ? QStyle::SE_RadioButtonIndicator
-                                                   : QStyle::SE_CheckBoxIndicator,
-                                               &option, widget);
+        rect = IndicatorRect(*widget, GetParam().control);
     } else if (GetParam().control == Control::GroupBox) {
         // The frame itself, not what it holds.
         QStyleOptionGroupBox option;
@@ -259,11 +277,8 @@ TEST_P(VisibleStyleTest, TheOutlineStandsOutFromWhatIsAroundIt) {
     // The ground is what lies just outside the control: the window, or the
     // face of the group box it sits in.
     const QRgb ground = image.pixel(0, 0);
-    // In the image's device pixels (ctest runs this at fractional scales
-    // too, where a one-pixel line can fall between them).
     const double ratio = image.devicePixelRatio();
-    const QRectF logical(rect.translated(Controls::kAround, Controls::kAround));
-    rect = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect() & image.rect();
+    rect = DeviceRect(rect, image);
     if (depth != std::numeric_limits<int>::max()) {
         depth = static_cast<int>(std::ceil(depth * ratio));
     }

@@ -154,12 +154,26 @@ void VisibleStyle::drawControl(ControlElement element, const QStyleOption* optio
             return;
         }
         case CE_CheckBox:
-        case CE_RadioButton:
-            if (HasFocus(option)) {
-                DrawRing(painter, option->rect,
-                         RingColour(option->palette, QPalette::Window, QPalette::WindowText), 2.0);
+        case CE_RadioButton: {
+            if (!HasFocus(option)) {
+                return;
             }
+            // Round the label, beside the indicator: the control's rectangle
+            // starts at the indicator's edge, where a ring would cut into
+            // the circle or the box.
+            const QRect indicator = proxy()->subElementRect(
+                element == CE_RadioButton ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option,
+                widget);
+            QRect ring = option->rect;
+            if (option->direction == Qt::RightToLeft) {
+                ring.setRight(std::min(ring.right(), indicator.left() - 2));
+            } else {
+                ring.setLeft(std::max(ring.left(), indicator.right() + 2));
+            }
+            DrawRing(painter, ring,
+                     RingColour(option->palette, QPalette::Window, QPalette::WindowText), 2.0);
             return;
+        }
         default:
             return;
     }

@@ -61,7 +61,8 @@ int RunTask(const TermOptions& options, std::ostream& out, CheckedOutput& output
     // of input, not a byte at a time through the C library.
     std::ios::sync_with_stdio(false);
     CatchInterrupt();
-    return RunDrill(options, std::cin, out, std::cerr, !InputIsTerminal(), InterruptFlag(), lists);
+    return RunDrill(options, AnswerInput(), out, std::cerr, !InputIsTerminal(), InterruptFlag(),
+                    lists);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ qt6ct
 gettext
 po4a
 locales
+bsdutils
 "
 
 missing=""

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <istream>
 #include <string>
 
 // The terminal's platform services: Ctrl+C, whether the input is typed, and
@@ -26,6 +27,12 @@ std::string ShellWord(const std::string& path);
 // OEM code page otherwise), and is put back as it was when the program ends.
 // A POSIX terminal takes the bytes as they are.
 void ShowUtf8InConsole();
+
+// The stream the learner's answers are read from: the standard input. On
+// Windows, where that is a console, what is typed there, read as UTF-8 as
+// the lists are (the console's code page holds few of the letters a list
+// may ask for).
+std::istream& AnswerInput();
 
 // Whether the standard input is a terminal someone types at.
 bool InputIsTerminal();

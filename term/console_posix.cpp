@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <iostream>
+
 namespace drusk {
 namespace {
 
@@ -30,6 +32,10 @@ void CatchInterrupt() {
 }
 
 void ShowUtf8InConsole() {}
+
+std::istream& AnswerInput() {
+    return std::cin;
+}
 
 bool InputIsTerminal() {
     return isatty(STDIN_FILENO) != 0;

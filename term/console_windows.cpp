@@ -1,10 +1,13 @@
 #include "term/console.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <streambuf>
 
 namespace drusk {
 namespace {
@@ -20,6 +23,77 @@ extern "C" void RestoreConsoleCodePage() {
         SetConsoleOutputCP(g_consoleCodePage);
     }
 }
+
+// What is typed at a console, as UTF-8 lines ending in "\n": the console
+// gives it in UTF-16 (its code page would give only the OEM code page's
+// characters, and UTF-8 there is not read reliably by every console). A line
+// that starts with Ctrl+Z, as the console ends input, ends it; so does a read
+// that Ctrl+C cut short.
+class ConsoleInput : public std::streambuf {
+public:
+    explicit ConsoleInput(HANDLE handle) : handle_(handle) {}
+
+protected:
+    int_type underflow() override {
+        while (gptr() == egptr()) {
+            if (!Fill()) {
+                return traits_type::eof();
+            }
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    bool Fill() {
+        if (ended_) {
+            return false;
+        }
+        wchar_t wide[kChunk + 1];
+        std::size_t count = 0;
+        if (pendingHigh_ != 0) {
+            wide[count++] = pendingHigh_;
+            pendingHigh_ = 0;
+        }
+        DWORD read = 0;
+        if (!ReadConsoleW(handle_, wide + count, kChunk - 1, &read, nullptr) || read == 0) {
+            ended_ = true;
+            return false;
+        }
+        const std::size_t start = count;
+        count += read;
+        if (atLineStart_ && wide[start] == 0x1A) {
+            ended_ = true;
+            return false;
+        }
+        // A character in two halves may be cut between two reads.
+        if (wide[count - 1] >= 0xD800 && wide[count - 1] <= 0xDBFF) {
+            pendingHigh_ = wide[--count];
+        }
+        std::wstring line;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (wide[i] != L'\r') {
+                line += wide[i];
+            }
+        }
+        atLineStart_ = !line.empty() && line.back() == L'\n';
+        const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
+                                             nullptr, 0, nullptr, nullptr);
+        bytes_.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        if (size > 0) {
+            WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()),
+                                bytes_.data(), size, nullptr, nullptr);
+        }
+        setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+        return true;
+    }
+
+    static constexpr DWORD kChunk = 1024;
+    HANDLE handle_;
+    std::string bytes_;
+    wchar_t pendingHigh_ = 0;
+    bool atLineStart_ = true;
+    bool ended_ = false;
+};
 
 extern "C" void OnInterrupt(int) {
     // The drill looks at the flag before and after each read of an answer.
@@ -38,21 +112,37 @@ void CatchInterrupt() {
 
 void ShowUtf8InConsole() {
     // Only where a console shows the output: a pipe or a file gets the bytes
-    // as they are in any case.
-    DWORD mode = 0;
-    const HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
-    if (!GetConsoleMode(handle, &mode) && !GetConsoleMode(errors, &mode)) {
-        return;
+    // as they are, its line ends as the C library's text mode writes them.
+    bool console = false;
+    for (const int descriptor : {1, 2}) {
+        DWORD mode = 0;
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+        if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+            // The C library's text mode would take the bytes for the
+            // locale's code page and translate them once more for the
+            // console; the console itself ends a line at "\n".
+            _setmode(descriptor, _O_BINARY);
+            console = true;
+        }
     }
     const UINT before = GetConsoleOutputCP();
-    if (before == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) {
+    if (!console || before == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) {
         return;
     }
     // The console outlives the program: the shell it belongs to gets its
     // own code page back.
     g_consoleCodePage = before;
     std::atexit(RestoreConsoleCodePage);
+}
+
+std::istream& AnswerInput() {
+    static ConsoleInput console(GetStdHandle(STD_INPUT_HANDLE));
+    static std::istream typed(&console);
+    DWORD mode = 0;
+    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
+        return typed;
+    }
+    return std::cin;
 }
 
 bool InputIsTerminal() {

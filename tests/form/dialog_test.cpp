@@ -314,7 +314,10 @@ TEST_P(WidenedColumn, KeepsItsEdgesAndTheMargin) {
     const BuiltDialog built = BuildDialog(data, host);
     const QSize base = DialogBaseUnits(DialogFont(data));
     const QSize templateSize = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
-    const int margin = DluToPixels(QRect(0, 0, 4, 0), base).width();  // the buttons' own
+    // The buttons' own margin, 4 dialog units, as the template rounds it.
+    const QRect column = DluToPixels(QRect(70, 5, 26, 14), base);
+    const int margin = std::min(templateSize.width() - column.x() - column.width(),
+                                DluToPixels(QRect(0, 0, 4, 0), base).width());
     QWidget& ok = *built.widgets[0];
     auto& widened = *qobject_cast<QPushButton*>(built.widgets[1]);
     const QRect box = built.widgets[2]->geometry();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/program_file.h"
 #include "term/term_text_platform.h"
 
 namespace drusk {
@@ -16,11 +17,11 @@ void ChooseSystemLanguage() {
 // /usr/bin/drusk2-term finds /usr/share/locale, a build finds its own), else
 // where the build was configured to install them.
 void BindCatalogues(const char* domain) {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    const std::filesystem::path program = ProgramFile();
+    if (!program.empty()) {
         const std::filesystem::path beside =
             program.parent_path().parent_path() / "share" / "locale";
+        std::error_code error;
         if (std::filesystem::is_directory(beside, error)) {
             bindtextdomain(domain, beside.c_str());
             return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/program_file.h"
 #include "engine/ui_languages.h"
 #include "term/term_text_platform.h"
 
@@ -34,20 +35,11 @@ void ChooseSystemLanguage() {
 // ..\share\locale from it (a build's folder); named in UTF-16, so that a
 // folder whose name the ANSI code page cannot spell is found too.
 void BindCatalogues(const char* domain) {
-    std::wstring module(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
-        if (length == 0) {
-            return;
-        }
-        if (length < module.size()) {
-            module.resize(length);
-            break;
-        }
-        module.resize(module.size() * 2);
+    const std::filesystem::path program = ProgramFile();
+    if (program.empty()) {
+        return;
     }
-    const std::filesystem::path folder = std::filesystem::path(module).parent_path();
+    const std::filesystem::path folder = program.parent_path();
     for (const std::filesystem::path& candidate :
          {folder / L"locale", folder.parent_path() / L"share" / L"locale"}) {
         std::error_code error;

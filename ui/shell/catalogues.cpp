@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <filesystem>
 
+#include "engine/program_file.h"
 #include "res/resource_shapes.h"
 #include "templates/string_table.h"
 
@@ -62,10 +64,11 @@ QStringList LanguagesFromLocale(const QString& language, const QString& lcAll,
 }
 
 QStringList CatalogueFolders() {
-    const QString program = ProgramFolder();
-    if (program.isEmpty()) {
+    const std::filesystem::path file = ProgramFile();
+    if (file.empty()) {
         return {};
     }
+    const QString program = QFileInfo(file).absolutePath();
     return {QDir::cleanPath(program + QLatin1String("/../share/drusk2/translations")),
             program + QLatin1String("/translations")};
 }

@@ -34,10 +34,6 @@ QStringList LanguagesFromLocale(const QString& language, const QString& lcAll,
 // does not say where the program is.
 QStringList CatalogueFolders();
 
-// The folder of the running program, asked of the system; empty where it
-// does not say.
-QString ProgramFolder();
-
 // The catalogue for `languages` among those in `folders`: for each language
 // in turn, the catalogue "drusk2_<language>.qm", then the one of the language
 // without its country ("pt_BR", then "pt"; "zh_CN", then "zh"). English ("en"

@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <cstdlib>
 
 #include "shell/catalogues.h"
@@ -13,14 +12,6 @@ QString Variable(const char* name) {
 }
 
 }  // namespace
-
-// The link the kernel keeps to the program's file, as Qt reads it for its own
-// application path; usable before Qt starts.
-QString ProgramFolder() {
-    const QFileInfo program(QStringLiteral("/proc/self/exe"));
-    const QString file = program.symLinkTarget();
-    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
-}
 
 QStringList DesktopLanguages() {
     return LanguagesFromLocale(Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"),

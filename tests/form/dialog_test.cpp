@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -77,21 +78,41 @@ TEST_P(TemplateLayout, ReturnsTheTemplateSizeAndNamesItsControls) {
     }
 }
 
-// The frames and group boxes of a template with the widgets they became.
-std::vector<std::pair<const ControlData*, QWidget*>> Holders(const DialogData& data,
-                                                             const BuiltDialog& built) {
-    std::vector<std::pair<const ControlData*, QWidget*>> holders;
+// Every control of a template with the widget it became (an edit and its
+// arrows are one spin box).
+std::vector<std::pair<const ControlData*, QWidget*>> Built(const DialogData& data,
+                                                           const BuiltDialog& built) {
+    std::vector<std::pair<const ControlData*, QWidget*>> pairs;
     std::size_t widget = 0;
     for (const ControlData& control : data.controls) {
         if (control.kind == ControlKind::UpDown) {
             continue;  // one spin box with its field
         }
         EXPECT_LT(widget, built.widgets.size());
-        if (widget < built.widgets.size() &&
-            (control.kind == ControlKind::GroupBox || control.kind == ControlKind::BlackFrame)) {
-            holders.emplace_back(&control, built.widgets[widget]);
+        if (widget < built.widgets.size()) {
+            pairs.emplace_back(&control, built.widgets[widget]);
         }
         ++widget;
+    }
+    return pairs;
+}
+
+bool IsHolder(const ControlData& control) {
+    return control.kind == ControlKind::GroupBox || control.kind == ControlKind::BlackFrame;
+}
+
+bool IsPushButton(const ControlData& control) {
+    return control.kind == ControlKind::PushButton || control.kind == ControlKind::DefPushButton;
+}
+
+// The frames and group boxes of a template with the widgets they became.
+std::vector<std::pair<const ControlData*, QWidget*>> Holders(const DialogData& data,
+                                                             const BuiltDialog& built) {
+    std::vector<std::pair<const ControlData*, QWidget*>> holders;
+    for (const auto& pair : Built(data, built)) {
+        if (IsHolder(*pair.first)) {
+            holders.push_back(pair);
+        }
     }
     return holders;
 }
@@ -111,20 +132,51 @@ TEST_P(TemplateLayout, PutsFramesAndGroupBoxesOnTheirTemplateRects) {
 }
 
 // Boxes drawn one under another in the template keep their common edges,
-// also where a face wider than the template's widens one of them.
+// and so do push buttons, also where a face wider than the template's
+// widens one of them.
 TEST_P(TemplateLayout, KeepsBoxesLinedUpAsTheTemplateDrawsThem) {
     const DialogData& data = *FindDialogData(GetParam().templateId);
     QWidget host;
     const BuiltDialog built = BuildDialog(data, host);
-    const auto holders = Holders(data, built);
-    for (const auto& [control, widget] : holders) {
-        for (const auto& [other, otherWidget] : holders) {
-            if (other->x == control->x && other->cx == control->cx) {
+    const auto controls = Built(data, built);
+    for (const auto& [control, widget] : controls) {
+        for (const auto& [other, otherWidget] : controls) {
+            const bool sameKind = (IsHolder(*control) && IsHolder(*other)) ||
+                                  (IsPushButton(*control) && IsPushButton(*other));
+            if (sameKind && other->x == control->x && other->cx == control->cx) {
                 EXPECT_EQ(otherWidget->x(), widget->x()) << control->text << " / " << other->text;
                 EXPECT_EQ(otherWidget->width(), widget->width())
                     << control->text << " / " << other->text;
             }
         }
+    }
+}
+
+// A control widened for its text keeps the room the template leaves between
+// its controls and the dialog's edges (or as much as it has there itself,
+// where that is less): it widens into free room beside it, and the dialog
+// grows where there is none.
+TEST_P(TemplateLayout, KeepsTheDialogsMarginWhereAControlWidens) {
+    const DialogData& data = *FindDialogData(GetParam().templateId);
+    QWidget host;
+    const BuiltDialog built = BuildDialog(data, host);
+    const QSize base = DialogBaseUnits(DialogFont(data));
+    const QRect dialog = DluToPixels(QRect(0, 0, data.cx, data.cy), base);
+    const auto controls = Built(data, built);
+    int margin = dialog.width();
+    for (const auto& [control, widget] : controls) {
+        const QRect rect =
+            DluToPixels(QRect(control->x, control->y, control->cx, control->cy), base);
+        margin = std::min({margin, rect.left(), dialog.width() - rect.left() - rect.width()});
+    }
+    for (const auto& [control, widget] : controls) {
+        const QRect rect =
+            DluToPixels(QRect(control->x, control->y, control->cx, control->cy), base);
+        const QRect shown = widget->geometry();
+        EXPECT_GE(shown.left(), std::min(rect.left(), margin)) << control->text;
+        EXPECT_GE(built.size.width() - shown.left() - shown.width(),
+                  std::min(dialog.width() - rect.left() - rect.width(), margin))
+            << control->text;
     }
 }
 
@@ -236,6 +288,67 @@ TEST_P(FrameEdges, ShowAllFourSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, TemplateLayout, kTemplates, CaseName());
+
+// A column of push buttons at the dialog's right margin, one of them with a
+// text longer than the column, beside a group box.
+struct ColumnCase : NamedCase {
+    int boxWidth;  // dialog units; the buttons start at 70
+    Qt::LayoutDirection direction;
+    bool grows;  // the room between the box and the buttons is not enough
+};
+
+class WidenedColumn : public testing::TestWithParam<ColumnCase> {};
+
+// The widened column stays lined up, keeps the dialog's margin, and takes
+// the free room beside it; the dialog grows only where that is not enough.
+TEST_P(WidenedColumn, KeepsItsEdgesAndTheMargin) {
+    const ColumnCase& c = GetParam();
+    const ControlData controls[] = {
+        {IDOK, ControlKind::DefPushButton, "OK", 70, 5, 26, 14, kTabStop},
+        {IDCANCEL, ControlKind::PushButton, "Widened", 70, 25, 26, 14, kTabStop},
+        {-1, ControlKind::GroupBox, "", 5, 5, c.boxWidth, 40, 0},
+    };
+    const DialogData data{0, "Column", 100, 50, "Arial", 8, controls, nullptr};
+    QWidget host;
+    host.setLayoutDirection(c.direction);
+    const BuiltDialog built = BuildDialog(data, host);
+    const QSize base = DialogBaseUnits(DialogFont(data));
+    const QSize templateSize = DluToPixels(QRect(0, 0, data.cx, data.cy), base).size();
+    // The buttons' own margin, 4 dialog units, as the template rounds it.
+    const QRect column = DluToPixels(QRect(70, 5, 26, 14), base);
+    const int margin = std::min(templateSize.width() - column.x() - column.width(),
+                                DluToPixels(QRect(0, 0, 4, 0), base).width());
+    QWidget& ok = *built.widgets[0];
+    auto& widened = *qobject_cast<QPushButton*>(built.widgets[1]);
+    const QRect box = built.widgets[2]->geometry();
+    const int needed = widened.fontMetrics().horizontalAdvance(widened.text()) +
+                       2 * widened.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widened);
+    EXPECT_GE(widened.width(), needed) << "text cut";
+    EXPECT_EQ(ok.x(), widened.x());
+    EXPECT_EQ(ok.width(), widened.width());
+    EXPECT_EQ(box.size(), DluToPixels(QRect(5, 5, c.boxWidth, 40), base).size());
+    if (c.direction == Qt::LeftToRight) {
+        EXPECT_EQ(built.size.width() - widened.geometry().right() - 1, margin);
+        EXPECT_GT(widened.x(), box.right()) << "over the group box";
+    } else {
+        EXPECT_EQ(widened.x(), margin);
+        EXPECT_LT(widened.geometry().right(), box.x()) << "over the group box";
+    }
+    EXPECT_EQ(built.size.height(), templateSize.height());
+    if (c.grows) {
+        EXPECT_GT(built.size.width(), templateSize.width());
+    } else {
+        EXPECT_EQ(built.size.width(), templateSize.width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, WidenedColumn,
+    testing::Values(ColumnCase{"IntoFreeRoom", 30, Qt::LeftToRight, false},
+                    ColumnCase{"IntoFreeRoomMirrored", 30, Qt::RightToLeft, false},
+                    ColumnCase{"GrowsTheDialogWhenBoxedIn", 63, Qt::LeftToRight, true},
+                    ColumnCase{"GrowsTheDialogWhenBoxedInMirrored", 63, Qt::RightToLeft, true}),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Form, FrameEdges,
                          testing::Values(FramedCase{"About", IDD_ABOUTBOX},

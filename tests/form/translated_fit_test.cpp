@@ -18,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextBoundaryFinder>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -249,6 +250,18 @@ void CheckFit(const DialogData& data, const BuiltDialog& built, const QStringLis
     }
     ASSERT_EQ(rows.size(), built.widgets.size());
     const QRect dialog(QPoint(0, 0), built.size);
+    // The dialog's margin: the least room its template leaves between a
+    // control and the dialog's left or right edge.
+    const QSize base = DialogBaseUnits(DialogFont(data));
+    const int templateWidth = DluToPixels(QRect(0, 0, data.cx, data.cy), base).width();
+    const auto templateRect = [&base](const ControlData& row) {
+        return DluToPixels(QRect(row.x, row.y, row.cx, row.cy), base);
+    };
+    int margin = templateWidth;
+    for (const ControlData* row : rows) {
+        const QRect rect = templateRect(*row);
+        margin = std::min({margin, rect.left(), templateWidth - rect.left() - rect.width()});
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QWidget& widget = *built.widgets[i];
         const QString name = Name(widget, *rows[i]);
@@ -256,6 +269,12 @@ void CheckFit(const DialogData& data, const BuiltDialog& built, const QStringLis
         const bool isDefault = rows[i]->kind == ControlKind::DefPushButton;
         EXPECT_EQ(Cut(widget, isDefault ? otherLabels : QStringList()).toStdString(), "");
         EXPECT_TRUE(dialog.contains(widget.geometry())) << "outside the dialog";
+        // A widened control keeps the dialog's margin (or its own, where
+        // that is less), taking the room beside it or growing the dialog.
+        const QRect own = templateRect(*rows[i]);
+        EXPECT_GE(std::min(widget.x(), built.size.width() - widget.x() - widget.width()),
+                  std::min({own.left(), templateWidth - own.left() - own.width(), margin}))
+            << "over the dialog's margin";
         const QRect text = TextArea(widget);
         const QRect template_(rows[i]->x, rows[i]->y, rows[i]->cx, rows[i]->cy);
         for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -270,10 +289,16 @@ void CheckFit(const DialogData& data, const BuiltDialog& built, const QStringLis
                     << "out of " << Name(*built.widgets[j], *rows[j]).toStdString();
             }
             // Boxes drawn one under another in the template keep their
-            // common edges, however their titles grew them.
+            // common edges, however their titles grew them, and so do push
+            // buttons.
             const bool holds =
                 rows[i]->kind == ControlKind::GroupBox || rows[i]->kind == ControlKind::BlackFrame;
-            if (holds && holder && other.left() == template_.left() &&
+            const auto isPush = [](const ControlData& row) {
+                return row.kind == ControlKind::PushButton ||
+                       row.kind == ControlKind::DefPushButton;
+            };
+            const bool sameKind = (holds && holder) || (isPush(*rows[i]) && isPush(*rows[j]));
+            if (sameKind && other.left() == template_.left() &&
                 other.right() == template_.right()) {
                 EXPECT_EQ(built.widgets[j]->geometry().left(), widget.geometry().left())
                     << "not lined up with " << Name(*built.widgets[j], *rows[j]).toStdString();

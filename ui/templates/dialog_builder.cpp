@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -30,6 +29,9 @@ namespace {
 
 // An icon control shows the icon at its own size, whatever its template size.
 constexpr QSize kIconSize(32, 32);
+// The least room, in dialog units across, that a widened control keeps to the
+// dialog's edges and to the controls beside it.
+constexpr int kMarginDlu = 4;
 
 bool Has(unsigned style, unsigned bit) {
     return (style & bit) != 0;
@@ -177,21 +179,21 @@ int GroupBoxTitleWidth(const QGroupBox& box) {
 }
 
 // The width `widget` needs to show its text whole in its face: a push
-// button's text with the style's margins (not the style's least width for
-// a button), a radio button's or check box's indicator and text, a group
-// box's title; 0 for other controls.
+// button's text with its margin and frame on either side (not the least
+// width the style gives any button: Fusion's 80 pixels would widen every
+// template's buttons), a radio button's or check box's indicator and text, a
+// group box's title; 0 for other controls.
 int TextBoxWidth(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.features =
-            button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
-        const QFontMetrics metrics = button->fontMetrics();
-        const QSize text(metrics.horizontalAdvance(option.text), metrics.height());
-        return button->style()
-            ->sizeFromContents(QStyle::CT_PushButton, &option, text, button)
-            .width();
+        const QStyle& style = *button->style();
+        int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                     style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (button->isDefault()) {
+            margin += style.pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, button);
+        }
+        QString text = button->text();
+        text.remove(u'&');
+        return button->fontMetrics().horizontalAdvance(text) + 2 * margin;
     }
     if (qobject_cast<const QRadioButton*>(&widget) != nullptr ||
         qobject_cast<const QCheckBox*>(&widget) != nullptr) {
@@ -237,16 +239,6 @@ int TranslatedWidth(QWidget& widget, const QRect& box) {
         return IsOneLine(*label, box)
                    ? metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth() / 2
                    : WidestUnbreakable(label->text(), metrics);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        // The text with the button's margin and frame on either side, not
-        // the least width the style gives any button.
-        const QStyle& style = *button->style();
-        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                           style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        QString text = button->text();
-        text.remove(u'&');
-        return button->fontMetrics().horizontalAdvance(text) + 2 * margin;
     }
     return TextBoxWidth(widget);
 }
@@ -544,17 +536,66 @@ QSize GrowForTexts(std::vector<Placed>& placed, QSize size) {
     return QSize(width, height);
 }
 
-// The widest title width (TextBoxWidth) among the group boxes that share
-// `box`'s left and right edges in the template.
-int LinedUpTitleWidth(const std::vector<Placed>& placed, const ControlData& box) {
+// Whether `a` and `b` are drawn one under another in the template as one
+// column: controls of a kind (a default push button counts as a push button)
+// sharing their left and right edges.
+bool LinedUp(const ControlData& a, const ControlData& b) {
+    const auto family = [](ControlKind kind) {
+        return kind == ControlKind::DefPushButton ? ControlKind::PushButton : kind;
+    };
+    return family(a.kind) == family(b.kind) && a.x == b.x && a.cx == b.cx;
+}
+
+// The widest text width (TextBoxWidth) in the column `p` is lined up in.
+int LinedUpWidth(const std::vector<Placed>& placed, const Placed& p) {
     int widest = 0;
-    for (const Placed& p : placed) {
-        if (p.control->kind == ControlKind::GroupBox && p.control->x == box.x &&
-            p.control->cx == box.cx) {
-            widest = std::max(widest, TextBoxWidth(*p.widget));
+    for (const Placed& other : placed) {
+        if (LinedUp(*other.control, *p.control)) {
+            widest = std::max(widest, TextBoxWidth(*other.widget));
         }
     }
     return widest;
+}
+
+// How far a control's edges may move out, left and right, before they come
+// closer to the dialog's edges, to the controls beside it or to the edges of
+// the box that holds it than `margin` (or than the template has them, where
+// that is closer already). `edge`: nothing but the dialog's edge lies to the
+// right.
+struct FreeRoom {
+    int left = 0;
+    int right = 0;
+    bool edge = true;
+};
+
+FreeRoom RoomBeside(const std::vector<Placed>& placed, const Placed& p, int width, int margin) {
+    const QRect& g = p.rect;
+    const int left = g.x();
+    const int right = g.x() + g.width();
+    int leftLimit = std::min(left, margin);
+    int rightLimit = width - std::min(width - right, margin);
+    bool edge = true;
+    for (const Placed& q : placed) {
+        const QRect& r = q.rect;
+        if (&q == &p || r.y() >= g.y() + g.height() || g.y() >= r.y() + r.height()) {
+            continue;  // not beside it
+        }
+        const int qLeft = r.x();
+        const int qRight = r.x() + r.width();
+        const bool holder =
+            q.control->kind == ControlKind::GroupBox || q.control->kind == ControlKind::BlackFrame;
+        if (holder && r.contains(g)) {
+            leftLimit = std::max(leftLimit, qLeft + std::min(left - qLeft, margin));
+            rightLimit = std::min(rightLimit, qRight - std::min(qRight - right, margin));
+            edge = false;
+        } else if (qRight <= left) {
+            leftLimit = std::max(leftLimit, qRight + std::min(left - qRight, margin));
+        } else if (qLeft >= right) {
+            rightLimit = std::min(rightLimit, qLeft - std::min(qLeft - right, margin));
+            edge = false;
+        }
+    }
+    return {std::max(left - leftLimit, 0), std::max(rightLimit - right, 0), edge};
 }
 
 // The text a template row shows: its translation under the template's context.
@@ -711,8 +752,16 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
             }
         }
     }
-    const bool mirrored = host.layoutDirection() == Qt::RightToLeft;
-    for (Placed& p : placed) {
+    // A text is never cut by its own box: a face wider than the template's
+    // widens the box. A column of controls one under another widens as one,
+    // so that it stays lined up. It widens into the free room beside it, to
+    // the right first, then to the left, and keeps the dialog's margin; the
+    // dialog grows only where that room is not enough and nothing but the
+    // dialog's edge lies to the right.
+    const int margin = MulDivRound(kMarginDlu, base.width(), 4);
+    std::vector<QRect> geometries;
+    int growth = 0;
+    for (const Placed& p : placed) {
         QRect geometry = p.rect;
         if (p.control->kind == ControlKind::Icon) {
             geometry.setSize(kIconSize);
@@ -723,22 +772,41 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
             geometry.setHeight(
                 std::max(geometry.height(), label->heightForWidth(geometry.width())));
         }
-        // A button's text is never cut by its own box: a face wider than
-        // the template's widens the box, as far as the dialog reaches. Group
-        // boxes one under another in the template widen together, so that
-        // they stay lined up.
-        const int needed = p.control->kind == ControlKind::GroupBox
-                               ? LinedUpTitleWidth(placed, *p.control)
-                               : TextBoxWidth(*p.widget);
-        if (needed > geometry.width()) {
-            geometry.setWidth(
-                std::max(geometry.width(), std::min(needed, built.size.width() - geometry.x())));
+        const int extra = LinedUpWidth(placed, p) - geometry.width();
+        if (extra > 0) {
+            FreeRoom room{geometry.width() + extra, geometry.width() + extra, true};
+            for (const Placed& other : placed) {
+                if (LinedUp(*other.control, *p.control)) {
+                    const FreeRoom beside = RoomBeside(placed, other, built.size.width(), margin);
+                    room.left = std::min(room.left, beside.left);
+                    room.right = std::min(room.right, beside.right);
+                    room.edge = room.edge && beside.edge;
+                }
+            }
+            const int right = std::min(extra, room.right);
+            const int left = std::min(extra - right, room.left);
+            int rest = extra - right - left;
+            if (rest > 0 && room.edge) {
+                growth = std::max(growth, rest);
+            } else {
+                // Boxed in: the text still shows whole as far as the dialog reaches.
+                rest =
+                    std::min(rest, built.size.width() - (geometry.x() + geometry.width() + right));
+            }
+            geometry.setLeft(geometry.left() - left);
+            geometry.setWidth(geometry.width() + right + std::max(rest, 0));
         }
-        // Right to left, the template is mirrored as a whole.
+        geometries.push_back(geometry);
+    }
+    built.size.rwidth() += growth;
+    // Right to left, the template is mirrored as a whole.
+    const bool mirrored = host.layoutDirection() == Qt::RightToLeft;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        QRect geometry = geometries[i];
         if (mirrored) {
             geometry.moveLeft(built.size.width() - geometry.x() - geometry.width());
         }
-        p.widget->setGeometry(geometry);
+        placed[i].widget->setGeometry(geometry);
     }
     NameFields(placed);
     for (QWidget* underlay : underlays) {

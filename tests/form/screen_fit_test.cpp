@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 
@@ -19,6 +21,21 @@
 namespace drusk {
 
 namespace {
+
+// The ink of the one-line `text` as `widget` draws it within `box` under
+// `alignment`, in the widget's coordinates.
+QRect Letters(const QWidget& widget, const QRect& box, int alignment, QString text) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    const QRect advance =
+        widget.style()->itemTextRect(metrics, box, alignment | Qt::TextShowMnemonic, true, text);
+    text.remove(QLatin1Char('&'));
+    const QRect ink =
+        metrics.boundingRect(text).translated(advance.left(), advance.top() + metrics.ascent());
+    // Where the font engine gives no usable ink rectangle (Qt's on Windows
+    // under wine), the advance box.
+    const int slack = metrics.height();
+    return advance.adjusted(-slack, -slack, slack, slack).contains(ink) ? ink : advance;
+}
 
 // What one open dialog showed of itself.
 struct Placement {
@@ -55,7 +72,12 @@ modal_watch::Answer ReadPlacement(Placement& seen) {
                 }
                 widget->setFocus(Qt::TabFocusReason);
                 area.KeepInView();
-                const QRect shown(widget->mapTo(area.viewport(), QPoint(0, 0)), widget->size());
+                // A button is in view where its label is, as a reader sees it.
+                QRect shown(widget->mapTo(area.viewport(), QPoint(0, 0)), widget->size());
+                if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                    shown = Letters(*button, button->rect(), Qt::AlignCenter, button->text())
+                                .translated(shown.topLeft());
+                }
                 if (!area.viewport()->rect().contains(shown) &&
                     shown.width() <= seen.view.width() && shown.height() <= seen.view.height()) {
                     seen.unreachable << widget->objectName();
@@ -147,6 +169,55 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false}),
     CaseName());
+
+// The About box on a screen too small for it: the lines beside OK (the
+// program's name, its copyright and its licence) are in view whole, from
+// their first letter (as much of each as its box shows), with OK's label,
+// wherever the view can hold them together; OK's label at least.
+TEST(SmallScreen, TheAboutBoxShowsItsFirstLinesWhole) {
+    StartedProgram form;
+    QStringList cut;
+    bool opened = false;
+    bool fit = false;
+    modal_watch::Expect([&](QWidget& open) {
+        opened = true;
+        QCoreApplication::processEvents();
+        auto& dialog = *qobject_cast<CTemplateDialog*>(&open);
+        QWidget* view = dialog.ScrollArea()->viewport();
+        QPushButton* ok = dialog.findChild<QPushButton*>();
+        const QRect button = ok->geometry();
+        std::vector<std::pair<QWidget*, QRect>> read = {
+            {ok, Letters(*ok, ok->rect(), Qt::AlignCenter, ok->text())}};
+        for (QWidget* widget : dialog.Controls().widgets) {
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label != nullptr && !label->text().isEmpty() && label->y() < button.bottom() &&
+                button.top() < label->y() + label->height()) {
+                read.emplace_back(label,
+                                  Letters(*label, label->contentsRect(),
+                                          static_cast<int>(label->alignment()), label->text())
+                                      .intersected(label->contentsRect()));
+            }
+        }
+        EXPECT_EQ(read.size(), 4U);
+        QRect together;
+        for (const auto& [widget, letters] : read) {
+            together = together.united(letters.translated(widget->mapTo(view, QPoint(0, 0))));
+        }
+        fit = together.width() <= view->width() && together.height() <= view->height();
+        for (const auto& [widget, letters] : read) {
+            const QRect shown = letters.translated(widget->mapTo(view, QPoint(0, 0)));
+            if (!view->rect().contains(shown) && (fit || widget == ok)) {
+                cut << (qobject_cast<QLabel*>(widget) != nullptr
+                            ? qobject_cast<QLabel*>(widget)->text()
+                            : qobject_cast<QPushButton*>(widget)->text());
+            }
+        }
+        static_cast<QDialog&>(open).reject();
+    });
+    form.Trigger("ID_APP_ABOUT");
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'|').toStdString();
+}
 
 }  // namespace
 

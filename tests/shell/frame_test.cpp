@@ -136,6 +136,8 @@ TEST(MainFrame, HasAFixedSizeAndNoMaximiseButton) {
     EXPECT_FALSE(frame.statusBar()->isSizeGripEnabled());
 }
 
+QScrollArea& ClientArea(CMainFrame& frame);
+
 TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
     TestProgram run({});
     ASSERT_TRUE(run.Start());
@@ -143,7 +145,10 @@ TEST(MainFrame, FitToViewShrinksToTheFormAndNeverEnlarges) {
     QWidget* form = frame.View();
     frame.FitToView();
     QTest::qWait(0);
-    EXPECT_EQ(form->size(), form->sizeHint().expandedTo(form->minimumSize()));
+    // On a screen too small for it the form fills the view, down to its
+    // controls' extent.
+    const QSize view = ClientArea(frame).viewport()->size();
+    EXPECT_EQ(form->size(), form->sizeHint().boundedTo(view).expandedTo(form->minimumSize()));
     const QSize fitted = frame.size();
 
     frame.setFixedSize(fitted / 2);
@@ -324,6 +329,19 @@ QScrollArea& ClientArea(CMainFrame& frame) {
     return *area;
 }
 
+// The far corner of the form's controls: short of room, the form gives up
+// the empty band beyond them before it scrolls.
+QSize ControlsExtent(QWidget& form) {
+    QRect controls;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden()) {
+            controls = controls.united(control->geometry());
+        }
+    }
+    EXPECT_TRUE(QRect(QPoint(0, 0), form.sizeHint()).contains(controls));
+    return QSize(controls.x() + controls.width(), controls.y() + controls.height());
+}
+
 struct ScrollCase : NamedCase {
     std::function<void(TestProgram&)> arrange;
     bool horizontal;  // a horizontal scroll bar is expected
@@ -354,11 +372,12 @@ TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     const QSize shown = area.viewport()->size();
     EXPECT_EQ(c.horizontal, shown.width() < form.width());
     EXPECT_EQ(c.vertical, shown.height() < form.height());
-    // Scrolled to its far end, the form's last pixels are in view.
+    // Scrolled to its far end, the form's last controls are in view whole.
     area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    const QSize used = ControlsExtent(*frame.View());
     const QPoint farCorner =
-        frame.View()->mapTo(area.viewport(), QPoint(form.width() - 1, form.height() - 1));
+        frame.View()->mapTo(area.viewport(), QPoint(used.width() - 1, used.height() - 1));
     EXPECT_TRUE(area.viewport()->rect().contains(farCorner));
 }
 
@@ -391,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file opened while the toolbar is hidden fits the frame without it; the
 // toolbar shown again then takes room from the form, which scrolls within
-// the client area instead of running on under the status bar.
+// the client area instead of running on under the status bar (giving up
+// first the empty band below its controls).
 TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     ScratchFolder folder;
     TestProgram run({});
@@ -408,7 +428,8 @@ TEST(ViewToggle, ToolbarShownAfterAFitLeavesTheStatusBarClear) {
     QStatusBar* status = frame.StatusBar();
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return area.mapTo(&frame, QPoint(0, area.height())).y() <= status->y() &&
-               area.verticalScrollBar()->isVisible();
+               area.verticalScrollBar()->isVisible() ==
+                   (area.viewport()->height() < ControlsExtent(*frame.View()).height());
     })) << "client area ends at "
         << area.mapTo(&frame, QPoint(0, area.height())).y() << ", status bar starts at "
         << status->y();
@@ -522,12 +543,13 @@ TEST(SmallScreen, TheFrameStaysOnTheScreenAndTheFormScrolls) {
     EXPECT_LE(frame.frameGeometry().width(), available.width());
     EXPECT_LE(frame.frameGeometry().height(), available.height());
     QScrollArea& area = ClientArea(frame);
-    const QSize form = frame.View()->sizeHint();
     QCoreApplication::processEvents();
+    // A bar comes where the controls do not fit.
+    const QSize used = ControlsExtent(*frame.View());
     const QSize shown = area.viewport()->size();
-    EXPECT_EQ(area.horizontalScrollBar()->isVisible(), shown.width() < form.width());
-    EXPECT_EQ(area.verticalScrollBar()->isVisible(), shown.height() < form.height());
-    if (available.height() < form.height()) {
+    EXPECT_EQ(area.horizontalScrollBar()->isVisible(), shown.width() < used.width());
+    EXPECT_EQ(area.verticalScrollBar()->isVisible(), shown.height() < used.height());
+    if (available.height() < used.height()) {
         EXPECT_TRUE(area.verticalScrollBar()->isVisible());
     }
     EXPECT_TRUE(frame.StatusBar()->isVisible());

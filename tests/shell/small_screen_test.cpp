@@ -3,11 +3,15 @@
 // screen has room for it. ctest also runs these on small screens at large
 // scales.
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "shell/file_dialog.h"
@@ -46,6 +50,111 @@ QStringList OutOfView(TestProgram& run, const std::vector<const char*>& fields, 
     return out;
 }
 
+// The letters of the one-line `text` as drawn within `box` (its advance),
+// their ink alone: what a reader must see of them.
+QRect Ink(const QFontMetrics& metrics, const QRect& box, const QString& text) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const QRect ink =
+        metrics.boundingRect(plain).translated(box.left(), box.top() + metrics.ascent());
+    // Where the font engine gives no usable ink rectangle (Qt's on Windows
+    // under wine), the advance box.
+    const int slack = metrics.height();
+    return box.adjusted(-slack, -slack, slack, slack).contains(ink) ? ink : box;
+}
+
+// What `widget` tells the learner, in its own coordinates: a caption's or a
+// button's letters; where the answer is typed, the caret; else the field's
+// text (as much of it as the field holds) where the field's alignment puts it.
+QRect WhatItSays(QWidget& widget) {
+    const QStyle& style = *widget.style();
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        const QRect box =
+            style.itemTextRect(label->fontMetrics(), label->contentsRect(),
+                               static_cast<int>(label->alignment()), true, label->text());
+        return Ink(label->fontMetrics(), box, label->text());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        const QRect box =
+            style.itemTextRect(button->fontMetrics(), button->rect(),
+                               Qt::AlignCenter | Qt::TextShowMnemonic, true, button->text());
+        return Ink(button->fontMetrics(), box, button->text());
+    }
+    auto& field = *qobject_cast<QLineEdit*>(&widget);
+    if (!field.isReadOnly() && field.isEnabled()) {
+        return field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    }
+    // The frame and Qt's own margin, 3 pixels in the styles the tests use. A
+    // text at the field's start is read with the field's edge before it.
+    const QRect room = field.rect().adjusted(3, 0, -3, 0);
+    const int width = std::min(field.fontMetrics().horizontalAdvance(field.text()), room.width());
+    if ((field.alignment() & Qt::AlignHCenter) != 0) {
+        return QRect(room.left() + (room.width() - width) / 2, 0, std::max(width, 1),
+                     field.height());
+    }
+    return QRect(0, 0, room.left() + width, field.height());
+}
+
+// The view the client area can give the form: its whole size, less a bar
+// each way the form's controls do not fit (the empty band beyond them needs
+// no bar).
+QSize Room(QScrollArea& area, QWidget& form) {
+    QRect controls;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isHidden()) {
+            controls = controls.united(control->geometry());
+        }
+    }
+    const QSize used(controls.x() + controls.width(), controls.y() + controls.height());
+    const QSize whole = area.size() - QSize(2 * area.frameWidth(), 2 * area.frameWidth());
+    const int bar =
+        area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
+    bool across = false;
+    bool down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = used.width() > whole.width() - (down ? bar : 0);
+        down = used.height() > whole.height() - (across ? bar : 0);
+    }
+    return whole - QSize(down ? bar : 0, across ? bar : 0);
+}
+
+// Which of `parts` (object names; "caption:" and a field's name for the
+// caption above it) the client area's view does not show whole of what they
+// tell; `fitTogether` tells whether the client area has the room to show
+// all of them.
+QStringList NotReadable(TestProgram& run, const std::vector<QString>& parts, bool& fitTogether) {
+    QScrollArea& area = ClientArea(run.Frame());
+    QCoreApplication::processEvents();
+    QWidget* viewport = area.viewport();
+    QRect together;
+    QStringList out;
+    for (const QString& part : parts) {
+        QWidget* widget = nullptr;
+        if (part.startsWith(QLatin1String("caption:"))) {
+            QWidget* field = run.Field<QWidget>(part.mid(8).toLatin1().constData());
+            for (QLabel* label : run.View().findChildren<QLabel*>()) {
+                if (label->buddy() == field) {
+                    widget = label;
+                }
+            }
+        } else {
+            widget = run.Field<QWidget>(part.toLatin1().constData());
+        }
+        EXPECT_NE(widget, nullptr) << part.toStdString();
+        if (widget == nullptr) {
+            continue;
+        }
+        const QRect says = WhatItSays(*widget).translated(widget->mapTo(viewport, QPoint(0, 0)));
+        together = together.united(says);
+        if (!viewport->rect().contains(says)) {
+            out << part;
+        }
+    }
+    const QSize room = Room(area, run.View());
+    fitTogether = together.width() <= room.width() && together.height() <= room.height();
+    return out;
+}
+
 struct ViewCase : NamedCase {
     double width, height;  // of the fitted frame's size; 1 leaves it
 };
@@ -55,7 +164,11 @@ class SmallScreenView : public testing::TestWithParam<ViewCase> {};
 // As the form moves on, the view keeps the question, the answer field and
 // OK/Next together, and after a check Result, Comments and OK/Next, where
 // they fit; where they do not, at least the answer field (as much of it as
-// the view holds) while typing, and Result after a check.
+// the view holds) while typing, and Result after a check. Where the view is
+// too small for the fields whole, it still shows what each tells together
+// wherever that fits: the caret, OK's label and the question's text while
+// typing; after a check the verdict, the start of Comments, Next's label,
+// the score and the level with their captions.
 TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
     const ViewCase& c = GetParam();
     ScratchFolder folder;
@@ -68,22 +181,43 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
 
     const std::vector<const char*> asking = {"questionEdit", "answerEdit", "okNextButton"};
     const std::vector<const char*> judged = {"resultEdit", "commentsEdit", "okNextButton"};
+    const std::vector<QString> askingTells = {QStringLiteral("answerEdit"),
+                                              QStringLiteral("okNextButton"),
+                                              QStringLiteral("questionEdit")};
+    const std::vector<QString> judgedTells = {
+        QStringLiteral("resultEdit"),       QStringLiteral("commentsEdit"),
+        QStringLiteral("okNextButton"),     QStringLiteral("scoreEdit"),
+        QStringLiteral("levelEdit"),        QStringLiteral("caption:scoreEdit"),
+        QStringLiteral("caption:levelEdit")};
     bool fit = false;
     for (int question = 0; question < 2; ++question) {
         SCOPED_TRACE(question);
         ASSERT_EQ(run.Focus(), run.Answer());
+        run.Type(QStringLiteral("wro"));
         QStringList out = OutOfView(run, asking, fit);
         if (fit) {
             EXPECT_TRUE(out.isEmpty()) << out.join(' ').toStdString();
         } else {
             EXPECT_FALSE(out.contains("answerEdit"));
         }
-        run.Type(QStringLiteral("wrong"));
+        out = NotReadable(run, askingTells, fit);
+        if (fit) {
+            EXPECT_TRUE(out.isEmpty()) << "typing: " << out.join(' ').toStdString();
+        } else {
+            EXPECT_FALSE(out.contains("answerEdit"));
+        }
+        run.Type(QStringLiteral("ng"));
         run.Enter();
         ASSERT_EQ(run.Text("resultEdit"), QStringLiteral("Incorrect!"));
         out = OutOfView(run, judged, fit);
         if (fit) {
             EXPECT_TRUE(out.isEmpty()) << out.join(' ').toStdString();
+        } else {
+            EXPECT_FALSE(out.contains("resultEdit"));
+        }
+        out = NotReadable(run, judgedTells, fit);
+        if (fit) {
+            EXPECT_TRUE(out.isEmpty()) << "judged: " << out.join(' ').toStdString();
         } else {
             EXPECT_FALSE(out.contains("resultEdit"));
         }

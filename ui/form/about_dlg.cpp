@@ -7,6 +7,7 @@
 #include "form/about_dlg_platform.h"
 #include "form/announcer.h"
 #include "res/resource_access.h"
+#include "templates/scroll_page.h"
 
 namespace drusk {
 
@@ -51,6 +52,29 @@ CAboutDlg::CAboutDlg(QWidget* owner) : CTemplateDialog(IDD_ABOUTBOX, owner) {
             FitOnOneLine(*label);
         }
     }
+    // On a screen too small for the box, the lines beside OK (the program's
+    // name, its copyright, its licence) are read from their first letter:
+    // they come into view whole with OK's label, and OK whole where that
+    // leaves room. Kept in view with all of OK, they would lose their first
+    // letters at the view's left edge.
+    ScrollArea()->SetRegion([this](const QWidget* focus) {
+        std::vector<QRect> region;
+        if (focus == nullptr) {
+            return region;
+        }
+        region.push_back(ReadablePart(*focus));
+        const QRect button = focus->geometry();
+        for (const QWidget* widget : m_built.widgets) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (label != nullptr && label->pixmap().isNull() && !label->text().isEmpty() &&
+                label->y() < button.y() + button.height() &&
+                button.y() < label->y() + label->height()) {
+                region.push_back(ReadablePart(*label));
+            }
+        }
+        region.push_back(button);
+        return region;
+    });
     // The build's version, on the program's name where a reader looks first.
     //: The tooltip on the program's name; %1 is the version number.
     const QString version = QCoreApplication::translate("AboutDialog", "Version %1")

@@ -19,6 +19,7 @@
 #include "form/options_dlg.h"
 #include "res/resource_access.h"
 #include "templates/dialog_builder.h"
+#include "templates/scroll_page.h"
 #include "templates/string_table.h"
 
 namespace drusk {
@@ -33,8 +34,6 @@ const QColor kFormText(0, 0, 0);
 // The judged answer: lighter than the other texts, so it reads as greyed,
 // yet 4.6:1 on the blue.
 const QColor kDisabledText(58, 58, 58);
-// QLineEdit keeps this many pixels free each side of its text.
-constexpr int kLineEditTextMargin = 2;
 
 // The engine's texts are UTF-8 on every system: it decodes each file's own
 // encoding as it reads, so the desktop's code page plays no part here.
@@ -376,10 +375,10 @@ void CDrusk2View::ShowHint() {
     }
 }
 
-QRect CDrusk2View::CaptionOf(const QWidget* field) const {
+QRect CDrusk2View::CaptionOf(const QWidget* field, bool readable) const {
     for (const QLabel* label : findChildren<QLabel*>()) {
         if (label->buddy() == field) {
-            return label->geometry();
+            return readable ? ReadablePart(*label) : label->geometry();
         }
     }
     return field->geometry();
@@ -389,15 +388,37 @@ std::vector<QRect> CDrusk2View::RegionInView(const QWidget* focus) const {
     // After a check the verdict is what the learner reads; Enter goes on
     // whether the button is in view or not. The fields come before their
     // captions: on a small screen the question itself matters more than the
-    // word "Question" above it.
+    // word "Question" above it. A view too narrow for the fields whole shows
+    // what each says first (the start of a text, the caret, a button's
+    // label), and of the fields as much as is left room for.
     const bool checked = !FromEngine(m_display.result).trimmed().isEmpty();
     std::vector<QRect> region;
+    const auto readable = [&region](const QWidget* control) {
+        region.push_back(ReadablePart(*control));
+    };
     if (checked) {
-        region = {m_editResult->geometry(),  m_editComments->geometry(), m_btnOkNext->geometry(),
-                  CaptionOf(m_editResult),   CaptionOf(m_editComments),  m_editAnswer->geometry(),
-                  m_editQuestion->geometry()};
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 m_editResult, m_editComments, m_btnOkNext, m_editScore, m_editLevel}) {
+            readable(control);
+        }
+        for (const QWidget* field : {m_editScore, m_editLevel}) {
+            region.push_back(CaptionOf(field, true));
+        }
+        for (const QRect& rect :
+             {m_editResult->geometry(), m_editComments->geometry(), m_btnOkNext->geometry(),
+              CaptionOf(m_editResult), CaptionOf(m_editComments), m_editAnswer->geometry(),
+              m_editQuestion->geometry()}) {
+            region.push_back(rect);
+        }
     } else {
-        if (focus != nullptr && isAncestorOf(focus)) {
+        const bool onForm = focus != nullptr && isAncestorOf(focus);
+        if (onForm) {
+            region.push_back(
+                ReadablePart(*focus).translated(focus->mapTo(this, QPoint(0, 0)) - focus->pos()));
+        }
+        readable(m_btnOkNext);
+        readable(m_editQuestion);
+        if (onForm) {
             region.emplace_back(focus->mapTo(this, QPoint(0, 0)), focus->size());
         }
         for (const QRect& rect :

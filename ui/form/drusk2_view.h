@@ -52,9 +52,11 @@ public:
     QString IdleHint() const;
 
     // The parts of the form a learner needs in view together, in form
-    // coordinates, the most needed first: the field with the focus, the
-    // question, the answer field and OK/Next, then their captions; after a
-    // check Result and Comments, then OK/Next and the rest.
+    // coordinates, the most needed first: what the field with the focus,
+    // OK/Next and the question say (the caret, the label, the text's start),
+    // then the fields whole and their captions; after a check what Result,
+    // Comments, OK/Next, the score and the level say, the last two's
+    // captions, then Result, Comments and OK/Next whole and the rest.
     std::vector<QRect> RegionInView(const QWidget* focus) const;
 
     // DrillDisplay.
@@ -107,8 +109,9 @@ private:
     void AfterEngine();
     // The idle hint on the form and the Question field, as things stand.
     void ShowHint();
-    // The caption above `field`; the field's own place when it has none.
-    QRect CaptionOf(const QWidget* field) const;
+    // The caption above `field` (its text alone when `readable`); the
+    // field's own place when it has none.
+    QRect CaptionOf(const QWidget* field, bool readable = false) const;
 
     QLineEdit* m_editAnswer = nullptr;
     QPushButton* m_btnOkNext = nullptr;

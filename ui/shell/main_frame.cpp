@@ -53,6 +53,7 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverte
     // The client area: the form scrolls when the area is smaller than the
     // form's template, as a form view does, and fills the area otherwise.
     m_clientArea = new PageScrollArea(*m_view, this);
+    m_clientArea->SetShrinkable();
     // The focus rests here while no control of the form can take it.
     m_clientArea->setFocusPolicy(Qt::StrongFocus);
     m_clientArea->setAccessibleName(m_view->accessibleName());

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -32,6 +35,79 @@ QRect Available(const QScreen* screen) {
 }
 
 }  // namespace
+
+QRect ReadablePart(const QWidget& control) {
+    QRect part = control.rect();
+    const QStyle& style = *control.style();
+    // A one-line text's letters, their ink alone, as drawn in `area`. Some
+    // font engines (Qt's on Windows, under wine at least) give no usable ink
+    // rectangle; the letters' advance box stands in for it there.
+    const auto letters = [&style](const QFontMetrics& metrics, const QRect& area, int alignment,
+                                  QString text) {
+        const QRect box = style.itemTextRect(metrics, area, alignment, true, text);
+        if ((alignment & Qt::TextShowMnemonic) != 0) {
+            text.remove(QLatin1Char('&'));
+        }
+        const QRect ink =
+            metrics.boundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+        return box.adjusted(-metrics.height(), -metrics.height(), metrics.height(),
+                            metrics.height())
+                       .contains(ink)
+                   ? ink
+                   : box;
+    };
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        if (!button->text().isEmpty()) {
+            part = letters(button->fontMetrics(), part, Qt::AlignCenter | Qt::TextShowMnemonic,
+                           button->text());
+        }
+    } else if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->pixmap().isNull() && !label->text().isEmpty()) {
+            const QRect area = label->contentsRect();
+            part = letters(label->fontMetrics(), area,
+                           static_cast<int>(QStyle::visualAlignment(label->layoutDirection(),
+                                                                    label->alignment())),
+                           label->text())
+                       .intersected(area);
+        }
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(&control)) {
+        const int frame =
+            field->hasFrame() ? style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+        const QMargins margins = field->textMargins();
+        const int left = frame + kLineEditTextMargin + margins.left();
+        const int right = field->width() - frame - kLineEditTextMargin - margins.right();
+        const QFontMetrics metrics = field->fontMetrics();
+        int start = left;
+        int end = right;
+        if (!field->isReadOnly() && field->window()->focusWidget() == field) {
+            // What is being typed: the caret and a letter's width either side.
+            const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            start = std::max(left, caret.left() - metrics.averageCharWidth());
+            end = std::min(right, caret.right() + 1 + metrics.averageCharWidth());
+        } else {
+            const QString text = field->displayText();
+            const int width =
+                std::clamp(metrics.horizontalAdvance(text), 1, std::max(right - left, 1));
+            const Qt::LayoutDirection direction =
+                text.isRightToLeft() ? Qt::RightToLeft : field->layoutDirection();
+            const Qt::Alignment alignment =
+                QStyle::visualAlignment(direction, field->alignment()) & Qt::AlignHorizontal_Mask;
+            // A text longer than the field shows from its start.
+            if (alignment & Qt::AlignRight) {
+                start = right - width;
+            } else if (alignment & Qt::AlignHCenter) {
+                start = left + (right - left - width) / 2;
+            }
+            end = start + width;
+        }
+        // Next to the field's edge, the edge too: a frame cut off at the
+        // view's side reads as a field that goes on.
+        start = start <= left ? 0 : start;
+        end = end >= right ? field->width() : end;
+        part = QRect(start, 0, std::max(end - start, 1), field->height());
+    }
+    return part.translated(control.pos());
+}
 
 QSize ClientRoom(const QScreen* screen, QSize frameExtra) {
     return (Available(screen).size() - frameExtra).expandedTo(QSize(1, 1));
@@ -73,6 +149,8 @@ void PageScrollArea::KeepInView() {
     if (m_region) {
         wanted = m_region(focus);
     } else if (focus != nullptr) {
+        const QPoint offset = focus->mapTo(page, QPoint(0, 0)) - focus->pos();
+        wanted.push_back(ReadablePart(*focus).translated(offset));
         wanted.emplace_back(focus->mapTo(page, QPoint(0, 0)), focus->size());
     }
     if (wanted.empty()) {
@@ -80,14 +158,29 @@ void PageScrollArea::KeepInView() {
     }
     // Of a rectangle larger than the view, its beginning is what counts.
     const QSize view = viewport()->size();
-    for (QRect& rect : wanted) {
-        rect.setSize(rect.size().boundedTo(view));
-    }
-    QRect keep = wanted.front();
+    QRect keep(wanted.front().topLeft(), wanted.front().size().boundedTo(view));
+    // Along one axis: the span of `length` pixels that holds the kept span
+    // [keepStart, keepEnd) and comes as near `start` as it can.
+    const auto window = [](int keepStart, int keepEnd, int start, int length) {
+        return std::clamp(start, keepEnd - length, keepStart);
+    };
     for (std::size_t i = 1; i < wanted.size(); ++i) {
-        const QRect more = keep.united(wanted[i]);
-        if (more.width() <= view.width() && more.height() <= view.height()) {
-            keep = more;
+        const QRect& more = wanted[i];
+        if (more.isEmpty()) {
+            continue;
+        }
+        const QRect together = keep.united(more);
+        const int x =
+            together.width() <= view.width()
+                ? together.left()
+                : window(keep.left(), keep.left() + keep.width(), more.left(), view.width());
+        const int y =
+            together.height() <= view.height()
+                ? together.top()
+                : window(keep.top(), keep.top() + keep.height(), more.top(), view.height());
+        const QRect part = more.intersected(QRect(QPoint(x, y), view));
+        if (!part.isEmpty()) {
+            keep = keep.united(part);
         }
     }
     // As little scrolling as brings the rectangle into view.
@@ -104,7 +197,46 @@ void PageScrollArea::KeepInView() {
     bringIn(verticalScrollBar(), keep.top(), keep.height(), view.height());
 }
 
+void PageScrollArea::SetShrinkable() {
+    m_full = widget()->minimumSize();
+    FitPage();
+}
+
+void PageScrollArea::FitPage() {
+    if (m_full.isEmpty()) {
+        return;
+    }
+    QWidget& page = *widget();
+    QRect used;
+    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden()) {
+            used = used.united(child->geometry());
+        }
+    }
+    const QSize least = QSize(used.x() + used.width(), used.y() + used.height()).boundedTo(m_full);
+    const QSize area = size() - QSize(2 * frameWidth(), 2 * frameWidth());
+    const int bar = BarExtent();
+    // Each bar takes room across the other way; two passes settle whether
+    // the first bar brings in the second.
+    QSize fitted = m_full;
+    bool vertical = false;
+    bool horizontal = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        fitted.setWidth(m_full.width() + (vertical ? bar : 0) <= area.width() ? m_full.width()
+                                                                              : least.width());
+        horizontal = fitted.width() + (vertical ? bar : 0) > area.width();
+        fitted.setHeight(m_full.height() + (horizontal ? bar : 0) <= area.height()
+                             ? m_full.height()
+                             : least.height());
+        vertical = fitted.height() + (horizontal ? bar : 0) > area.height();
+    }
+    if (page.minimumSize() != fitted) {
+        page.setMinimumSize(fitted);
+    }
+}
+
 void PageScrollArea::resizeEvent(QResizeEvent* event) {
+    FitPage();
     QScrollArea::resizeEvent(event);
     KeepInView();
 }

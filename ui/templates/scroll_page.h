@@ -7,8 +7,19 @@
 #include <vector>
 
 class QScreen;
+class QWidget;
 
 namespace drusk {
+
+// QLineEdit keeps this many pixels free each side of its text.
+constexpr int kLineEditTextMargin = 2;
+
+// The part of `control`, in its parent's coordinates, that tells what it
+// says: a button's or a label's text; a line edit's text from its start, or
+// the caret and the letters either side of it where it has the focus and can
+// be typed in. Any other control whole. A view too small for a control
+// whole shows this part of it.
+QRect ReadablePart(const QWidget& control);
 
 // The outer size that shows a page of `content` pixels within `room`, `bar`
 // being a scroll bar's width: the page's own size where it fits; else no
@@ -35,16 +46,26 @@ class PageScrollArea : public QScrollArea {
 public:
     // Rectangles of the page, in its coordinates, to keep in view while
     // `focus` (a widget of the page, or nullptr) has the focus, the most
-    // needed first. Without a region, the focused control is kept in view.
+    // needed first. Without a region, the focused control is kept in view,
+    // its readable part first.
     using Region = std::function<std::vector<QRect>(const QWidget* focus)>;
 
     PageScrollArea(QWidget& page, QWidget* parent);
 
     void SetRegion(Region region) { m_region = std::move(region); }
 
-    // Scrolls as little as it takes to show the region's first rectangle and
-    // each further one that still fits in the view with those before it; of
-    // a rectangle larger than the view, its top left part.
+    // Lets the page give up the empty band at its right and bottom edges,
+    // beyond its controls, where the area is too small for the page's
+    // minimum size: a little short of room, the page then needs no scroll
+    // bar that way, and the bar's width is left to the view the other way.
+    // An area large enough keeps the page's whole size.
+    void SetShrinkable();
+
+    // Scrolls as little as it takes to show the region's first rectangle
+    // (of one larger than the view, its top left part) and as much of each
+    // further one as still fits in the view with those before it, its top
+    // left part first. A region can so ask for a control's readable part
+    // early and for the rest of it later.
     void KeepInView();
 
     // A scroll bar's width in this area's style.
@@ -58,7 +79,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The page's minimum size for the area's present size.
+    void FitPage();
+
     Region m_region;
+    QSize m_full;  // the page's own minimum size; empty unless shrinkable
 };
 
 }  // namespace drusk

@@ -305,6 +305,9 @@ void CheckFit(const DialogData& data, const BuiltDialog& built, const QStringLis
                 EXPECT_EQ(built.widgets[j]->geometry().right(), widget.geometry().right())
                     << "not lined up with " << Name(*built.widgets[j], *rows[j]).toStdString();
             }
+            if (rows[j]->kind == ControlKind::Icon && !text.isEmpty()) {
+                EXPECT_FALSE(text.intersects(built.widgets[j]->geometry())) << "over the icon";
+            }
             const QRect otherText = TextArea(*built.widgets[j]);
             if (j > i && !text.isEmpty() && !otherText.isEmpty()) {
                 EXPECT_FALSE(text.intersects(otherText))
@@ -314,7 +317,8 @@ void CheckFit(const DialogData& data, const BuiltDialog& built, const QStringLis
     }
 }
 
-// A dialog fitted to the screen lies on it whole and scrolls what it cannot show.
+// A dialog fitted to the screen lies on it whole and scrolls what it cannot
+// show.
 void CheckOnScreen(CTemplateDialog& dialog) {
     dialog.FitToScreen();
     const QRect available = dialog.screen()->availableGeometry();
@@ -427,6 +431,63 @@ TEST(GrownTemplate, GrowsOnlyForTranslatedTexts) {
         EXPECT_GE(grown.height(), templateSize.height()) << id;
     }
 }
+
+// A column of push buttons at the dialog's right margin beside a group box,
+// its texts translated longer than the column.
+struct ColumnCase : NamedCase {
+    const char* language;  // "accented" or "mirrored"
+    int boxWidth;          // dialog units; the buttons start at 70
+    bool grows;            // the room between the box and the buttons is not enough
+};
+
+class TranslatedColumn : public testing::TestWithParam<ColumnCase> {};
+
+// A translated column takes the free room beside it before the dialog grows,
+// and keeps the dialog's margin and its common edges.
+TEST_P(TranslatedColumn, TakesTheFreeRoomBeforeTheDialogGrows) {
+    const ColumnCase& c = GetParam();
+    const Language language(c.language);
+    const ControlData controls[] = {
+        {IDOK, ControlKind::DefPushButton, "OK", 70, 5, 26, 14, kTabStop},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 70, 25, 26, 14, kTabStop},
+        {-1, ControlKind::GroupBox, "", 5, 5, c.boxWidth, 40, 0},
+    };
+    const DialogData data{0, "Column", 100, 50, "Arial", 8, controls, "OptionsDialog"};
+    QWidget host;
+    host.setLayoutDirection(QGuiApplication::layoutDirection());
+    const BuiltDialog built = BuildDialog(data, host);
+    const QSize base = DialogBaseUnits(DialogFont(data));
+    const int templateWidth = DluToPixels(QRect(0, 0, data.cx, data.cy), base).width();
+    const QRect column = DluToPixels(QRect(70, 5, 26, 14), base);
+    const int margin = std::min(templateWidth - column.x() - column.width(),
+                                DluToPixels(QRect(0, 0, 4, 0), base).width());
+    QWidget& ok = *built.widgets[0];
+    QWidget& cancel = *built.widgets[1];
+    const QRect box = built.widgets[2]->geometry();
+    EXPECT_EQ(Cut(cancel, {}).toStdString(), "");
+    EXPECT_EQ(ok.x(), cancel.x());
+    EXPECT_EQ(ok.width(), cancel.width());
+    EXPECT_GT(cancel.width(), column.width());
+    if (host.layoutDirection() == Qt::LeftToRight) {
+        EXPECT_EQ(built.size.width() - cancel.geometry().right() - 1, margin);
+        EXPECT_GT(cancel.x(), box.right()) << "over the group box";
+    } else {
+        EXPECT_EQ(cancel.x(), margin);
+        EXPECT_LT(cancel.geometry().right(), box.x()) << "over the group box";
+    }
+    if (c.grows) {
+        EXPECT_GT(built.size.width(), templateWidth);
+    } else {
+        EXPECT_EQ(built.size.width(), templateWidth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, TranslatedColumn,
+    testing::Values(ColumnCase{{"AccentedIntoFreeRoom"}, "accented", 30, false},
+                    ColumnCase{{"MirroredIntoFreeRoom"}, "mirrored", 30, false},
+                    ColumnCase{{"AccentedBoxedIn"}, "accented", 63, true}),
+    CaseName());
 
 std::vector<FitCase> AllCases() {
     static const struct {

@@ -575,6 +575,8 @@ FreeRoom RoomBeside(const std::vector<Placed>& placed, const Placed& p, int widt
     int leftLimit = std::min(left, margin);
     int rightLimit = width - std::min(width - right, margin);
     bool edge = true;
+    const bool holds =
+        p.control->kind == ControlKind::GroupBox || p.control->kind == ControlKind::BlackFrame;
     for (const Placed& q : placed) {
         const QRect& r = q.rect;
         if (&q == &p || r.y() >= g.y() + g.height() || g.y() >= r.y() + r.height()) {
@@ -593,9 +595,48 @@ FreeRoom RoomBeside(const std::vector<Placed>& placed, const Placed& p, int widt
         } else if (qLeft >= right) {
             rightLimit = std::min(rightLimit, qLeft - std::min(qLeft - right, margin));
             edge = false;
+        } else if (!(holds && g.contains(r))) {
+            // Overlapping already (an icon's template box is larger than the
+            // icon): no room on its side.
+            if (qLeft < left) {
+                leftLimit = left;
+            } else {
+                rightLimit = right;
+                edge = false;
+            }
         }
     }
     return {std::max(left - leftLimit, 0), std::max(rightLimit - right, 0), edge};
+}
+
+// A translated text with no room to its right would grow the whole dialog
+// (GrowForTexts moves on whatever lies beyond it): its column takes the free
+// room to its left first, keeping its right edge, and the dialog grows only
+// for what is still missing.
+void WidenIntoRoomOnTheLeft(std::vector<Placed>& placed, int width, int margin) {
+    std::vector<int> moves(placed.size(), 0);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        int need = 0;
+        FreeRoom room{p.rect.width(), p.rect.width(), true};
+        for (const Placed& other : placed) {
+            if (!LinedUp(*other.control, *p.control)) {
+                continue;
+            }
+            if (other.translated) {
+                need = std::max(need, TranslatedWidth(*other.widget, other.rect));
+            }
+            const FreeRoom beside = RoomBeside(placed, other, width, margin);
+            room.left = std::min(room.left, beside.left);
+            room.right = std::min(room.right, beside.right);
+        }
+        if (need > p.rect.width() && room.right == 0) {
+            moves[i] = std::min(need - p.rect.width(), room.left);
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i].rect.setLeft(placed[i].rect.left() - moves[i]);
+    }
 }
 
 // The text a template row shows: its translation under the template's context.
@@ -741,6 +782,8 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
             }
         }
     }
+    const int margin = MulDivRound(kMarginDlu, base.width(), 4);
+    WidenIntoRoomOnTheLeft(placed, templateSize.width(), margin);
     built.size = GrowForTexts(placed, templateSize);
     for (Placed& p : placed) {
         if (const auto it =
@@ -758,7 +801,6 @@ BuiltDialog BuildDialog(const DialogData& data, QWidget& host, const ShownTexts&
     // the right first, then to the left, and keeps the dialog's margin; the
     // dialog grows only where that room is not enough and nothing but the
     // dialog's edge lies to the right.
-    const int margin = MulDivRound(kMarginDlu, base.width(), 4);
     std::vector<QRect> geometries;
     int growth = 0;
     for (const Placed& p : placed) {

@@ -254,6 +254,16 @@ TEST_P(VisibleStyleTest, TheFocusRingStandsOutFromWhatItCovers) {
         const QRect indicator =
             DeviceRect(IndicatorRect(*controls.Get(GetParam().control), GetParam().control), with);
         EXPECT_EQ(with.copy(indicator), without.copy(indicator)) << "the ring covers the indicator";
+        // Round the label, not the whole width a template gives the control.
+        QWidget* widget = controls.Get(GetParam().control);
+        const int labelEnd =
+            IndicatorRect(*widget, GetParam().control).right() + 12 +
+            widget->fontMetrics().horizontalAdvance(static_cast<QAbstractButton*>(widget)->text());
+        if (labelEnd + 8 < widget->width()) {
+            const QRect beyond = DeviceRect(
+                QRect(labelEnd + 8, 0, widget->width() - labelEnd - 8, widget->height()), with);
+            EXPECT_EQ(with.copy(beyond), without.copy(beyond)) << "the ring runs past the label";
+        }
     }
 }
 

@@ -160,11 +160,16 @@ void VisibleStyle::drawControl(ControlElement element, const QStyleOption* optio
             }
             // Round the label, beside the indicator: the control's rectangle
             // starts at the indicator's edge, where a ring would cut into
-            // the circle or the box.
+            // the circle or the box, and may run far past a short label.
+            const bool radio = element == CE_RadioButton;
             const QRect indicator = proxy()->subElementRect(
-                element == CE_RadioButton ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option,
-                widget);
+                radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
+            const QRect label = proxy()->subElementRect(
+                radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, option, widget);
             QRect ring = option->rect;
+            if (label.isValid()) {
+                ring &= label.adjusted(-3, -3, 3, 3);
+            }
             if (option->direction == Qt::RightToLeft) {
                 ring.setRight(std::min(ring.right(), indicator.left() - 2));
             } else {

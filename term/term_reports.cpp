@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <system_error>
 
 #include "engine/vocab_check.h"
@@ -20,6 +21,20 @@ namespace {
 
 // The values a sentence's placeholders stand for, %1$s first.
 enum class Value { kNone, kLineBytes, kKeptBytes, kFirstLine, kText, kRefused, kPath, kFailure };
+
+// Whether `table` holds its identities in their order, from `first` to just
+// before `end`, every one of them: a new identity cannot be left without
+// its sentence.
+template <typename Row, std::size_t N, typename Id>
+constexpr bool InOrder(const Row (&table)[N], Id Row::*id, int first, int end) {
+    int at = first;
+    for (const Row& row : table) {
+        if (static_cast<int>(row.*id) != at++) {
+            return false;
+        }
+    }
+    return at == end;
+}
 
 struct IssueText {
     CheckIssue issue;
@@ -313,40 +328,14 @@ constexpr FailureText kFailureTexts[] = {
      FailureValue::kText},
 };
 
-constexpr bool InFaultOrder() {
-    int at = 0;
-    for (const FailureText& row : kFailureTexts) {
-        if (static_cast<int>(row.fault) != at++) {
-            return false;
-        }
-    }
-    return at == kListFaultCount;
-}
-static_assert(InFaultOrder());
+static_assert(InOrder(kFailureTexts, &FailureText::fault, 0, kListFaultCount));
 
-// Each table holds its identities in their order, every one of them: a new
-// identity cannot be left without its sentence.
-constexpr bool InIssueOrder() {
-    int at = 0;
-    for (const IssueText& row : kIssueTexts) {
-        if (static_cast<int>(row.issue) != at++) {
-            return false;
-        }
-    }
-    return at == kCheckIssueCount;
-}
-static_assert(InIssueOrder());
+static_assert(InOrder(kIssueTexts, &IssueText::issue, 0, kCheckIssueCount));
 
-constexpr bool InRefusalOrder() {
-    int at = static_cast<int>(ConvertRefusal::kNone);
-    for (const ConvertText& row : kConvertTexts) {
-        if (static_cast<int>(row.refusal) != ++at) {
-            return false;
-        }
-    }
-    return at == static_cast<int>(ConvertRefusal::kStopped);
-}
-static_assert(InRefusalOrder());
+// kNone is no refusal and has no sentence.
+static_assert(InOrder(kConvertTexts, &ConvertText::refusal,
+                      static_cast<int>(ConvertRefusal::kNone) + 1,
+                      static_cast<int>(ConvertRefusal::kStopped) + 1));
 
 // What the converter says of a record or a stretch of the file, by its
 // identity; a counted sentence takes its form from its first value.
@@ -426,16 +415,7 @@ constexpr NoteText kNoteTexts[] = {
      {NoteValue::kText, NoteValue::kOther}},
 };
 
-constexpr bool InNoteOrder() {
-    int at = 0;
-    for (const NoteText& row : kNoteTexts) {
-        if (static_cast<int>(row.note) != at++) {
-            return false;
-        }
-    }
-    return at == kConvertNoteCount;
-}
-static_assert(InNoteOrder());
+static_assert(InOrder(kNoteTexts, &NoteText::note, 0, kConvertNoteCount));
 
 std::string NoteValueOf(NoteValue value, const ConvertNotice& notice) {
     switch (value) {

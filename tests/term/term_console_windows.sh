@@ -11,6 +11,11 @@
 # must hold.
 # The drill must end as a drill does (0 mastered, 1 a level failed), not
 # with its input ended (3) or cut off.
+#
+# Wine's console takes the terminal for its own raw input only once the
+# program first reads, a moment after the prompt shows; a line typed before
+# that is lost to it. So each answer waits for the prompt and then for the
+# terminal to have left line mode.
 set -eu
 
 runner=$1 program=$2 list=$3 prompt=$4 answers=$5
@@ -22,24 +27,41 @@ log=$work/console.log
 : >"$log"
 (cd "$(dirname "$list")" &&
     exec timeout -k 10 60 script -qefc \
-        "sh '$runner' '$program' '$(basename "$list")'" "$log" <"$work/typed" >/dev/null) &
+        "tty >'$work/terminal' && exec sh '$runner' '$program' '$(basename "$list")'" \
+        "$log" <"$work/typed" >/dev/null) &
 session=$!
 exec 3>"$work/typed"
+
+# wait_until WHAT COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, for at most a minute; then fails, saying WHAT never happened.
+wait_until() {
+    what=$1
+    shift
+    waited=0
+    until "$@"; do
+        waited=$((waited + 1))
+        if [ "$waited" -gt 600 ]; then
+            cat "$log"
+            echo "term_console_windows.sh: $what" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+asked_at_least() {
+    [ "$(grep -oF -- "$prompt" "$log" | wc -l)" -ge "$1" ]
+}
+reading_raw() {
+    [ -s "$work/terminal" ] && stty -F "$(cat "$work/terminal")" -a 2>/dev/null | grep -q -- '-icanon'
+}
+
 asked=0
 old_ifs=$IFS
 IFS='|'
 for answer in $answers; do
     asked=$((asked + 1))
-    waited=0
-    until [ "$(grep -oF -- "$prompt" "$log" | wc -l)" -ge "$asked" ]; do
-        waited=$((waited + 1))
-        if [ "$waited" -gt 600 ]; then
-            cat "$log"
-            echo "term_console_windows.sh: question $asked never asked" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
+    wait_until "question $asked never asked" asked_at_least "$asked"
+    wait_until "the console never read the terminal" reading_raw
     printf '%s\r' "$answer" >&3
 done
 IFS=$old_ifs

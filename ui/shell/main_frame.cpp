@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverte
     // form's template, as a form view does, and fills the area otherwise.
     m_clientArea = new PageScrollArea(*m_view, this);
     m_clientArea->SetShrinkable();
+    m_clientArea->SetNarrowing([view = m_view](int width) { view->NarrowTo(width); });
     // The focus rests here while no control of the form can take it.
     m_clientArea->setFocusPolicy(Qt::StrongFocus);
     m_clientArea->setAccessibleName(m_view->accessibleName());

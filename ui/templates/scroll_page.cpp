@@ -207,15 +207,23 @@ void PageScrollArea::FitPage() {
         return;
     }
     QWidget& page = *widget();
-    QRect used;
-    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden()) {
-            used = used.united(child->geometry());
+    const auto controlsExtent = [&page] {
+        QRect used;
+        for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden()) {
+                used = used.united(child->geometry());
+            }
         }
-    }
-    const QSize least = QSize(used.x() + used.width(), used.y() + used.height()).boundedTo(m_full);
+        return QSize(used.x() + used.width(), used.y() + used.height());
+    };
     const QSize area = size() - QSize(2 * frameWidth(), 2 * frameWidth());
     const int bar = BarExtent();
+    if (m_narrowing) {
+        // Narrowing changes no heights, so whether a vertical bar is needed
+        // is known before.
+        m_narrowing(area.width() - (controlsExtent().height() > area.height() ? bar : 0));
+    }
+    const QSize least = controlsExtent().boundedTo(m_full);
     // Each bar takes room across the other way; two passes settle whether
     // the first bar brings in the second.
     QSize fitted = m_full;

@@ -61,6 +61,13 @@ public:
     // An area large enough keeps the page's whole size.
     void SetShrinkable();
 
+    // Lets a shrinkable page arrange itself for a view `width` pixels wide
+    // before its size is settled (a vertical bar's width already taken off
+    // where its controls are taller than the area). The page's controls
+    // afterwards give its least size, as without one.
+    using Narrowing = std::function<void(int width)>;
+    void SetNarrowing(Narrowing narrowing) { m_narrowing = std::move(narrowing); }
+
     // Scrolls as little as it takes to show the region's first rectangle
     // (of one larger than the view, its top left part) and as much of each
     // further one as still fits in the view with those before it, its top
@@ -83,6 +90,7 @@ private:
     void FitPage();
 
     Region m_region;
+    Narrowing m_narrowing;
     QSize m_full;  // the page's own minimum size; empty unless shrinkable
 };
 

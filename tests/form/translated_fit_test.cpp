@@ -439,13 +439,20 @@ TEST_P(NarrowedForm, KeepsItsControlsApartAndInOrder) {
         placed.push_back(control->geometry());
         extent = std::max(extent, control->x() + control->width());
     }
-    const int width = static_cast<int>(extent * c.width);
+    int start = extent;  // the controls' first edge, left to right
+    for (const QRect& rect : placed) {
+        start = std::min(start, rect.x());
+    }
+    const int templateWidth = view.sizeHint().width();
+    const int width = c.width >= 1 ? templateWidth : static_cast<int>(extent * c.width);
     view.NarrowTo(width);
     int narrowed = 0;
+    int narrowedStart = width;
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QRect now = controls[i]->geometry();
         const std::string name = controls[i]->objectName().toStdString();
         narrowed = std::max(narrowed, now.x() + now.width());
+        narrowedStart = std::min(narrowedStart, now.x());
         EXPECT_EQ(now.y(), placed[i].y()) << name;
         EXPECT_EQ(now.height(), placed[i].height()) << name;
         if (qobject_cast<QLineEdit*>(controls[i]) == nullptr) {
@@ -474,6 +481,12 @@ TEST_P(NarrowedForm, KeepsItsControlsApartAndInOrder) {
         }
     } else if (c.width > 0) {
         EXPECT_LE(narrowed, width);
+        // The margin before the controls stays; the one after them goes.
+        if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+            EXPECT_EQ(width - narrowed, templateWidth - extent);
+        } else {
+            EXPECT_EQ(narrowedStart, start);
+        }
     } else {
         // By a quarter at least, in every language.
         EXPECT_LT(narrowed, extent * 3 / 4);

@@ -157,13 +157,13 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidg
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     for (QWidget* control : built.widgets) {
         QRect rect = control->geometry();
-        // As placed: mirrored, the template's right margin lies at the left.
-        m_controlsRight = std::max(m_controlsRight, rect.x() + rect.width());
         if (mirrored) {
             rect.moveLeft(m_templateSize.width() - rect.x() - rect.width());
         }
         m_places.push_back({control, rect});
+        m_controlsRight = std::max(m_controlsRight, rect.x() + rect.width());
     }
+    m_mirroredAt = m_templateSize.width();
     const auto okNext = std::find_if(m_places.begin(), m_places.end(),
                                      [this](const Place& p) { return p.control == m_btnOkNext; });
     m_movesFrom = okNext->rect.x();
@@ -256,12 +256,18 @@ bool CDrusk2View::Narrows(const Place& place) const {
 
 void CDrusk2View::NarrowTo(int width) {
     const int narrowedBy = std::clamp(m_controlsRight - width, 0, m_mostNarrowing);
-    if (narrowedBy == m_narrowedBy) {
+    // Mirrored, the empty band beyond the controls lies at the left: the
+    // controls move left into it as the view narrows, as the band at the
+    // right is given up left to right.
+    const int right = m_controlsRight - narrowedBy;
+    const int mirroredAt =
+        right + std::clamp(width - right, 0, m_templateSize.width() - m_controlsRight);
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    if (narrowedBy == m_narrowedBy && (!mirrored || mirroredAt == m_mirroredAt)) {
         return;
     }
     m_narrowedBy = narrowedBy;
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const int formWidth = m_templateSize.width() - narrowedBy;
+    m_mirroredAt = mirroredAt;
     for (const Place& place : m_places) {
         QRect rect = place.rect;
         if (rect.x() >= m_movesFrom) {
@@ -270,7 +276,7 @@ void CDrusk2View::NarrowTo(int width) {
             rect.setWidth(rect.width() - narrowedBy);
         }
         if (mirrored) {
-            rect.moveLeft(formWidth - rect.x() - rect.width());
+            rect.moveLeft(mirroredAt - rect.x() - rect.width());
         }
         place.control->setGeometry(rect);
     }

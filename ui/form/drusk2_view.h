@@ -142,8 +142,9 @@ private:
     std::vector<Place> m_places;
     int m_movesFrom = 0;      // narrowed, what starts here or after moves in
     int m_mostNarrowing = 0;  // pixels the form can give up at most
-    int m_controlsRight = 0;  // the template's controls' right edge, as placed
+    int m_controlsRight = 0;  // the template's controls' right edge, left to right
     int m_narrowedBy = 0;     // pixels the form gives up now
+    int m_mirroredAt = 0;     // right to left, the width the places are mirrored in
     DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
     CDrusk2Doc& m_document;
     DrillEngine m_engine;

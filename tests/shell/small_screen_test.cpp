@@ -178,7 +178,8 @@ class SmallScreenView : public testing::TestWithParam<ViewCase> {};
 // typing; after a check the verdict, the start of Comments, Next's label,
 // the score and the level with their captions. In the window as fitted to
 // the screen, the form narrows to its view where it is too wide for it, so
-// that what each tells fits across; while typing, down too.
+// that what each tells fits across; while typing, down too (on every screen
+// the tests run on, where the fonts let the form narrow that far).
 TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
     const ViewCase& c = GetParam();
     const bool fitted = c.width == 1 && c.height == 1;
@@ -189,6 +190,11 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
                        static_cast<int>(frame.height() * c.height));
     run.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
     run.KeyCommand(ID_BUTTONS_START);
+    // The window as fitted to the screen, where that is wide enough for the
+    // form's narrowest arrangement (in this system's fonts; not so with
+    // wine's wider ones at scale 3).
+    const bool narrowsToFit =
+        fitted && ClientArea(frame).viewport()->width() >= run.View().NarrowestWidth();
 
     const std::vector<const char*> asking = {"questionEdit", "answerEdit", "okNextButton"};
     const std::vector<const char*> judged = {"resultEdit", "commentsEdit", "okNextButton"};
@@ -212,7 +218,7 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
             EXPECT_FALSE(out.contains("answerEdit"));
         }
         Readable readable = NotReadable(run, askingTells);
-        if (fitted) {
+        if (narrowsToFit) {
             EXPECT_TRUE(readable.fitAcross && readable.fitDown);
         }
         if (readable.fitAcross && readable.fitDown) {
@@ -231,7 +237,7 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
             EXPECT_FALSE(out.contains("resultEdit"));
         }
         readable = NotReadable(run, judgedTells);
-        if (fitted) {
+        if (narrowsToFit) {
             EXPECT_TRUE(readable.fitAcross);
         }
         if (readable.fitAcross && readable.fitDown) {
@@ -266,6 +272,13 @@ TEST(SmallScreen, OneScrollBarWhereOneIsEnough) {
     if (area.verticalScrollBar()->isVisible() && form.width() + bar + border <= available.width()) {
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
         EXPECT_GE(area.viewport()->width(), form.width());
+    }
+    // Where the form narrows to the screen's width, the frame takes no bar's
+    // height for a horizontal bar it does not need.
+    const QSize view = area.viewport()->size();
+    if (view.width() < form.width() && view.width() >= frame.View()->NarrowestWidth()) {
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_LE(view.height(), form.height());
     }
     EXPECT_LE(frame.frameGeometry().width(), available.width());
     EXPECT_LE(frame.frameGeometry().height(), available.height());

@@ -41,6 +41,8 @@ public:
     // width, nothing that moves reaches what stays). Heights and rows never
     // change. Right to left, mirrored.
     void NarrowTo(int width);
+    // The width of the form's controls in its narrowest arrangement.
+    int NarrowestWidth() const { return m_controlsRight - m_mostNarrowing; }
 
     // Shows the display values as they stand, then shrinks the frame to fit
     // the form. Never touches a run in progress.

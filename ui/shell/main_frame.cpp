@@ -173,7 +173,9 @@ void CMainFrame::FitToView() {
     // at a side; down, the menu bar, a toolbar at the top and the status bar.
     const QSize around(width() - m_clientArea->width(), hint.height() - page.height());
     const QSize scrolled =
-        (ScrolledSize(page, largest - around, m_clientArea->BarExtent()) + around)
+        (ScrolledSize(page, largest - around, m_clientArea->BarExtent(),
+                      m_view->NarrowestWidth() + page.width() - m_view->sizeHint().width()) +
+         around)
             .expandedTo(hint.boundedTo(largest));
     setFixedSize(scrolled.boundedTo(size()).boundedTo(largest));
 }

@@ -12,14 +12,15 @@
 
 namespace drusk {
 
-QSize ScrolledSize(QSize content, QSize room, int bar) {
+QSize ScrolledSize(QSize content, QSize room, int bar, int narrowest) {
+    const int least = narrowest < 0 ? content.width() : std::min(narrowest, content.width());
     // Each bar takes room across the other way; two passes settle whether
     // the first bar brings in the second.
     bool vertical = false;
     bool horizontal = false;
     for (int pass = 0; pass < 2; ++pass) {
         vertical = content.height() + (horizontal ? bar : 0) > room.height();
-        horizontal = content.width() + (vertical ? bar : 0) > room.width();
+        horizontal = least + (vertical ? bar : 0) > room.width();
     }
     return QSize(std::min(content.width() + (vertical ? bar : 0), room.width()),
                  std::min(content.height() + (horizontal ? bar : 0), room.height()));

@@ -24,8 +24,9 @@ QRect ReadablePart(const QWidget& control);
 // The outer size that shows a page of `content` pixels within `room`, `bar`
 // being a scroll bar's width: the page's own size where it fits; else no
 // more than the room, widened (or heightened) by a bar where the room allows,
-// so that a page too tall for the room needs only its vertical bar.
-QSize ScrolledSize(QSize content, QSize room, int bar);
+// so that a page too tall for the room needs only its vertical bar. A page
+// that can narrow to `narrowest` pixels needs no horizontal bar down to that.
+QSize ScrolledSize(QSize content, QSize room, int bar, int narrowest = -1);
 
 // The part of `screen`'s available area (the primary screen's when nullptr)
 // that a window of `frameExtra` pixels of border (outer size less client

@@ -415,6 +415,96 @@ TEST(MirroredTemplate, PutsEachControlWhereTheMirrorOfItsPlaceIs) {
     }
 }
 
+struct NarrowCase : NamedCase {
+    const char* language;  // a shipped catalogue, "en", "accented" or "mirrored"
+    double width;          // of the view, by the form's controls' width; 0 the least
+};
+
+class NarrowedForm : public testing::TestWithParam<NarrowCase> {};
+
+// A form wider than its view narrows across its middle: the fields there
+// give up width, captions and buttons keep theirs, every control keeps its
+// row and height, and controls side by side in a row stay apart in their
+// order (the other way round when mirrored). As wide as its controls,
+// the form is as its template.
+TEST_P(NarrowedForm, KeepsItsControlsApartAndInOrder) {
+    const NarrowCase& c = GetParam();
+    const Language language(c.language);
+    CDrusk2Doc document;
+    CDrusk2View view(document);
+    const QList<QWidget*> controls = view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<QRect> placed;
+    int extent = 0;
+    for (const QWidget* control : controls) {
+        placed.push_back(control->geometry());
+        extent = std::max(extent, control->x() + control->width());
+    }
+    int start = extent;  // the controls' first edge, left to right
+    for (const QRect& rect : placed) {
+        start = std::min(start, rect.x());
+    }
+    const int templateWidth = view.sizeHint().width();
+    const int width = c.width >= 1 ? templateWidth : static_cast<int>(extent * c.width);
+    view.NarrowTo(width);
+    int narrowed = 0;
+    int narrowedStart = width;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QRect now = controls[i]->geometry();
+        const std::string name = controls[i]->objectName().toStdString();
+        narrowed = std::max(narrowed, now.x() + now.width());
+        narrowedStart = std::min(narrowedStart, now.x());
+        EXPECT_EQ(now.y(), placed[i].y()) << name;
+        EXPECT_EQ(now.height(), placed[i].height()) << name;
+        if (qobject_cast<QLineEdit*>(controls[i]) == nullptr) {
+            EXPECT_EQ(now.width(), placed[i].width()) << name;
+        }
+        EXPECT_GE(now.x(), 0) << name;
+        EXPECT_GE(now.width() * 4, placed[i].width()) << name;
+        for (qsizetype j = 0; j < controls.size(); ++j) {
+            const int gap = placed[j].x() - (placed[i].x() + placed[i].width());
+            const bool sameRow = placed[j].y() < placed[i].y() + placed[i].height() &&
+                                 placed[i].y() < placed[j].y() + placed[j].height();
+            if (sameRow && gap >= 0) {
+                const QRect other = controls[j]->geometry();
+                const int nowGap = other.x() - (now.x() + now.width());
+                EXPECT_GE(nowGap, 0) << name << " and " << other.x();
+                if (gap > 0) {
+                    EXPECT_GT(nowGap, 0) << name << " and " << other.x();
+                }
+            }
+        }
+    }
+    if (c.width >= 1) {
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            EXPECT_EQ(controls[i]->geometry(), placed[i])
+                << controls[i]->objectName().toStdString();
+        }
+    } else if (c.width > 0) {
+        EXPECT_LE(narrowed, width);
+        // The margin before the controls stays; the one after them goes.
+        if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+            EXPECT_EQ(width - narrowed, templateWidth - extent);
+        } else {
+            EXPECT_EQ(narrowedStart, start);
+        }
+    } else {
+        // By a quarter at least, in every language.
+        EXPECT_LT(narrowed, extent * 3 / 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, NarrowedForm,
+                         testing::Values(NarrowCase{"EnglishWideEnough", "en", 1},
+                                         NarrowCase{"EnglishNarrower", "en", 0.75},
+                                         NarrowCase{"EnglishLeast", "en", 0},
+                                         NarrowCase{"RussianNarrower", "ru", 0.75},
+                                         NarrowCase{"RussianLeast", "ru", 0},
+                                         NarrowCase{"AccentedLeast", "accented", 0},
+                                         NarrowCase{"MirroredWideEnough", "mirrored", 1},
+                                         NarrowCase{"MirroredNarrower", "mirrored", 0.75},
+                                         NarrowCase{"MirroredLeast", "mirrored", 0}),
+                         CaseName());
+
 // A template whose texts are all its own keeps its size exactly; one with
 // longer texts grows only where they need it.
 TEST(GrownTemplate, GrowsOnlyForTranslatedTexts) {

@@ -344,15 +344,16 @@ QSize ControlsExtent(QWidget& form) {
 
 struct ScrollCase : NamedCase {
     std::function<void(TestProgram&)> arrange;
-    bool horizontal;  // a horizontal scroll bar is expected
-    bool vertical;
+    bool narrower;  // the client area is narrower than the template
+    bool vertical;  // a vertical scroll bar is expected
 };
 
 class FormScrolling : public testing::TestWithParam<ScrollCase> {};
 
-// The form scrolls exactly when the client area is smaller than its
-// template: a toolbar docked at a side takes width from it, while hiding or
-// floating a bar only gives room.
+// The form scrolls down exactly when the client area is less tall than its
+// template; one narrower narrows the form to its width instead of scrolling
+// it across. A toolbar docked at a side takes width from it, while hiding
+// or floating a bar only gives room.
 TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     const ScrollCase& c = GetParam();
     TestProgram run({});
@@ -363,14 +364,15 @@ TEST_P(FormScrolling, ScrollBarsExactlyWhenTheClientAreaIsSmaller) {
     QScrollArea& area = ClientArea(frame);
     const QSize form = frame.View()->sizeHint();
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return area.horizontalScrollBar()->isVisible() == c.horizontal &&
+        return (area.viewport()->width() < form.width()) == c.narrower &&
+               !area.horizontalScrollBar()->isVisible() &&
                area.verticalScrollBar()->isVisible() == c.vertical;
     })) << "horizontal "
         << area.horizontalScrollBar()->isVisible() << ", vertical "
         << area.verticalScrollBar()->isVisible();
     EXPECT_EQ(frame.size(), outer) << "moving a bar never resizes the frame";
     const QSize shown = area.viewport()->size();
-    EXPECT_EQ(c.horizontal, shown.width() < form.width());
+    EXPECT_EQ(c.narrower, shown.width() < form.width());
     EXPECT_EQ(c.vertical, shown.height() < form.height());
     // Scrolled to its far end, the form's last controls are in view whole.
     area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());

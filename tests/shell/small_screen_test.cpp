@@ -118,16 +118,23 @@ QSize Room(QScrollArea& area, QWidget& form) {
     return whole - QSize(down ? bar : 0, across ? bar : 0);
 }
 
-// Which of `parts` (object names; "caption:" and a field's name for the
-// caption above it) the client area's view does not show whole of what they
-// tell; `fitTogether` tells whether the client area has the room to show
-// all of them.
-QStringList NotReadable(TestProgram& run, const std::vector<QString>& parts, bool& fitTogether) {
+// What the client area's view shows of what some parts of the form tell.
+struct Readable {
+    QStringList out;  // the parts it does not show whole
+    // Whether the client area has the room to show all of them together,
+    // across and down.
+    bool fitAcross = false;
+    bool fitDown = false;
+};
+
+// What the view shows of what `parts` (object names; "caption:" and a
+// field's name for the caption above it) tell.
+Readable NotReadable(TestProgram& run, const std::vector<QString>& parts) {
     QScrollArea& area = ClientArea(run.Frame());
     QCoreApplication::processEvents();
     QWidget* viewport = area.viewport();
     QRect together;
-    QStringList out;
+    Readable readable;
     for (const QString& part : parts) {
         QWidget* widget = nullptr;
         if (part.startsWith(QLatin1String("caption:"))) {
@@ -147,12 +154,13 @@ QStringList NotReadable(TestProgram& run, const std::vector<QString>& parts, boo
         const QRect says = WhatItSays(*widget).translated(widget->mapTo(viewport, QPoint(0, 0)));
         together = together.united(says);
         if (!viewport->rect().contains(says)) {
-            out << part;
+            readable.out << part;
         }
     }
     const QSize room = Room(area, run.View());
-    fitTogether = together.width() <= room.width() && together.height() <= room.height();
-    return out;
+    readable.fitAcross = together.width() <= room.width();
+    readable.fitDown = together.height() <= room.height();
+    return readable;
 }
 
 struct ViewCase : NamedCase {
@@ -168,9 +176,13 @@ class SmallScreenView : public testing::TestWithParam<ViewCase> {};
 // too small for the fields whole, it still shows what each tells together
 // wherever that fits: the caret, OK's label and the question's text while
 // typing; after a check the verdict, the start of Comments, Next's label,
-// the score and the level with their captions.
+// the score and the level with their captions. In the window as fitted to
+// the screen, the form narrows to its view where it is too wide for it, so
+// that what each tells fits across; while typing, down too (on every screen
+// the tests run on, where the fonts let the form narrow that far).
 TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
     const ViewCase& c = GetParam();
+    const bool fitted = c.width == 1 && c.height == 1;
     ScratchFolder folder;
     StartedProgram run;
     CMainFrame& frame = run.Frame();
@@ -178,6 +190,11 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
                        static_cast<int>(frame.height() * c.height));
     run.KeyOpen(folder.Write(QStringLiteral("v.txt"), "Hund+dog\nKatze+cat\n"));
     run.KeyCommand(ID_BUTTONS_START);
+    // The window as fitted to the screen, where that is wide enough for the
+    // form's narrowest arrangement (in this system's fonts; not so with
+    // wine's wider ones at scale 3).
+    const bool narrowsToFit =
+        fitted && ClientArea(frame).viewport()->width() >= run.View().NarrowestWidth();
 
     const std::vector<const char*> asking = {"questionEdit", "answerEdit", "okNextButton"};
     const std::vector<const char*> judged = {"resultEdit", "commentsEdit", "okNextButton"};
@@ -200,11 +217,15 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
         } else {
             EXPECT_FALSE(out.contains("answerEdit"));
         }
-        out = NotReadable(run, askingTells, fit);
-        if (fit) {
-            EXPECT_TRUE(out.isEmpty()) << "typing: " << out.join(' ').toStdString();
+        Readable readable = NotReadable(run, askingTells);
+        if (narrowsToFit) {
+            EXPECT_TRUE(readable.fitAcross && readable.fitDown);
+        }
+        if (readable.fitAcross && readable.fitDown) {
+            EXPECT_TRUE(readable.out.isEmpty())
+                << "typing: " << readable.out.join(' ').toStdString();
         } else {
-            EXPECT_FALSE(out.contains("answerEdit"));
+            EXPECT_FALSE(readable.out.contains("answerEdit"));
         }
         run.Type(QStringLiteral("ng"));
         run.Enter();
@@ -215,11 +236,15 @@ TEST_P(SmallScreenView, KeepsTheQuestionAndTheVerdictInView) {
         } else {
             EXPECT_FALSE(out.contains("resultEdit"));
         }
-        out = NotReadable(run, judgedTells, fit);
-        if (fit) {
-            EXPECT_TRUE(out.isEmpty()) << "judged: " << out.join(' ').toStdString();
+        readable = NotReadable(run, judgedTells);
+        if (narrowsToFit) {
+            EXPECT_TRUE(readable.fitAcross);
+        }
+        if (readable.fitAcross && readable.fitDown) {
+            EXPECT_TRUE(readable.out.isEmpty())
+                << "judged: " << readable.out.join(' ').toStdString();
         } else {
-            EXPECT_FALSE(out.contains("resultEdit"));
+            EXPECT_FALSE(readable.out.contains("resultEdit"));
         }
         run.Enter();  // Next: the missed question goes to the back
     }
@@ -247,6 +272,13 @@ TEST(SmallScreen, OneScrollBarWhereOneIsEnough) {
     if (area.verticalScrollBar()->isVisible() && form.width() + bar + border <= available.width()) {
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
         EXPECT_GE(area.viewport()->width(), form.width());
+    }
+    // Where the form narrows to the screen's width, the frame takes no bar's
+    // height for a horizontal bar it does not need.
+    const QSize view = area.viewport()->size();
+    if (view.width() < form.width() && view.width() >= frame.View()->NarrowestWidth()) {
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_LE(view.height(), form.height());
     }
     EXPECT_LE(frame.frameGeometry().width(), available.width());
     EXPECT_LE(frame.frameGeometry().height(), available.height());

@@ -149,6 +149,43 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidg
     // leaves more light blue behind rather than a band of the frame's grey.
     m_templateSize = built.size;
     setMinimumSize(m_templateSize);
+    // Narrowed, the fields left of OK/Next give up width and whatever lies
+    // from OK/Next on moves in by as much: a field can show less of a text
+    // (it scrolls, and a long one is its tooltip), a caption or a button
+    // cannot. Each field keeps a quarter of its width, and what moves never
+    // reaches what stays beside it.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    for (QWidget* control : built.widgets) {
+        QRect rect = control->geometry();
+        if (mirrored) {
+            rect.moveLeft(m_templateSize.width() - rect.x() - rect.width());
+        }
+        m_places.push_back({control, rect});
+        m_controlsRight = std::max(m_controlsRight, rect.x() + rect.width());
+    }
+    m_mirroredAt = m_templateSize.width();
+    const auto okNext = std::find_if(m_places.begin(), m_places.end(),
+                                     [this](const Place& p) { return p.control == m_btnOkNext; });
+    m_movesFrom = okNext->rect.x();
+    m_mostNarrowing = m_movesFrom;
+    for (const Place& place : m_places) {
+        const QRect& rect = place.rect;
+        if (rect.x() >= m_movesFrom) {
+            for (const Place& stays : m_places) {
+                const QRect& other = stays.rect;
+                const bool besideIt = other.y() < rect.y() + rect.height() &&
+                                      rect.y() < other.y() + other.height() &&
+                                      other.x() + other.width() <= rect.x();
+                if (besideIt && other.x() < m_movesFrom && !Narrows(stays)) {
+                    m_mostNarrowing =
+                        std::min(m_mostNarrowing, rect.x() - other.x() - other.width() - 1);
+                }
+            }
+        } else if (Narrows(place)) {
+            m_mostNarrowing = std::min(m_mostNarrowing, rect.width() - (rect.width() + 3) / 4);
+        }
+    }
+    m_mostNarrowing = std::max(m_mostNarrowing, 0);
 
     AnswerBytesValidator::Install(*m_editAnswer, kMaxAnswerBytes);
 
@@ -211,6 +248,40 @@ CDrusk2View::~CDrusk2View() = default;
 
 QSize CDrusk2View::sizeHint() const {
     return m_templateSize;
+}
+
+bool CDrusk2View::Narrows(const Place& place) const {
+    return place.rect.x() < m_movesFrom && qobject_cast<QLineEdit*>(place.control) != nullptr;
+}
+
+void CDrusk2View::NarrowTo(int width) {
+    const int narrowedBy = std::clamp(m_controlsRight - width, 0, m_mostNarrowing);
+    // Mirrored, the empty band beyond the controls lies at the left: the
+    // controls move left into it as the view narrows, as the band at the
+    // right is given up left to right.
+    const int right = m_controlsRight - narrowedBy;
+    const int mirroredAt =
+        right + std::clamp(width - right, 0, m_templateSize.width() - m_controlsRight);
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    if (narrowedBy == m_narrowedBy && (!mirrored || mirroredAt == m_mirroredAt)) {
+        return;
+    }
+    m_narrowedBy = narrowedBy;
+    m_mirroredAt = mirroredAt;
+    for (const Place& place : m_places) {
+        QRect rect = place.rect;
+        if (rect.x() >= m_movesFrom) {
+            rect.translate(-narrowedBy, 0);
+        } else if (Narrows(place)) {
+            rect.setWidth(rect.width() - narrowedBy);
+        }
+        if (mirrored) {
+            rect.moveLeft(mirroredAt - rect.x() - rect.width());
+        }
+        place.control->setGeometry(rect);
+    }
+    // The comments' excerpt and the idle hint follow their fields' widths.
+    UpdateData();
 }
 
 void CDrusk2View::OnInitialUpdate() {

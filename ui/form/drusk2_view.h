@@ -34,6 +34,16 @@ public:
     // The template's size: what the frame is fitted to.
     QSize sizeHint() const override;
 
+    // Arranges the form for a view `width` pixels wide: the template's places
+    // where its controls fit across; narrower, the fields left of OK/Next
+    // give up width and whatever lies from OK/Next on moves in by as much,
+    // down to the narrowest arrangement (each field keeps a quarter of its
+    // width, nothing that moves reaches what stays). Heights and rows never
+    // change. Right to left, mirrored.
+    void NarrowTo(int width);
+    // The width of the form's controls in its narrowest arrangement.
+    int NarrowestWidth() const { return m_controlsRight - m_mostNarrowing; }
+
     // Shows the display values as they stand, then shrinks the frame to fit
     // the form. Never touches a run in progress.
     void OnInitialUpdate();
@@ -122,7 +132,22 @@ private:
     QLineEdit* m_editScore = nullptr;
     QLabel* m_hint = nullptr;  // the idle hint, over the Question field
     QSize m_templateSize;      // the form's size in its template
-    DisplayValues m_display;   // what the engine wrote last; empty and 0 at first
+    // Each control's place in the template, left to right whatever the
+    // direction.
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    // Whether the control at `place` gives up width when the form narrows.
+    bool Narrows(const Place& place) const;
+
+    std::vector<Place> m_places;
+    int m_movesFrom = 0;      // narrowed, what starts here or after moves in
+    int m_mostNarrowing = 0;  // pixels the form can give up at most
+    int m_controlsRight = 0;  // the template's controls' right edge, left to right
+    int m_narrowedBy = 0;     // pixels the form gives up now
+    int m_mirroredAt = 0;     // right to left, the width the places are mirrored in
+    DisplayValues m_display;  // what the engine wrote last; empty and 0 at first
     CDrusk2Doc& m_document;
     DrillEngine m_engine;
     std::unique_ptr<Announcer> m_announcer;  // tells screen readers what changed

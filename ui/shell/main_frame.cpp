@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(CDrusk2Doc& document, CCmdTarget& app, const ListConverte
     // form's template, as a form view does, and fills the area otherwise.
     m_clientArea = new PageScrollArea(*m_view, this);
     m_clientArea->SetShrinkable();
+    m_clientArea->SetNarrowing([view = m_view](int width) { view->NarrowTo(width); });
     // The focus rests here while no control of the form can take it.
     m_clientArea->setFocusPolicy(Qt::StrongFocus);
     m_clientArea->setAccessibleName(m_view->accessibleName());
@@ -172,7 +173,9 @@ void CMainFrame::FitToView() {
     // at a side; down, the menu bar, a toolbar at the top and the status bar.
     const QSize around(width() - m_clientArea->width(), hint.height() - page.height());
     const QSize scrolled =
-        (ScrolledSize(page, largest - around, m_clientArea->BarExtent()) + around)
+        (ScrolledSize(page, largest - around, m_clientArea->BarExtent(),
+                      m_view->NarrowestWidth() + page.width() - m_view->sizeHint().width()) +
+         around)
             .expandedTo(hint.boundedTo(largest));
     setFixedSize(scrolled.boundedTo(size()).boundedTo(largest));
 }

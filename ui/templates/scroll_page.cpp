@@ -12,14 +12,15 @@
 
 namespace drusk {
 
-QSize ScrolledSize(QSize content, QSize room, int bar) {
+QSize ScrolledSize(QSize content, QSize room, int bar, int narrowest) {
+    const int least = narrowest < 0 ? content.width() : std::min(narrowest, content.width());
     // Each bar takes room across the other way; two passes settle whether
     // the first bar brings in the second.
     bool vertical = false;
     bool horizontal = false;
     for (int pass = 0; pass < 2; ++pass) {
         vertical = content.height() + (horizontal ? bar : 0) > room.height();
-        horizontal = content.width() + (vertical ? bar : 0) > room.width();
+        horizontal = least + (vertical ? bar : 0) > room.width();
     }
     return QSize(std::min(content.width() + (vertical ? bar : 0), room.width()),
                  std::min(content.height() + (horizontal ? bar : 0), room.height()));
@@ -207,15 +208,23 @@ void PageScrollArea::FitPage() {
         return;
     }
     QWidget& page = *widget();
-    QRect used;
-    for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden()) {
-            used = used.united(child->geometry());
+    const auto controlsExtent = [&page] {
+        QRect used;
+        for (const QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isHidden()) {
+                used = used.united(child->geometry());
+            }
         }
-    }
-    const QSize least = QSize(used.x() + used.width(), used.y() + used.height()).boundedTo(m_full);
+        return QSize(used.x() + used.width(), used.y() + used.height());
+    };
     const QSize area = size() - QSize(2 * frameWidth(), 2 * frameWidth());
     const int bar = BarExtent();
+    if (m_narrowing) {
+        // Narrowing changes no heights, so whether a vertical bar is needed
+        // is known before.
+        m_narrowing(area.width() - (controlsExtent().height() > area.height() ? bar : 0));
+    }
+    const QSize least = controlsExtent().boundedTo(m_full);
     // Each bar takes room across the other way; two passes settle whether
     // the first bar brings in the second.
     QSize fitted = m_full;

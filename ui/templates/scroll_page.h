@@ -24,8 +24,9 @@ QRect ReadablePart(const QWidget& control);
 // The outer size that shows a page of `content` pixels within `room`, `bar`
 // being a scroll bar's width: the page's own size where it fits; else no
 // more than the room, widened (or heightened) by a bar where the room allows,
-// so that a page too tall for the room needs only its vertical bar.
-QSize ScrolledSize(QSize content, QSize room, int bar);
+// so that a page too tall for the room needs only its vertical bar. A page
+// that can narrow to `narrowest` pixels needs no horizontal bar down to that.
+QSize ScrolledSize(QSize content, QSize room, int bar, int narrowest = -1);
 
 // The part of `screen`'s available area (the primary screen's when nullptr)
 // that a window of `frameExtra` pixels of border (outer size less client
@@ -61,6 +62,13 @@ public:
     // An area large enough keeps the page's whole size.
     void SetShrinkable();
 
+    // Lets a shrinkable page arrange itself for a view `width` pixels wide
+    // before its size is settled (a vertical bar's width already taken off
+    // where its controls are taller than the area). The page's controls
+    // afterwards give its least size, as without one.
+    using Narrowing = std::function<void(int width)>;
+    void SetNarrowing(Narrowing narrowing) { m_narrowing = std::move(narrowing); }
+
     // Scrolls as little as it takes to show the region's first rectangle
     // (of one larger than the view, its top left part) and as much of each
     // further one as still fits in the view with those before it, its top
@@ -83,6 +91,7 @@ private:
     void FitPage();
 
     Region m_region;
+    Narrowing m_narrowing;
     QSize m_full;  // the page's own minimum size; empty unless shrinkable
 };
 

@@ -149,43 +149,7 @@ CDrusk2View::CDrusk2View(CDrusk2Doc& document, const ListConverter* lists, QWidg
     // leaves more light blue behind rather than a band of the frame's grey.
     m_templateSize = built.size;
     setMinimumSize(m_templateSize);
-    // Narrowed, the fields left of OK/Next give up width and whatever lies
-    // from OK/Next on moves in by as much: a field can show less of a text
-    // (it scrolls, and a long one is its tooltip), a caption or a button
-    // cannot. Each field keeps a quarter of its width, and what moves never
-    // reaches what stays beside it.
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    for (QWidget* control : built.widgets) {
-        QRect rect = control->geometry();
-        if (mirrored) {
-            rect.moveLeft(m_templateSize.width() - rect.x() - rect.width());
-        }
-        m_places.push_back({control, rect});
-        m_controlsRight = std::max(m_controlsRight, rect.x() + rect.width());
-    }
-    m_mirroredAt = m_templateSize.width();
-    const auto okNext = std::find_if(m_places.begin(), m_places.end(),
-                                     [this](const Place& p) { return p.control == m_btnOkNext; });
-    m_movesFrom = okNext->rect.x();
-    m_mostNarrowing = m_movesFrom;
-    for (const Place& place : m_places) {
-        const QRect& rect = place.rect;
-        if (rect.x() >= m_movesFrom) {
-            for (const Place& stays : m_places) {
-                const QRect& other = stays.rect;
-                const bool besideIt = other.y() < rect.y() + rect.height() &&
-                                      rect.y() < other.y() + other.height() &&
-                                      other.x() + other.width() <= rect.x();
-                if (besideIt && other.x() < m_movesFrom && !Narrows(stays)) {
-                    m_mostNarrowing =
-                        std::min(m_mostNarrowing, rect.x() - other.x() - other.width() - 1);
-                }
-            }
-        } else if (Narrows(place)) {
-            m_mostNarrowing = std::min(m_mostNarrowing, rect.width() - (rect.width() + 3) / 4);
-        }
-    }
-    m_mostNarrowing = std::max(m_mostNarrowing, 0);
+    PlanNarrowing(built.widgets);
 
     AnswerBytesValidator::Install(*m_editAnswer, kMaxAnswerBytes);
 
@@ -248,6 +212,46 @@ CDrusk2View::~CDrusk2View() = default;
 
 QSize CDrusk2View::sizeHint() const {
     return m_templateSize;
+}
+
+void CDrusk2View::PlanNarrowing(const std::vector<QWidget*>& controls) {
+    // Narrowed, the fields left of OK/Next give up width and whatever lies
+    // from OK/Next on moves in by as much: a field can show less of a text
+    // (it scrolls, and a long one is its tooltip), a caption or a button
+    // cannot. Each field keeps a quarter of its width, and what moves never
+    // reaches what stays beside it.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    for (QWidget* control : controls) {
+        QRect rect = control->geometry();
+        if (mirrored) {
+            rect.moveLeft(m_templateSize.width() - rect.x() - rect.width());
+        }
+        m_places.push_back({control, rect});
+        m_controlsRight = std::max(m_controlsRight, rect.x() + rect.width());
+    }
+    m_mirroredAt = m_templateSize.width();
+    const auto okNext = std::find_if(m_places.begin(), m_places.end(),
+                                     [this](const Place& p) { return p.control == m_btnOkNext; });
+    m_movesFrom = okNext->rect.x();
+    m_mostNarrowing = m_movesFrom;
+    for (const Place& place : m_places) {
+        const QRect& rect = place.rect;
+        if (rect.x() >= m_movesFrom) {
+            for (const Place& stays : m_places) {
+                const QRect& other = stays.rect;
+                const bool besideIt = other.y() < rect.y() + rect.height() &&
+                                      rect.y() < other.y() + other.height() &&
+                                      other.x() + other.width() <= rect.x();
+                if (besideIt && other.x() < m_movesFrom && !Narrows(stays)) {
+                    m_mostNarrowing =
+                        std::min(m_mostNarrowing, rect.x() - other.x() - other.width() - 1);
+                }
+            }
+        } else if (Narrows(place)) {
+            m_mostNarrowing = std::min(m_mostNarrowing, rect.width() - (rect.width() + 3) / 4);
+        }
+    }
+    m_mostNarrowing = std::max(m_mostNarrowing, 0);
 }
 
 bool CDrusk2View::Narrows(const Place& place) const {

@@ -138,6 +138,9 @@ private:
         QWidget* control;
         QRect rect;
     };
+    // Takes the template's places of `controls` (the form's, as built) and
+    // works out how far the form can narrow.
+    void PlanNarrowing(const std::vector<QWidget*>& controls);
     // Whether the control at `place` gives up width when the form narrows.
     bool Narrows(const Place& place) const;
 

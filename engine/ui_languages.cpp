@@ -1,5 +1,7 @@
 #include "engine/ui_languages.h"
 
+#include <algorithm>
+
 namespace drusk {
 
 namespace {
@@ -10,6 +12,37 @@ bool IsScript(std::string_view part) {
 }
 
 }  // namespace
+
+std::vector<std::string> LanguagesFromLocale(std::string_view language, std::string_view lcAll,
+                                             std::string_view lcMessages, std::string_view lang) {
+    std::string_view locale;
+    for (const std::string_view variable : {lcAll, lcMessages, lang}) {
+        if (!variable.empty()) {
+            locale = variable;
+            break;
+        }
+    }
+    if (locale.empty() || locale == "C" || locale.substr(0, 2) == "C." || locale == "POSIX") {
+        return {};
+    }
+    const std::string_view asked = language.empty() ? locale : language;
+    std::vector<std::string> languages;
+    for (std::size_t start = 0; start <= asked.size();) {
+        std::size_t end = asked.find(':', start);
+        if (end == std::string_view::npos) {
+            end = asked.size();
+        }
+        // "de_DE.UTF-8@euro" is "de_DE".
+        const std::string_view name = asked.substr(start, end - start);
+        const std::string plain(name.substr(0, name.find_first_of(".@")));
+        if (!plain.empty() &&
+            std::find(languages.begin(), languages.end(), plain) == languages.end()) {
+            languages.push_back(plain);
+        }
+        start = end + 1;
+    }
+    return languages;
+}
 
 std::string CatalogueLanguageName(std::string_view systemName) {
     std::vector<std::string_view> parts;

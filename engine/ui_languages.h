@@ -14,6 +14,14 @@ namespace drusk {
 // the locale variables (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) instead.
 std::vector<std::string> UserInterfaceLanguages();
 
+// The languages a POSIX locale asks for, most wanted first, each as
+// "language[_COUNTRY]" without its code set or modifier: LANGUAGE's list,
+// else the locale, the first set of LC_ALL, LC_MESSAGES and LANG. None
+// where no locale is set or it is C, C.<code set> or POSIX, whatever
+// LANGUAGE says. Both front ends choose their catalogues by this one list.
+std::vector<std::string> LanguagesFromLocale(std::string_view language, std::string_view lcAll,
+                                             std::string_view lcMessages, std::string_view lang);
+
 // A system's language name ("pt-BR", "zh-Hans-CN", "de") as gettext and Qt
 // name their catalogues: language, then "_" and the country ("pt_BR",
 // "zh_CN", "de"). A script between them is left out, but Chinese's, which

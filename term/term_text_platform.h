@@ -8,9 +8,10 @@
 namespace drusk {
 
 // Makes the language the learner reads the system in the one gettext picks,
-// where the environment names none: gettext itself reads LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG, as a POSIX desktop sets them; on Windows, where they
-// are usually unset, the user's display languages are given to it instead.
+// after setlocale(LC_MESSAGES, ""): on a POSIX desktop the locale variables
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) as the window reads them, whether or
+// not the locale is installed; on Windows, where they are usually unset,
+// the user's display languages are given to it instead.
 void ChooseSystemLanguage();
 
 // Tells gettext where the catalogues of `domain` are: beside the program

@@ -1,16 +1,48 @@
 // The terminal's catalogue through gettext, which the C library holds.
 #include <libintl.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/program_file.h"
+#include "engine/ui_languages.h"
 #include "term/term_text_platform.h"
 
 namespace drusk {
 
+namespace {
+
+std::string_view Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+}  // namespace
+
 void ChooseSystemLanguage() {
-    // The locale variables are the desktop's own choice; gettext reads them.
+    // The locale variables are the desktop's own choice, read as the window
+    // reads them, so that both programs speak one language. gettext's own
+    // reading would differ: it passes over an English named first for a
+    // language named after it, and reads LANGUAGE under C.UTF-8.
+    const std::string languages = GettextLanguageList(LanguagesFromLocale(
+        Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")));
+    if (languages.empty()) {
+        unsetenv("LANGUAGE");
+        return;
+    }
+    setenv("LANGUAGE", languages.c_str(), 1);
+    // gettext translates only under a locale other than C. Where the
+    // desktop's locale is not installed, the C library's own UTF-8 locale
+    // stands in: the messages are all this locale decides.
+    const char* messages = setlocale(LC_MESSAGES, nullptr);
+    if (messages == nullptr || std::strcmp(messages, "C") == 0) {
+        setlocale(LC_MESSAGES, "C.UTF-8");
+    }
 }
 
 // In ../share/locale from the program's folder (an installed

@@ -168,6 +168,13 @@ const LanguageCase kLanguages[] = {
     {{"SimplifiedChinese"}, "zh_CN.UTF-8", "用法：", "结果：正确！\n", "1 个答案中答对 1 个"},
     {{"Japanese"}, "ja_JP.UTF-8", "使い方: ", "結果：正解！\n", "1 問中 1 問正解"},
     {{"Arabic"}, "ar_EG.UTF-8", "الاستعمال: ", "النتيجة: صحيح!\n", "إجابة صحيحة واحدة (1) من 1"},
+    // A locale the system has not installed still names the language, as it
+    // does for the window.
+    {{"GermanNotInstalled"},
+     "de_AT.UTF-8",
+     "Aufruf: ",
+     "Ergebnis: Richtig!\n",
+     "1 von 1 Antwort richtig"},
 };
 INSTANTIATE_TEST_SUITE_P(Languages, TermLanguageTest, testing::ValuesIn(kLanguages), CaseName());
 
@@ -203,6 +210,10 @@ const EnglishCase kEnglish[] = {
     {{"English"}, {{"LANG", "en_US.UTF-8"}}},
     // A language with no catalogue of its own is English, silently.
     {{"NoCatalogue"}, {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it"}}},
+    // As in the window: C with a code set is C, and English named first
+    // is English, though a catalogue for a language after it is there.
+    {{"LanguageUnderCUtf8"}, {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}},
+    {{"EnglishNamedFirst"}, {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}},
 };
 INSTANTIATE_TEST_SUITE_P(Locales, TermEnglishTest, testing::ValuesIn(kEnglish), CaseName());
 

@@ -9,28 +9,13 @@
 #include <filesystem>
 
 #include "engine/program_file.h"
+#include "engine/ui_languages.h"
 #include "res/resource_shapes.h"
 #include "templates/string_table.h"
 
 namespace drusk {
 
 namespace {
-
-bool IsPlainLocale(const QString& locale) {
-    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) ||
-           locale == QLatin1String("POSIX");
-}
-
-// "de_DE.UTF-8@euro" -> "de_DE".
-QString WithoutCodeSet(QString name) {
-    for (QChar mark : {QLatin1Char('.'), QLatin1Char('@')}) {
-        const qsizetype at = name.indexOf(mark);
-        if (at >= 0) {
-            name.truncate(at);
-        }
-    }
-    return name;
-}
 
 bool IsEnglish(const QString& language) {
     return language == QLatin1String("en") || language.startsWith(QLatin1String("en_"));
@@ -40,25 +25,11 @@ bool IsEnglish(const QString& language) {
 
 QStringList LanguagesFromLocale(const QString& language, const QString& lcAll,
                                 const QString& lcMessages, const QString& lang) {
-    QString locale;
-    for (const QString* variable : {&lcAll, &lcMessages, &lang}) {
-        if (!variable->isEmpty()) {
-            locale = *variable;
-            break;
-        }
-    }
-    if (locale.isEmpty() || IsPlainLocale(locale)) {
-        return {};
-    }
-    const QStringList asked = language.isEmpty()
-                                  ? QStringList{locale}
-                                  : language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     QStringList languages;
-    for (const QString& name : asked) {
-        const QString plain = WithoutCodeSet(name);
-        if (!plain.isEmpty() && !languages.contains(plain)) {
-            languages << plain;
-        }
+    for (const std::string& name :
+         drusk::LanguagesFromLocale(language.toStdString(), lcAll.toStdString(),
+                                    lcMessages.toStdString(), lang.toStdString())) {
+        languages << QString::fromStdString(name);
     }
     return languages;
 }

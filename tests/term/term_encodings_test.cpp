@@ -13,10 +13,13 @@ namespace drusk {
 namespace {
 
 // The code page variables for one run of the program, put back afterwards.
+// The messages stay English whatever LANG names: the cases are about how a
+// file is read, and their expected lines are the English ones.
 class ScopedCodePage {
 public:
     ScopedCodePage(const char* codePage, const char* lang) {
-        for (const char* name : {"DRUSK_CODEPAGE", "LC_ALL", "LC_CTYPE", "LANG"}) {
+        for (const char* name :
+             {"DRUSK_CODEPAGE", "LC_ALL", "LC_CTYPE", "LANG", "LC_MESSAGES", "LANGUAGE"}) {
             const char* value = std::getenv(name);
             saved_.emplace_back(
                 name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
@@ -26,6 +29,7 @@ public:
             ::setenv("DRUSK_CODEPAGE", codePage, 1);
         }
         ::setenv("LANG", lang, 1);
+        ::setenv("LC_MESSAGES", "C", 1);
     }
     ~ScopedCodePage() {
         for (const auto& [name, value] : saved_) {

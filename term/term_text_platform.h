@@ -8,10 +8,10 @@
 namespace drusk {
 
 // Makes the language the learner reads the system in the one gettext picks,
-// after setlocale(LC_MESSAGES, ""): on a POSIX desktop the locale variables
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) as the window reads them, whether or
+// after setlocale(LC_MESSAGES, ""): the locale variables (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG) as the window reads them on a POSIX desktop, whether or
 // not the locale is installed; on Windows, where they are usually unset,
-// the user's display languages are given to it instead.
+// the user's display languages where none of them is set.
 void ChooseSystemLanguage();
 
 // Tells gettext where the catalogues of `domain` are: beside the program

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/program_file.h"
@@ -15,19 +16,26 @@
 namespace drusk {
 
 void ChooseSystemLanguage() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::string_view(value) : std::string_view();
+    };
     // A locale variable set by the learner (in a POSIX-like shell, say) has
-    // the last word, as it has for gettext elsewhere.
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return;
-        }
-    }
-    // Else libintl would go by the locale of the region's formats, which
-    // need not be the language the learner reads Windows in.
-    const std::string languages = GettextLanguageList(UserInterfaceLanguages());
+    // the last word, read as on a POSIX desktop. Else libintl would go by
+    // the locale of the region's formats, which need not be the language the
+    // learner reads Windows in.
+    const std::string_view language = variable("LANGUAGE");
+    const std::string_view lcAll = variable("LC_ALL");
+    const std::string_view lcMessages = variable("LC_MESSAGES");
+    const std::string_view lang = variable("LANG");
+    const bool named = !language.empty() || !lcAll.empty() || !lcMessages.empty() || !lang.empty();
+    const std::string languages = GettextLanguageList(
+        named ? LanguagesFromLocale(language, lcAll, lcMessages, lang) : UserInterfaceLanguages());
     if (!languages.empty()) {
         _putenv_s("LANGUAGE", languages.c_str());
+    } else if (named) {
+        // Under C libintl would still read LANGUAGE: it goes.
+        _putenv_s("LANGUAGE", "");
     }
 }
 

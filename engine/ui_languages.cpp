@@ -1,6 +1,7 @@
 #include "engine/ui_languages.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace drusk {
 
@@ -42,6 +43,22 @@ std::vector<std::string> LanguagesFromLocale(std::string_view language, std::str
         start = end + 1;
     }
     return languages;
+}
+
+bool LocaleVariables::AnySet() const {
+    return !language.empty() || !lcAll.empty() || !lcMessages.empty() || !lang.empty();
+}
+
+std::vector<std::string> LocaleVariables::Languages() const {
+    return LanguagesFromLocale(language, lcAll, lcMessages, lang);
+}
+
+LocaleVariables EnvironmentLocale() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::string(value) : std::string();
+    };
+    return {variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
 }
 
 std::string CatalogueLanguageName(std::string_view systemName) {

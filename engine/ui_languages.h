@@ -22,6 +22,18 @@ std::vector<std::string> UserInterfaceLanguages();
 std::vector<std::string> LanguagesFromLocale(std::string_view language, std::string_view lcAll,
                                              std::string_view lcMessages, std::string_view lang);
 
+// The locale variables as this process's environment has them, empty where
+// unset.
+struct LocaleVariables {
+    std::string language, lcAll, lcMessages, lang;
+
+    // Whether any of them is set and not empty.
+    bool AnySet() const;
+    // What LanguagesFromLocale makes of them.
+    std::vector<std::string> Languages() const;
+};
+LocaleVariables EnvironmentLocale();
+
 // A system's language name ("pt-BR", "zh-Hans-CN", "de") as gettext and Qt
 // name their catalogues: language, then "_" and the country ("pt_BR",
 // "zh_CN", "de"). A script between them is left out, but Chinese's, which

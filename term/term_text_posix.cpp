@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "engine/program_file.h"
@@ -15,22 +14,12 @@
 
 namespace drusk {
 
-namespace {
-
-std::string_view Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string_view(value) : std::string_view();
-}
-
-}  // namespace
-
 void ChooseSystemLanguage() {
     // The locale variables are the desktop's own choice, read as the window
     // reads them, so that both programs speak one language. gettext's own
     // reading would differ: it passes over an English named first for a
     // language named after it, and reads LANGUAGE under C.UTF-8.
-    const std::string languages = GettextLanguageList(LanguagesFromLocale(
-        Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")));
+    const std::string languages = GettextLanguageList(EnvironmentLocale().Languages());
     if (languages.empty()) {
         unsetenv("LANGUAGE");
         return;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "engine/program_file.h"
@@ -16,21 +15,14 @@
 namespace drusk {
 
 void ChooseSystemLanguage() {
-    const auto variable = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr ? std::string_view(value) : std::string_view();
-    };
     // A locale variable set by the learner (in a POSIX-like shell, say) has
     // the last word, read as on a POSIX desktop. Else libintl would go by
     // the locale of the region's formats, which need not be the language the
     // learner reads Windows in.
-    const std::string_view language = variable("LANGUAGE");
-    const std::string_view lcAll = variable("LC_ALL");
-    const std::string_view lcMessages = variable("LC_MESSAGES");
-    const std::string_view lang = variable("LANG");
-    const bool named = !language.empty() || !lcAll.empty() || !lcMessages.empty() || !lang.empty();
-    const std::string languages = GettextLanguageList(
-        named ? LanguagesFromLocale(language, lcAll, lcMessages, lang) : UserInterfaceLanguages());
+    const LocaleVariables locale = EnvironmentLocale();
+    const bool named = locale.AnySet();
+    const std::string languages =
+        GettextLanguageList(named ? locale.Languages() : UserInterfaceLanguages());
     if (!languages.empty()) {
         _putenv_s("LANGUAGE", languages.c_str());
     } else if (named) {

@@ -1,21 +1,14 @@
-#include <cstdlib>
-
+#include "engine/ui_languages.h"
 #include "shell/catalogues.h"
 
 namespace drusk {
 
-namespace {
-
-QString Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? QString::fromLocal8Bit(value) : QString();
-}
-
-}  // namespace
-
 QStringList DesktopLanguages() {
-    return LanguagesFromLocale(Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"),
-                               Variable("LANG"));
+    const LocaleVariables locale = EnvironmentLocale();
+    return LanguagesFromLocale(QString::fromLocal8Bit(locale.language.c_str()),
+                               QString::fromLocal8Bit(locale.lcAll.c_str()),
+                               QString::fromLocal8Bit(locale.lcMessages.c_str()),
+                               QString::fromLocal8Bit(locale.lang.c_str()));
 }
 
 }  // namespace drusk
